@@ -1,0 +1,61 @@
+// The process-wide tables read from a rules file: marker characters,
+// upper-case mapping, one-character substitutions, character classes, vowel
+// and consonant sets, multi-character substitutions and filter lines.
+//
+// Every table is indexed by an unsigned code page 1252 byte. A
+// default-constructed RuleTables holds the defaults that stand until a rules
+// file is read; the loader and the comparison code live in their own files.
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace varlo {
+
+// Classes of `charClass`.
+enum CharacterClass : unsigned char {
+  Letter = 0,
+  Symbol = 1,
+  WordSeparator = 2,
+  SentenceSeparator = 3,
+  ParagraphSeparator = 4,
+};
+
+// The characters that stand in a transcription for its marks.
+struct MarkerChars {
+  unsigned char page = 0xB1;
+  unsigned char recto = 0xF2;
+  unsigned char verso = 0xBE;
+  unsigned char glyph = 0xAD;
+  unsigned char note = 0xB9;
+};
+
+// One multi-character substitution, stored exactly as the rules file wrote it.
+// `from` holds at least 2 bytes; `to` is never longer than `from`.
+struct cStrPair {
+  std::string from;
+  std::string to;
+};
+
+struct RuleTables {
+  RuleTables();
+
+  MarkerChars markers;
+  std::array<unsigned char, 256> upperTable{};
+  std::array<unsigned char, 256> substitutionTable{};
+  std::array<unsigned char, 256> charClass{};
+  std::bitset<256> vowelSet;
+  std::bitset<256> consonantSet;
+  std::vector<cStrPair> substitutionPairs;
+  std::vector<std::string> filterLines;
+
+  [[nodiscard]] unsigned char Upper(unsigned char c) const { return upperTable[c]; }
+  [[nodiscard]] CharacterClass ClassOf(unsigned char c) const {
+    return static_cast<CharacterClass>(charClass[c]);
+  }
+};
+
+}  // namespace varlo
