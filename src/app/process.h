@@ -1,0 +1,45 @@
+// The values the whole program shares, created once at start and handed by
+// reference to whoever needs them; tests make their own.
+//
+// `programFolder` ends with the separator, so a data file's name appended
+// to it is its path. `settingsFile` is the settings file every read and
+// write goes to. The rule tables and the language tables hold their
+// defaults until a rules or language file is loaded into them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "app/language_tables.h"
+#include "app/startup_options.h"
+#include "orthography/rule_tables.h"
+
+namespace varlo {
+
+struct Process {
+  std::string programFolder;
+  std::string settingsFile;
+  RuleTables rules;
+  LanguageTables language;
+  StartupOptions startup;
+};
+
+// What must be known before any window is made: the program folder, the
+// settings file (see LocateSettingsFile) and the start-up options read from
+// main's arguments. Returns false when an argument cannot be put in code
+// page 1252; the options then keep their defaults.
+[[nodiscard]] bool StartProcess(Process& process, int argc, char** argv);
+
+// The rules file to load at start: the one named on the command line, else
+// the `Rules` setting; a name without folder is taken in the program folder.
+[[nodiscard]] std::string StartRulesPath(std::string_view rulesFile, std::string_view rulesSetting,
+                                         std::string_view programFolder);
+
+// The language file to load at start: the `Language` setting, a name without
+// folder taken in the program folder (so an empty setting names the folder
+// itself, which cannot be loaded); a file named on the command line replaces
+// it as given. Empty only when the program folder is empty too.
+[[nodiscard]] std::string StartLanguagePath(std::string_view languageSetting, std::string_view languageFile,
+                                            std::string_view programFolder);
+
+}  // namespace varlo
