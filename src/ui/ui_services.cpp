@@ -1,0 +1,69 @@
+#include "ui/ui_services.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QUrl>
+
+#include "ui/file_filter.h"
+
+namespace varlo {
+namespace {
+
+constexpr auto kCaption = "Varlo";
+
+std::optional<QString> RunFileDialog(QFileDialog& dialog, const FileDialogRequest& request) {
+  dialog.setWindowTitle(kCaption);
+  dialog.setNameFilter(QtFileFilter(request.filter));
+  dialog.setDefaultSuffix(request.defaultExtension);
+  if (!request.folder.isEmpty()) dialog.setDirectory(request.folder);
+  if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace
+
+void QtUiServices::Warn(QWidget* parent, const QString& text) {
+  QMessageBox box(QMessageBox::Warning, kCaption, text, QMessageBox::Ok, parent);
+  box.exec();
+}
+
+void QtUiServices::ReportError(QWidget* parent, const QString& text) {
+  QMessageBox box(QMessageBox::Critical, kCaption, text, QMessageBox::Ok, parent);
+  box.exec();
+}
+
+Answer QtUiServices::Ask(QWidget* parent, const QString& text) {
+  QMessageBox box(QMessageBox::Warning, kCaption, text,
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return Answer::Cancel;
+  }
+}
+
+std::optional<QString> QtUiServices::ChooseFileToOpen(QWidget* parent, const FileDialogRequest& request) {
+  QFileDialog dialog(parent);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  return RunFileDialog(dialog, request);
+}
+
+std::optional<QString> QtUiServices::ChooseFileToSave(QWidget* parent, const FileDialogRequest& request) {
+  QFileDialog dialog(parent);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  return RunFileDialog(dialog, request);
+}
+
+int QtUiServices::ShowModal(QDialog& dialog) { return dialog.exec(); }
+
+bool QtUiServices::OpenWithDesktop(const QString& path) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+}  // namespace varlo
