@@ -1,0 +1,79 @@
+// cRtf: one loaded document, the plain text of an RTF or text file with its
+// marks, footnotes, glyph pictures and line table, and the text pane that
+// shows it.
+//
+// `text` is the plain text in code page 1252: the document's characters, the
+// marker characters (page, recto, verso, glyph) and note anchors, a line
+// feed for each paragraph end and a carriage return for each line break. It
+// holds no NUL; text.c_str() is the NUL-terminated text. Marks, lines and
+// every position exchanged with the panes are view positions (see
+// view_positions.h): a line feed or carriage return counts 2, any other byte
+// 1.
+//
+// `busy` is on while the document changes its own pane's text or selection,
+// and while it loads and clears; the pane's selection handlers do nothing
+// while it is set. A cRtf is empty after construction and after Clear; Load
+// goes to an empty cRtf. The panes are bound by the owner and never owned.
+#pragma once
+
+#include <string>
+
+#include "document/line_table.h"
+#include "document/mark.h"
+#include "document/note.h"
+#include "document/text_pane.h"
+#include "orthography/rule_tables.h"
+
+namespace varlo {
+
+class cRtf {
+ public:
+  // File name without folder and extension; empty when nothing is loaded.
+  std::string name;
+  bool loaded = false;
+  bool busy = false;
+  std::string text;
+  cMarkList marks;
+  cNoteList notes;
+  cLines lines;
+  TextPane* view = nullptr;
+  TextPane* noteView = nullptr;
+
+  // Reads the file at `path` (see rtf_reader.h). A file that cannot be read
+  // leaves the document empty and not loaded; nothing is reported.
+  void Load(const std::string& path, const MarkerChars& markers);
+  // Empties the document and its panes; `loaded` goes off.
+  void Clear();
+  // Shows the text in the view, all black, caret at 0.
+  void Display();
+  // Colours the whole view black again, caret at 0.
+  void ResetColours();
+
+  // The page, folio, side and glyph of the last marks before `viewPos`, and
+  // the picture of that glyph: a marker just before the caret counts, one
+  // just after it does not.
+  [[nodiscard]] MarkPosition PositionInfo(int viewPos) const;
+  // Puts the caret just after the marker of the first mark of `kind` whose
+  // number reaches the one wanted; for folios the key is number * 2 + side,
+  // so a verso follows its recto. Does nothing when no mark qualifies.
+  void GoToMark(int kind, int page, int folioKey, int glyph);
+  // The last line starting at or before `viewPos`; 0 when there is none.
+  [[nodiscard]] int LineOf(int viewPos) const;
+  // Selects line `i` in the view and returns true; for a line that does not
+  // exist puts the caret at the start of the last line (0 without lines) and
+  // returns false.
+  bool SelectLine(int i);
+  // Appends to the note view, one line each, the notes of `page`, numbered
+  // from 1 within the page: "1) text". The note view is emptied only by
+  // Clear. Does nothing without a note view.
+  void ShowNotes(int page);
+
+ private:
+  // Drops what a reading produced, without touching the panes.
+  void DropContent();
+  // Hides the view, gives it the text when asked, colours it all black, puts
+  // the caret at 0 and shows it again.
+  void Repaint(bool withText);
+};
+
+}  // namespace varlo

@@ -1,0 +1,144 @@
+// The reader that turns the bytes of an RTF or plain text file into a
+// document: its plain text, marks, notes, glyph pictures and line table.
+//
+// One pass, byte by byte, with a small state machine for escapes and control
+// words, a stack of group states (skip, footnote, picture) for the braces,
+// and counters for the marks. The bytes may come in chunks of any size: the
+// result depends only on the bytes and the marker characters. A file that
+// never says \rtf is read by the same machine, with each line feed a
+// paragraph end; braces and backslashes keep their meaning there too.
+//
+// What the reader guarantees on any input, however malformed:
+// - it never reads or writes outside a buffer and always terminates, in time
+//   linear in the input;
+// - the text holds no NUL: one that comes from an escape (\'00, \<0>) or from
+//   the file itself is dropped, so every consumer sees the whole text
+//   whether it stops at c_str()'s terminator or at size();
+// - the view positions of marks and lines agree with the text: a carriage
+//   return that an escape produces (\'0d) is dropped like the file's own;
+// - the text never holds more bytes than the input plus one, and the view
+//   positions never pass twice the input plus two.
+//
+// Limits, and what happens beyond them:
+// - a control word of more than 31 letters keeps only its first 31, so it is
+//   no known word and is ignored, with its parameter;
+// - a parameter or a decimal escape (\<ddd>) of more than 31 characters keeps
+//   its first 31; the rest is read and dropped;
+// - a parameter's value saturates at the bounds of a signed 32-bit number; a
+//   decimal escape yields the low byte of its leading (signed) digits, so
+//   \<233> is 0xE9 and \<x> yields nothing;
+// - a hex escape whose two bytes are not both hex digits yields nothing;
+//   both bytes are used up all the same;
+// - a "}" with no group open is used up and changes nothing;
+// - a picture whose hex text has an odd number of digits loses the last one;
+//   characters in it that are not hex digits are passed over;
+// - an escape or control word still open at the end of the input is
+//   dropped, like a footnote or picture group still open;
+// - the document stops growing before its view positions would pass the
+//   range of a signed 32-bit number; the rest of the input is ignored.
+//
+// A picture group closes onto the glyph marker just before it when there is
+// one; otherwise (after ordinary text, a page or folio marker, or nothing) it
+// makes its own glyph mark and writes the glyph marker into the text, so
+// every picture is reachable from a glyph mark.
+//
+// Every call of Read continues the same document; Finish runs the end-of-file
+// steps once: the last line is added to the line table, and if the text is
+// not empty a final paragraph end follows (its line feed in the text, and a
+// second entry for the last line, or an empty one after a final break).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "orthography/rule_tables.h"
+
+namespace varlo {
+
+class cRtf;
+
+class RtfReader {
+ public:
+  // `document` should be empty. `sizeHint` is the input's size when known;
+  // the text is reserved once from it.
+  RtfReader(cRtf& document, const MarkerChars& markers, std::size_t sizeHint = 0);
+
+  void Read(std::string_view bytes);
+  void Finish();
+
+ private:
+  enum class State : unsigned char { Text, Escape, ControlWord, Parameter, HexEscape, DecimalEscape };
+
+  struct GroupState {
+    bool skip = false;
+    bool footnote = false;
+    bool picture = false;
+  };
+
+  void ReadChunk(const unsigned char* p, std::size_t n);
+  // A byte in the text state, braces and backslashes included.
+  void TextByte(unsigned char c);
+  // A byte past the braces, the skip and the backslash: text or its buffers.
+  void LiteralByte(unsigned char c);
+  void ControlWordByte(unsigned char c);
+  void ParameterByte(unsigned char c);
+  void HexEscapeByte(unsigned char c);
+  void DecimalEscapeByte(unsigned char c);
+  void EscapeByte(unsigned char c);
+  void OpenGroup();
+  void CloseGroup();
+  void CarryOutControlWord();
+  void EndPicture();
+  void ParagraphBreak();
+  void LineBreak();
+  // The tab, cell and endash characters: into the footnote or the text.
+  void AppendCharacter(unsigned char c);
+  void AddMark(int kind, int number, int side);
+  void AppendToText(unsigned char c);
+  [[nodiscard]] std::int32_t ParameterValue() const;
+
+  cRtf& doc_;
+  const MarkerChars markers_;
+  // Bytes that a run of ordinary text cannot hold: braces, backslash, line
+  // breaks, NUL, "=" and the marker characters.
+  bool special_[256] = {};
+
+  State state_ = State::Text;
+  bool rtfMode_ = false;
+  // No more input is taken: the end was reached, or the view positions
+  // would leave their range.
+  bool stopped_ = false;
+  bool finished_ = false;
+  GroupState group_;
+  std::vector<GroupState> stack_;
+
+  std::int32_t pictKind_ = 0;
+  std::int32_t pictWidth_ = 0;
+  std::int32_t pictHeight_ = 0;
+  std::string pictData_;
+  std::string noteData_;
+
+  std::int32_t viewPos_ = 0;
+  std::int32_t pageCount_ = 0;
+  std::int32_t folioCount_ = 0;
+  std::int32_t glyphCount_ = 0;
+  std::int32_t lineStart_ = 0;
+  bool recto_ = true;
+
+  // Letters of a control word, characters of a parameter or of a decimal
+  // escape, and the two bytes of a hex escape: at most 31 are kept.
+  static constexpr int kMaxKept = 31;
+  char word_[kMaxKept] = {};
+  int wordLength_ = 0;
+  char param_[kMaxKept] = {};
+  int paramLength_ = 0;
+};
+
+// Reads a whole document held in memory into `document`, which should be
+// empty; the document's name and flags are left to the caller.
+void ReadDocument(cRtf& document, std::string_view bytes, const MarkerChars& markers);
+
+}  // namespace varlo
