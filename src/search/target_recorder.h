@@ -1,0 +1,82 @@
+// Turns matches into targets and occurrences (RecordMatch).
+//
+// The key of a match is the text of the n bytes from the first byte of the
+// word where it began, in the result form of the request; the target of
+// that key (and of the recorder's label) is found or created, and the match
+// becomes one more occurrence of it, with the page and folio where it
+// begins. A target never holds two occurrences with the same start: when
+// two strings match at the same place, the first recorded stands.
+//
+// Matches come in batches, one per context that closed (the word list
+// makes each word a batch). The starts of two batches of one scan never
+// coincide, each batch lying after the text of the one before, so an
+// occurrence is compared only with those of its own batch, and, for a
+// target that an earlier scan of the same label into the same list had
+// found, with that scan's occurrences too.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "orthography/rule_tables.h"
+#include "search/match.h"
+#include "search/page_positions.h"
+#include "search/targets.h"
+
+namespace varlo {
+
+// An occurrence just recorded: the target and the index in its starts.
+struct OccurrenceRef {
+  cTarget* target = nullptr;
+  std::size_t index = 0;
+
+  [[nodiscard]] cStart& Get() const { return target->starts[index]; }
+};
+
+class TargetRecorder {
+ public:
+  // The recorder reads `tables` and `pages` and fills `targets`; all three
+  // outlive it. `label` is empty outside a corpus search.
+  TargetRecorder(cTargetList& targets, const RuleTables& tables, int resultForm, bool showSymbols,
+                 const PagePositions& pages, std::string_view label);
+
+  void BeginBatch();
+
+  // Records `match` whose key spans `n` bytes from `match.wordStart`. Returns
+  // the new occurrence, or a null target when its target already had one at
+  // the same start.
+  OccurrenceRef Record(const cMatch& match, int32_t n);
+
+ private:
+  [[nodiscard]] bool HasStartInBatch(const cTarget* target, int32_t start);
+  [[nodiscard]] bool HasStartFromEarlierScan(const cTarget* target, int32_t start);
+
+  struct PlaceHash {
+    std::size_t operator()(const std::pair<const cTarget*, int32_t>& place) const {
+      return std::hash<const void*>()(place.first) ^ (std::hash<int32_t>()(place.second) * 31);
+    }
+  };
+
+  cTargetList& targets_;
+  const RuleTables& tables_;
+  int resultForm_;
+  bool showSymbols_;
+  const PagePositions& pages_;
+  std::string label_;
+
+  // The places recorded in the current batch; a set once it grows.
+  std::vector<std::pair<const cTarget*, int32_t>> batchList_;
+  std::unordered_set<std::pair<const cTarget*, int32_t>, PlaceHash> batchSet_;
+  // For each target met so far in this scan: how many occurrences it held
+  // before. Kept only when the list was not empty when the scan began.
+  bool earlierScans_;
+  std::unordered_map<const cTarget*, std::size_t> heldBefore_;
+};
+
+}  // namespace varlo

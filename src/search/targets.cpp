@@ -1,0 +1,64 @@
+#include "search/targets.h"
+
+#include <algorithm>
+
+namespace varlo {
+
+cTarget& cTargetList::FindOrAdd(std::string_view label, std::string_view key, bool& created) {
+  const auto found = byLabelKey_.lower_bound(LabelKey{label, key});
+  if (found != byLabelKey_.end() && LabelKeyLess::Of(*found) == LabelKey{label, key}) {
+    created = false;
+    return **found;
+  }
+  auto target = std::make_unique<cTarget>();
+  target->label = label;
+  target->key = key;
+  cTarget& added = *target;
+  byLabelKey_.insert(found, std::move(target));
+  shown_.push_back(&added);
+  unplaced_ = true;
+  created = true;
+  return added;
+}
+
+const cTarget* cTargetList::Find(std::string_view label, std::string_view key) const {
+  const auto found = byLabelKey_.find(LabelKey{label, key});
+  return found == byLabelKey_.end() ? nullptr : found->get();
+}
+
+const std::vector<cTarget*>& cTargetList::Shown() const {
+  if (unplaced_) {
+    // One pass over the owners lays out every target, however many are new.
+    shown_.clear();
+    for (const auto& target : byLabelKey_) shown_.push_back(target.get());
+    unplaced_ = false;
+  }
+  return shown_;
+}
+
+void cTargetList::Erase(std::size_t i) {
+  Shown();
+  const cTarget* target = shown_[i];
+  shown_.erase(shown_.begin() + static_cast<std::ptrdiff_t>(i));
+  byLabelKey_.erase(byLabelKey_.find(LabelKey{target->label, target->key}));
+}
+
+void cTargetList::Clear() {
+  shown_.clear();
+  byLabelKey_.clear();
+  unplaced_ = false;
+}
+
+void cTargetList::Sort(const std::function<bool(const cTarget&, const cTarget&)>& less) {
+  Shown();
+  std::stable_sort(shown_.begin(), shown_.end(),
+                   [&less](const cTarget* a, const cTarget* b) { return less(*a, *b); });
+}
+
+int64_t cTargetList::TotalOccurrences() const {
+  int64_t total = 0;
+  for (const auto& target : byLabelKey_) total += target->Count();
+  return total;
+}
+
+}  // namespace varlo
