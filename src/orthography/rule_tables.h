@@ -40,6 +40,20 @@ struct cStrPair {
   std::string to;
 };
 
+// The substitution pairs grouped by the first byte of their `from`, each
+// group in file order, so that a byte no pair can begin is passed after one
+// look-up, and one whose next byte no pair of its group continues with after
+// two. It covers the first `indexedPairs` pairs; a list that has since grown
+// or shrunk is tried pair by pair instead, with the same results.
+struct SubstitutionIndex {
+  // Pairs beginning with byte b: order[start[b]] .. order[start[b + 1] - 1].
+  std::array<std::uint32_t, 257> start{};
+  std::vector<std::uint32_t> order;
+  // second[b][c]: some pair begins with b, c (or is b alone).
+  std::array<std::bitset<256>, 256> second{};
+  std::size_t indexedPairs = 0;
+};
+
 struct RuleTables {
   RuleTables();
 
@@ -51,11 +65,16 @@ struct RuleTables {
   std::bitset<256> consonantSet;
   std::vector<cStrPair> substitutionPairs;
   std::vector<std::string> filterLines;
+  SubstitutionIndex pairIndex;
 
   [[nodiscard]] unsigned char Upper(unsigned char c) const { return upperTable[c]; }
   [[nodiscard]] CharacterClass ClassOf(unsigned char c) const {
     return static_cast<CharacterClass>(charClass[c]);
   }
 };
+
+// Rebuilds `pairIndex` from `substitutionPairs`. The rules loader calls it;
+// code that edits pairs in place afterwards calls it again.
+void IndexSubstitutionPairs(RuleTables& tables);
 
 }  // namespace varlo
