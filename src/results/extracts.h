@@ -1,0 +1,38 @@
+// The extracts of a result: the distinct words, sentences or paragraphs
+// around the occurrences of the targets.
+//
+// An extract is a document label (empty outside a corpus) and the text
+// indices of its first and last byte, both included. Its label views the
+// target's, so the extracts live no longer than the targets they came from. CollectExtracts gives
+// each distinct extract once, ordered by label ignoring case, then by first
+// and by last index. Labels that differ only in case name different files
+// and are ordered byte by byte among themselves, so each document's extracts
+// stay together and in the order of its text.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "search/targets.h"
+
+namespace varlo {
+
+// The choices of the extracts' radio group, in its order.
+enum class ExtractKind { None = 0, Words = 1, Sentences = 2, Paragraphs = 3 };
+
+struct Extract {
+  std::string_view label;
+  int32_t first = 0;
+  int32_t last = 0;
+
+  friend bool operator==(const Extract&, const Extract&) = default;
+};
+
+[[nodiscard]] std::vector<Extract> CollectExtracts(const cTargetList& targets, ExtractKind kind);
+
+// The extract kind that fits a search context: sentences for "Phrase",
+// paragraphs for "Paragraphe", none for any other context.
+[[nodiscard]] ExtractKind ExtractKindForContext(int context);
+
+}  // namespace varlo

@@ -1,0 +1,85 @@
+#include "results/result_file.h"
+
+#include <string>
+#include <system_error>
+
+namespace varlo {
+namespace {
+
+// A name beside `path` that no file has yet. The program has one user and
+// one thread, so the gap between looking and creating is not contested.
+std::filesystem::path FreeTemporaryName(const std::filesystem::path& path) {
+  std::error_code error;
+  for (int n = 0;; ++n) {
+    std::filesystem::path candidate = path;
+    candidate += "." + std::to_string(n) + ".tmp";
+    if (!std::filesystem::exists(candidate, error) && !error) return candidate;
+    if (error) return {};
+  }
+}
+
+}  // namespace
+
+ResultFile::~ResultFile() { Discard(); }
+
+ResultFileStatus ResultFile::Open(const std::filesystem::path& path, ResultFileMode mode) {
+  Discard();
+  path_ = path;
+  if (mode == ResultFileMode::Append) {
+    stream_.open(path, std::ios::binary | std::ios::app);
+  } else {
+    // A folder, or a name whose folder is missing, is not a file to replace:
+    // say so now rather than after the whole result has been composed.
+    // A file that may not be written stays protected even though a rename
+    // could replace it.
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return ResultFileStatus::CannotOpen;
+    if (std::filesystem::exists(path, error) && !std::ofstream(path, std::ios::binary | std::ios::app)) {
+      return ResultFileStatus::CannotOpen;
+    }
+    temporary_ = FreeTemporaryName(path);
+    if (temporary_.empty()) return ResultFileStatus::CannotOpen;
+    stream_.open(temporary_, std::ios::binary | std::ios::trunc);
+    if (!stream_.is_open()) temporary_.clear();
+  }
+  return stream_.is_open() ? ResultFileStatus::Saved : ResultFileStatus::CannotOpen;
+}
+
+void ResultFile::Write(std::string_view bytes) {
+  if (stream_.is_open()) stream_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+ResultFileStatus ResultFile::Finish() {
+  if (!stream_.is_open()) return ResultFileStatus::CannotOpen;
+  stream_.close();
+  const bool written = !stream_.fail();
+  if (temporary_.empty()) return written ? ResultFileStatus::Saved : ResultFileStatus::CannotWrite;
+  if (!written) {
+    Discard();
+    return ResultFileStatus::CannotWrite;
+  }
+  std::error_code error;
+  // The new file keeps the access rights the old one had.
+  const auto old = std::filesystem::status(path_, error);
+  if (!error && std::filesystem::exists(old)) {
+    std::filesystem::permissions(temporary_, old.permissions(), error);
+  }
+  std::filesystem::rename(temporary_, path_, error);
+  if (error) {
+    Discard();
+    return ResultFileStatus::CannotWrite;
+  }
+  temporary_.clear();
+  return ResultFileStatus::Saved;
+}
+
+void ResultFile::Discard() {
+  if (stream_.is_open()) stream_.close();
+  if (!temporary_.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove(temporary_, ignored);
+    temporary_.clear();
+  }
+}
+
+}  // namespace varlo

@@ -1,0 +1,36 @@
+#include "results/target_list_section.h"
+
+#include <optional>
+#include <tuple>
+
+#include "results/reference_format.h"
+#include "search/document_label.h"
+
+namespace varlo {
+
+std::string FormatTargetLine(const cTarget& target, bool references) {
+  std::string line = target.key;
+  if (!references) return line;
+  line += '\t';
+  line += std::to_string(target.Count());
+  if (target.HasLabel()) {
+    line += '\t';
+    line += LabelFileName(target.label);
+  }
+  std::optional<std::tuple<int32_t, int32_t, int32_t>> remembered;
+  for (const cStart& start : target.starts) {
+    const auto place = std::tuple(start.page, start.folio, start.side);
+    if (place == remembered) continue;
+    remembered = place;
+    line += '\t';
+    line += FormatReference(start.page, start.folio, start.side);
+  }
+  return line;
+}
+
+void WriteTargetList(const cTargetList& targets, bool references, ByteSink& out) {
+  for (std::size_t t = 0; t < targets.size(); ++t) out.Write(FormatTargetLine(targets[t], references) + "\r\n");
+  out.Write("\r\n");
+}
+
+}  // namespace varlo

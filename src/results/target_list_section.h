@@ -1,0 +1,23 @@
+// The target list section of a result file.
+//
+// One line per target in the list's order, then one empty line. With
+// references a line holds the key, a tab and the number of occurrences, for
+// a corpus target a tab and its document's file name, then a tab and a page
+// and folio reference at every occurrence whose page, folio or side differs
+// from the occurrence before it (the first always gives one). Without
+// references a line is the key alone. Keys are written byte for byte.
+#pragma once
+
+#include <string>
+
+#include "results/byte_sink.h"
+#include "search/targets.h"
+
+namespace varlo {
+
+// The line of one target, without its line end.
+[[nodiscard]] std::string FormatTargetLine(const cTarget& target, bool references);
+
+void WriteTargetList(const cTargetList& targets, bool references, ByteSink& out);
+
+}  // namespace varlo

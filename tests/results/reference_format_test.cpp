@@ -1,0 +1,19 @@
+#include "results/reference_format.h"
+
+#include <gtest/gtest.h>
+
+namespace varlo {
+namespace {
+
+TEST(FormatReference, PadsPageAndFolioToFourDigitsAndNamesTheSide) {
+  struct Case { int page, folio, side; const char* expected; };
+  for (const Case& c : {Case{0, 0, 0, "p0000\tf0000R"}, Case{1, 2, 0, "p0001\tf0002R"},
+                        Case{12, 345, 1, "p0012\tf0345V"}, Case{9999, 10000, 1, "p9999\tf10000V"},
+                        Case{123456, 7, 0, "p123456\tf0007R"}}) {
+    EXPECT_EQ(FormatReference(c.page, c.folio, c.side), c.expected)
+        << "page " << c.page << " folio " << c.folio << " side " << c.side;
+  }
+}
+
+}  // namespace
+}  // namespace varlo
