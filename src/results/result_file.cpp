@@ -25,19 +25,24 @@ ResultFile::~ResultFile() { Discard(); }
 ResultFileStatus ResultFile::Open(const std::filesystem::path& path, ResultFileMode mode) {
   Discard();
   path_ = path;
+  // The rename replaces what the name points to, not a link standing for it.
+  std::error_code linkError;
+  if (std::filesystem::is_symlink(path, linkError)) {
+    auto target = std::filesystem::canonical(path, linkError);
+    if (!linkError) path_ = std::move(target);
+  }
   if (mode == ResultFileMode::Append) {
     stream_.open(path, std::ios::binary | std::ios::app);
   } else {
-    // A folder, or a name whose folder is missing, is not a file to replace:
-    // say so now rather than after the whole result has been composed.
-    // A file that may not be written stays protected even though a rename
-    // could replace it.
+    // A folder is not a file to replace, and a file that may not be written
+    // stays protected although a rename could replace it: both are told now,
+    // before the result is composed.
     std::error_code error;
-    if (std::filesystem::is_directory(path, error)) return ResultFileStatus::CannotOpen;
-    if (std::filesystem::exists(path, error) && !std::ofstream(path, std::ios::binary | std::ios::app)) {
+    if (std::filesystem::is_directory(path_, error)) return ResultFileStatus::CannotOpen;
+    if (std::filesystem::exists(path_, error) && !std::ofstream(path_, std::ios::binary | std::ios::app)) {
       return ResultFileStatus::CannotOpen;
     }
-    temporary_ = FreeTemporaryName(path);
+    temporary_ = FreeTemporaryName(path_);
     if (temporary_.empty()) return ResultFileStatus::CannotOpen;
     stream_.open(temporary_, std::ios::binary | std::ios::trunc);
     if (!stream_.is_open()) temporary_.clear();

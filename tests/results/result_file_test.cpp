@@ -69,6 +69,19 @@ TEST_F(ResultFileTest, ReplaceAvoidsAnExistingFileOfTheTemporaryName) {
   EXPECT_EQ(ReadFileBytes(folder_.Path() / "result.txt.0.tmp"), "someone else's");
 }
 
+TEST_F(ResultFileTest, ReplaceThroughALinkWritesTheFileItPointsTo) {
+  const fs::path target = folder_.Path() / "kept.txt";
+  const fs::path link = folder_.Path() / "result.txt";
+  WriteFileBytes(target, "old");
+  fs::create_symlink(target, link);
+  ResultFile file;
+  ASSERT_EQ(file.Open(link, ResultFileMode::Replace), ResultFileStatus::Saved);
+  file.Write("new");
+  ASSERT_EQ(file.Finish(), ResultFileStatus::Saved);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(ReadFileBytes(target), "new");
+}
+
 TEST_F(ResultFileTest, AppendAddsInPlaceAndCreatesAMissingFile) {
   const fs::path path = folder_.Path() / "result.txt";
   for (const char* block : {"first\r\n", "second\r\n"}) {
