@@ -1,0 +1,204 @@
+// How the option fields of a request are set from the Find dialog and from
+// the command line.
+#include <gtest/gtest.h>
+
+#include "app/startup_options.h"
+#include "search/search_request.h"
+
+namespace varlo {
+namespace {
+
+TEST(SearchRequest, OrthographySetsItsDerivedFlags) {
+  struct Derived {
+    int orthography;
+    bool upperCase, substitute, generate, skipSymbols;
+  };
+  const Derived cases[] = {
+      {OrthographyIdentical, false, false, false, false},
+      {OrthographyUpper, true, false, false, true},
+      {OrthographyModified, true, true, false, true},
+      {OrthographyGenerated, true, true, true, true},
+  };
+  for (const Derived& c : cases) {
+    SearchRequest request;
+    request.SetOrthography(c.orthography);
+    EXPECT_EQ(request.upperCase, c.upperCase) << c.orthography;
+    EXPECT_EQ(request.substitute, c.substitute) << c.orthography;
+    EXPECT_EQ(request.generate, c.generate) << c.orthography;
+    EXPECT_EQ(request.skipSymbols, c.skipSymbols) << c.orthography;
+  }
+}
+
+struct DialogCase {
+  const char* name;
+  FindDialogChoices choices;
+  bool documentOpen;
+  bool corpusOpen;
+  // Expected:
+  bool useCorpus;
+  bool allStrings;
+  bool inOrder;
+  int resultForm;
+  bool showSymbols;
+};
+
+FindDialogChoices Choices(void (*change)(FindDialogChoices&)) {
+  FindDialogChoices choices;
+  change(choices);
+  return choices;
+}
+
+TEST(SearchRequest, FieldsFromTheDialog) {
+  const DialogCase cases[] = {
+      {"defaults", FindDialogChoices(), true, false, false, false, false, ResultModified, false},
+      {"checked but disabled all strings", Choices([](FindDialogChoices& c) { c.allChecked = true; }),
+       true, false, false, false, false, ResultModified, false},
+      {"enabled all strings and order", Choices([](FindDialogChoices& c) {
+         c.context = ContextSentence;
+         c.allEnabled = c.orderEnabled = c.orderChecked = true;
+       }),
+       true, false, false, true, true, ResultModified, false},
+      {"generated as orthography", Choices([](FindDialogChoices& c) {
+         c.orthography = OrthographyGenerated;
+         c.symbols = true;
+       }),
+       true, false, false, false, false, ResultModified, false},
+      {"upper case as orthography", Choices([](FindDialogChoices& c) { c.orthography = OrthographyUpper; }),
+       true, false, false, false, false, ResultUpper, true},
+      {"result form chosen", Choices([](FindDialogChoices& c) {
+         c.asOrthography = false;
+         c.result = ResultIdentical;
+       }),
+       true, false, false, false, false, ResultIdentical, true},
+      {"modified result hides symbols", Choices([](FindDialogChoices& c) {
+         c.asOrthography = false;
+         c.orthography = OrthographyIdentical;
+         c.result = ResultModified;
+       }),
+       true, false, false, false, false, ResultModified, false},
+      {"corpus when no document is open", FindDialogChoices(), false, true, true, false, false,
+       ResultModified, false},
+      {"corpus checked", Choices([](FindDialogChoices& c) { c.corpus = true; }), true, true, true,
+       false, false, ResultModified, false},
+      {"corpus not checked", FindDialogChoices(), true, true, false, false, false, ResultModified,
+       false},
+      {"corpus checked but none open", Choices([](FindDialogChoices& c) { c.corpus = true; }), true,
+       false, false, false, false, ResultModified, false},
+  };
+  for (const DialogCase& c : cases) {
+    SearchRequest request;
+    request.useCorpus = true;
+    request.rightSort = true;  // cleared before being set
+    SetFieldsFromDialog(request, c.choices, c.documentOpen, c.corpusOpen);
+    EXPECT_EQ(request.useCorpus, c.useCorpus) << c.name;
+    EXPECT_EQ(request.allStrings, c.allStrings) << c.name;
+    EXPECT_EQ(request.inOrder, c.inOrder) << c.name;
+    EXPECT_EQ(request.resultForm, c.resultForm) << c.name;
+    EXPECT_EQ(request.showSymbols, c.showSymbols) << c.name;
+    EXPECT_EQ(request.orthography, c.choices.orthography) << c.name;
+    EXPECT_EQ(request.skipSymbols, c.choices.orthography != OrthographyIdentical) << c.name;
+    EXPECT_EQ(request.context, c.choices.context) << c.name;
+    EXPECT_EQ(request.ignoreSeparators, c.choices.separators) << c.name;
+    EXPECT_EQ(request.rightSort, c.choices.rightSort) << c.name;
+    EXPECT_EQ(request.generationLevel, c.choices.generationLevel) << c.name;
+  }
+}
+
+TEST(SearchRequest, DialogNumbersTheStrings) {
+  cArrowList strings;
+  for (int k = 0; k < 3; ++k) strings.push_back(std::make_unique<cArrow>());
+  strings[2]->order = 7;
+  NumberStrings(strings);
+  EXPECT_EQ(strings[0]->order, 0);
+  EXPECT_EQ(strings[1]->order, 1);
+  EXPECT_EQ(strings[2]->order, 2);
+}
+
+StartupOptions WithStrings(const char* text) {
+  StartupOptions options;
+  options.searchStrings.emplace();
+  auto s = std::make_unique<cArrow>();
+  s->SetValue(text);
+  options.searchStrings->push_back(std::move(s));
+  return options;
+}
+
+TEST(SearchRequest, CommandLineReplacesTheStringsAndSetsTheFields) {
+  StartupOptions options = WithStrings("chat");
+  options.orthography = OrthographyGenerated;
+  options.generationLevel = 3;
+  options.ignoreSeparators = true;
+  options.allStrings = true;
+  options.inOrder = true;
+  options.rightSort = true;
+  SearchRequest request;
+  request.strings.push_back(std::make_unique<cArrow>());
+  request.context = ContextSentence;
+  request.saveGenerations = true;
+  AddFilterPatterns(request.filters, "N:Nom=^PRE");
+  request.filterNames = "Nom";
+
+  ASSERT_TRUE(TakeCommandLineSearch(request, options, true, true));
+  EXPECT_FALSE(options.searchStrings.has_value());
+  ASSERT_EQ(request.strings.size(), 1u);
+  EXPECT_EQ(request.strings[0]->text, "chat");
+  EXPECT_TRUE(request.useCorpus);
+  EXPECT_EQ(request.orthography, OrthographyGenerated);
+  EXPECT_TRUE(request.generate);
+  EXPECT_EQ(request.generationLevel, 3);
+  EXPECT_TRUE(request.ignoreSeparators);
+  EXPECT_EQ(request.context, ContextText);
+  EXPECT_TRUE(request.allStrings);
+  EXPECT_TRUE(request.inOrder);
+  EXPECT_TRUE(request.rightSort);
+  EXPECT_TRUE(request.resultAsOrthography);
+  EXPECT_EQ(request.resultForm, ResultModified);
+  EXPECT_FALSE(request.showSymbols);
+  EXPECT_TRUE(request.saveGenerations);
+  EXPECT_EQ(request.filters.size(), 1u);
+  EXPECT_EQ(request.filterNames, "Nom");
+}
+
+TEST(SearchRequest, CommandLineResultForm) {
+  struct Case {
+    int orthography;
+    bool asOrthography;
+    int resultForm;
+    int expectedForm;
+    bool expectedSymbols;
+  };
+  const Case cases[] = {
+      {OrthographyModified, true, ResultUpper, ResultModified, false},
+      {OrthographyUpper, true, ResultIdentical, ResultUpper, true},
+      {OrthographyIdentical, true, ResultModified, ResultIdentical, true},
+      {OrthographyModified, false, ResultIdentical, ResultIdentical, true},  // -I
+      {OrthographyIdentical, false, ResultModified, ResultModified, false},  // -W2
+  };
+  for (const Case& c : cases) {
+    StartupOptions options = WithStrings("chat");
+    options.orthography = c.orthography;
+    options.resultAsOrthography = c.asOrthography;
+    options.resultForm = c.resultForm;
+    SearchRequest request;
+    ASSERT_TRUE(TakeCommandLineSearch(request, options, true, false));
+    EXPECT_FALSE(request.useCorpus);
+    EXPECT_EQ(request.resultForm, c.expectedForm) << c.orthography << ' ' << c.resultForm;
+    EXPECT_EQ(request.showSymbols, c.expectedSymbols) << c.orthography << ' ' << c.resultForm;
+  }
+}
+
+TEST(SearchRequest, CommandLineWithNothingToSearchOnlyInstallsTheStrings) {
+  StartupOptions options = WithStrings("chat");
+  options.orthography = OrthographyUpper;
+  SearchRequest request;
+  request.SetOrthography(OrthographyIdentical);
+  request.context = ContextWord;
+  EXPECT_FALSE(TakeCommandLineSearch(request, options, false, false));
+  ASSERT_EQ(request.strings.size(), 1u);
+  EXPECT_FALSE(options.searchStrings.has_value());
+  EXPECT_EQ(request.orthography, OrthographyIdentical);
+  EXPECT_EQ(request.context, ContextWord);
+}
+
+}  // namespace
+}  // namespace varlo

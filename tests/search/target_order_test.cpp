@@ -1,0 +1,145 @@
+// Sort orders of the targets, and the list that holds them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "search/target_order.h"
+#include "search/targets.h"
+
+namespace varlo {
+namespace {
+
+int Sign(int v) { return (v > 0) - (v < 0); }
+
+struct KeyCase {
+  std::string x;
+  std::string y;
+  int key;    // sign of KeyOrder(x, y)
+  int right;  // sign of RightKeyOrder(x, y)
+};
+
+TEST(TargetOrder, KeyOrders) {
+  const KeyCase cases[] = {
+      {"CHAT", "CHAT", 0, 0},
+      {"CHAT", "CHATS", -1, 1},       // used up first from the left only
+      {"HAT", "CHAT", 1, -1},         // used up first from the right only
+      {"CHAT", "HAT", -1, 1},
+      {"ABC", "ABD", -1, -1},
+      {"PARLER", "CHANTER", 1, -1},   // ...LER before ...TER from the right
+      {"CHANTER", "FINIR", -1, -1},   // ...ER before ...IR
+      {"RE", "\xC9", -1, 1},          // É (201) after E as unsigned, before it as signed
+      {"E", "\xC9", -1, 1},
+      {"\x80", "\x7F", 1, -1},        // 128 is -128 from the right
+      {"\xFF", "\x01", 1, -1},
+      {"A\xE9", "B\xE9", -1, -1},     // equal last bytes, then the first decides
+  };
+  for (const KeyCase& c : cases) {
+    EXPECT_EQ(Sign(KeyOrder(c.x, c.y)), c.key) << c.x << " / " << c.y;
+    EXPECT_EQ(Sign(RightKeyOrder(c.x, c.y)), c.right) << c.x << " / " << c.y;
+  }
+}
+
+TEST(TargetOrder, RightKeyOrderBringsEndingsTogether) {
+  std::vector<std::string> keys = {"FINIR", "CHANTER", "PARLER", "CHAT"};
+  std::sort(keys.begin(), keys.end(),
+            [](const std::string& a, const std::string& b) { return RightKeyOrder(a, b) < 0; });
+  EXPECT_EQ(keys, (std::vector<std::string>{"PARLER", "CHANTER", "FINIR", "CHAT"}));
+}
+
+// Fills a list with targets given as label, key and number of occurrences.
+struct Made {
+  std::string label;
+  std::string key;
+  int count;
+};
+
+void Fill(cTargetList& targets, const std::vector<Made>& made) {
+  for (const Made& m : made) {
+    bool created = false;
+    cTarget& t = targets.FindOrAdd(m.label, m.key, created);
+    t.starts.resize(static_cast<std::size_t>(m.count));
+  }
+}
+
+std::vector<std::string> Shown(const cTargetList& targets) {
+  std::vector<std::string> shown;
+  for (std::size_t t = 0; t < targets.size(); ++t) {
+    shown.push_back(targets[t].label + ":" + targets[t].key + ":" + std::to_string(targets[t].Count()));
+  }
+  return shown;
+}
+
+struct SortCase {
+  int code;
+  bool byDocument;
+  std::vector<std::string> expected;
+};
+
+TEST(TargetOrder, SortCodesWithLabels) {
+  const std::vector<Made> made = {
+      {"b", "PARLER", 2}, {"a", "CHANTER", 1}, {"a", "PARLER", 3}, {"b", "\xC9T\xC9", 1},
+      {"b", "ETE", 3},
+  };
+  const SortCase cases[] = {
+      {SortCountUp, false, {"a:CHANTER:1", "b:\xC9T\xC9:1", "b:PARLER:2", "a:PARLER:3", "b:ETE:3"}},
+      {SortCountDown, false, {"a:PARLER:3", "b:ETE:3", "b:PARLER:2", "a:CHANTER:1", "b:\xC9T\xC9:1"}},
+      {SortKeyUp, false, {"a:CHANTER:1", "b:ETE:3", "a:PARLER:3", "b:PARLER:2", "b:\xC9T\xC9:1"}},
+      {SortKeyDown, false, {"b:\xC9T\xC9:1", "a:PARLER:3", "b:PARLER:2", "b:ETE:3", "a:CHANTER:1"}},
+      {SortRightKeyUp, false, {"b:\xC9T\xC9:1", "b:ETE:3", "a:PARLER:3", "b:PARLER:2", "a:CHANTER:1"}},
+      {SortRightKeyDown, false, {"a:CHANTER:1", "a:PARLER:3", "b:PARLER:2", "b:ETE:3", "b:\xC9T\xC9:1"}},
+      {SortCountUp, true, {"a:CHANTER:1", "a:PARLER:3", "b:\xC9T\xC9:1", "b:PARLER:2", "b:ETE:3"}},
+      {SortCountDown, true, {"a:PARLER:3", "a:CHANTER:1", "b:ETE:3", "b:PARLER:2", "b:\xC9T\xC9:1"}},
+      {SortKeyUp, true, {"a:CHANTER:1", "a:PARLER:3", "b:ETE:3", "b:PARLER:2", "b:\xC9T\xC9:1"}},
+      {SortKeyDown, true, {"a:PARLER:3", "a:CHANTER:1", "b:\xC9T\xC9:1", "b:PARLER:2", "b:ETE:3"}},
+      {SortRightKeyUp, true, {"a:PARLER:3", "a:CHANTER:1", "b:\xC9T\xC9:1", "b:ETE:3", "b:PARLER:2"}},
+      {SortRightKeyDown, true, {"a:CHANTER:1", "a:PARLER:3", "b:PARLER:2", "b:ETE:3", "b:\xC9T\xC9:1"}},
+  };
+  for (const SortCase& c : cases) {
+    cTargetList targets;
+    Fill(targets, made);
+    SortTargets(targets, c.code, c.byDocument);
+    EXPECT_EQ(Shown(targets), c.expected) << "code " << c.code << " by document " << c.byDocument;
+  }
+}
+
+TEST(TargetOrder, KeySortOfOneDocumentPutsAccentedEndingsFirstOnlyFromTheRight) {
+  cTargetList targets;
+  Fill(targets, {{"", "ETE", 1}, {"", "\xC9T\xC9", 1}});
+  SortTargets(targets, SortKeyUp, false);
+  EXPECT_EQ(targets[1].key, "\xC9T\xC9");
+  SortTargets(targets, SortRightKeyUp, false);
+  EXPECT_EQ(targets[0].key, "\xC9T\xC9");
+}
+
+TEST(TargetList, FindOrAddKeepsLabelThenKeyOrderAndStableAddresses) {
+  cTargetList targets;
+  bool created = false;
+  cTarget& chat = targets.FindOrAdd("", "CHAT", created);
+  EXPECT_TRUE(created);
+  for (const char* key : {"ZEBRE", "ARBRE", "CHATS", "CHA"}) targets.FindOrAdd("", key, created);
+  cTarget& again = targets.FindOrAdd("", "CHAT", created);
+  EXPECT_FALSE(created);
+  EXPECT_EQ(&again, &chat);
+  EXPECT_EQ(Shown(targets), (std::vector<std::string>{":ARBRE:0", ":CHA:0", ":CHAT:0", ":CHATS:0", ":ZEBRE:0"}));
+}
+
+TEST(TargetList, EraseAndClear) {
+  cTargetList targets;
+  Fill(targets, {{"", "A", 1}, {"", "B", 2}, {"", "C", 3}, {"", "D", 4}});
+  SortTargets(targets, SortCountDown, false);
+  targets.Erase(1);  // C
+  EXPECT_EQ(Shown(targets), (std::vector<std::string>{":D:4", ":B:2", ":A:1"}));
+  EXPECT_EQ(targets.Find("", "C"), nullptr);
+  EXPECT_EQ(targets.TotalOccurrences(), 7);
+  bool created = false;
+  targets.FindOrAdd("", "C", created);
+  EXPECT_TRUE(created);
+  targets.Clear();
+  EXPECT_TRUE(targets.empty());
+  EXPECT_EQ(targets.TotalOccurrences(), 0);
+}
+
+}  // namespace
+}  // namespace varlo
