@@ -12,6 +12,7 @@
 
 #include "app/language_tables.h"
 #include "app/startup_options.h"
+#include "orthography/genor_rules.h"
 #include "orthography/rule_tables.h"
 
 namespace varlo {
@@ -20,6 +21,7 @@ struct Process {
   std::string programFolder;
   std::string settingsFile;
   RuleTables rules;
+  GenorRules genorRules;
   LanguageTables language;
   StartupOptions startup;
 };

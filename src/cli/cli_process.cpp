@@ -1,0 +1,29 @@
+#include "cli/cli_process.h"
+
+#include "app/ini_file.h"
+#include "app/settings.h"
+#include "app/settings_location.h"
+#include "document/code_page_1252.h"
+#include "orthography/rules_file.h"
+
+namespace varlo::cli {
+
+CliStatus SetUpProcess(Process& process, const char* programPath, const ProcessChoices& choices) {
+  process.programFolder = FindProgramFolder(programPath);
+  process.settingsFile = LocateSettingsFile(process.programFolder, FallbackSettingsPathFromEnvironment());
+
+  IniFile settings;
+  const ProgramSettings values =
+      settings.Load(process.settingsFile) ? ReadProgramSettings(settings) : ProgramSettings{};
+  const std::string rulesPath = StartRulesPath(choices.rulesFile, values.rules, process.programFolder);
+  if (!LoadRules(process.rules, rulesPath)) {
+    if (!choices.rulesFile.empty()) {
+      return CliStatus::FileError("cannot read the rules file " + cp1252::ToUtf8(rulesPath));
+    }
+  } else {
+    (void)LoadGenorRules(process.genorRules, process.rules, rulesPath);
+  }
+  return CliStatus::Success();
+}
+
+}  // namespace varlo::cli
