@@ -18,6 +18,7 @@ class ArgumentCursor {
   explicit ArgumentCursor(std::span<char* const> arguments) : arguments_(arguments) {}
 
   [[nodiscard]] bool AtEnd() const { return next_ >= arguments_.size(); }
+  [[nodiscard]] std::size_t Remaining() const { return arguments_.size() - next_; }
   [[nodiscard]] std::string_view Peek() const { return arguments_[next_]; }
   std::string_view Take() { return arguments_[next_++]; }
 
