@@ -1,7 +1,9 @@
 #include "ui/qt_text.h"
 
+#include <QFile>
 #include <array>
 
+#include "app/language_tables.h"
 #include "document/code_page_1252.h"
 
 namespace varlo {
@@ -35,6 +37,16 @@ std::string ToCp1252(const QString& text) {
     out += byte ? static_cast<char>(*byte) : '?';
   }
   return out;
+}
+
+QString FromNativePath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+
+std::string ToNativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+QString Translated(const LanguageTables& language, std::string_view frenchUtf8) {
+  const std::optional<std::string> french = cp1252::FromUtf8(frenchUtf8);
+  if (!french) return QString::fromUtf8(frenchUtf8.data(), static_cast<qsizetype>(frenchUtf8.size()));
+  return ToQString(language.TranslateText(*french));
 }
 
 }  // namespace varlo

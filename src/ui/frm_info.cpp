@@ -1,0 +1,57 @@
+#include "ui/frm_info.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "ui/qt_text.h"
+#include "ui/ui_fonts.h"
+
+namespace varlo {
+
+TfrmInfo::TfrmInfo(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
+      reInfo_(new QTextEdit(this)),
+      btnOK_(new QPushButton("OK", this)) {
+  setObjectName("frmInfo");
+  setWindowTitle("Varlo");
+  setFixedSize(582, 382);
+
+  reInfo_->setObjectName("reInfo");
+  reInfo_->setFont(TextFont());
+  reInfo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  reInfo_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  reInfo_->setAcceptRichText(false);
+  btnOK_->setObjectName("btnOK");
+  btnOK_->setDefault(true);
+  connect(btnOK_, &QPushButton::clicked, this, &QDialog::accept);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(10, 10, 10, 10);
+  layout->setSpacing(8);
+  layout->addWidget(reInfo_, 1);
+  layout->addWidget(btnOK_, 0, Qt::AlignHCenter);
+}
+
+bool TfrmInfo::LoadFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) return false;
+  reInfo_->setPlainText(ToQString(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()))));
+  return true;
+}
+
+void TfrmInfo::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+  }
+}
+
+}  // namespace varlo

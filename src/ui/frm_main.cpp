@@ -1,0 +1,313 @@
+#include "ui/frm_main.h"
+
+#include <QAction>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMetaObject>
+#include <QSplitter>
+#include <QSplitterHandle>
+#include <QStandardItemModel>
+#include <QStatusBar>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/ini_file.h"
+#include "orthography/rules_file.h"
+#include "ui/desktop.h"
+#include "ui/frm_info.h"
+#include "ui/frm_start.h"
+#include "ui/glyph_view.h"
+#include "ui/icons.h"
+#include "ui/main_toolbar.h"
+#include "ui/position_bar.h"
+#include "ui/qt_text.h"
+#include "ui/splitter_sizes.h"
+#include "ui/target_splitter.h"
+#include "ui/text_area.h"
+#include "ui/text_pane_widget.h"
+#include "ui/ui_services.h"
+
+namespace varlo {
+namespace {
+
+constexpr int kTargetColumnWidths[] = {38, 150, 137};
+constexpr int kTargetRowHeight = 17;
+constexpr char kAboutFile[] = "Varlo_About.txt";
+constexpr char kHelpFile[] = "Varlo_Help.htm";
+
+QSplitter* Splitter(Qt::Orientation orientation, const char* name, QWidget* parent) {
+  auto* splitter = new QSplitter(orientation, parent);
+  splitter->setObjectName(name);
+  splitter->setChildrenCollapsible(false);
+  splitter->setHandleWidth(5);
+  return splitter;
+}
+
+// The widget keeps its size along the splitter when the window grows.
+void KeepSize(QSplitter* splitter, int index) {
+  splitter->setStretchFactor(index, 0);
+  splitter->setStretchFactor(1 - index, 1);
+}
+
+}  // namespace
+
+TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent) : QMainWindow(parent), desktop_(desktop) {
+  setObjectName("frmMain");
+  setWindowTitle("Varlo");
+  setWindowIcon(MakeIcon(IconKind::Program));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setMinimumSize(600, 420);
+  resize(830, 605);
+
+  menus_ = BuildMainMenus(*this);
+  BuildLayout();
+  ConnectCommands();
+  UpdateEditCommands();
+
+  if (!desktop_.mainWindows) SetUpFirstWindow();
+  desktop_.mainWindows->push_back(this);
+}
+
+TfrmMain::~TfrmMain() {
+  if (!desktop_.mainWindows) return;
+  std::erase(*desktop_.mainWindows, this);
+  if (desktop_.mainWindows->empty()) ShutDown();
+}
+
+void TfrmMain::BuildLayout() {
+  toolbar_ = new MainToolbar(this);
+  addToolBar(Qt::TopToolBarArea, toolbar_);
+
+  body_ = new TargetSplitter(this);
+  body_->setObjectName("pnlBody");
+  body_->setHandleWidth(5);
+  setCentralWidget(body_);
+
+  auto* pnlTarget = new QWidget(body_);
+  pnlTarget->setObjectName("pnlTarget");
+  pnlTarget->setMinimumWidth(2);
+  auto* targetLayout = new QVBoxLayout(pnlTarget);
+  targetLayout->setContentsMargins(0, 0, 0, 0);
+  grdTarget_ = new QTableView(pnlTarget);
+  grdTarget_->setObjectName("grdTarget");
+  grdTarget_->setMinimumWidth(0);
+  grdTarget_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grdTarget_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  grdTarget_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grdTarget_->setContextMenuPolicy(Qt::CustomContextMenu);
+  grdTarget_->verticalHeader()->hide();
+  grdTarget_->verticalHeader()->setMinimumSectionSize(kTargetRowHeight);
+  grdTarget_->verticalHeader()->setDefaultSectionSize(kTargetRowHeight);
+  grdTarget_->horizontalHeader()->setHighlightSections(false);
+  auto* columns = new QStandardItemModel(0, 3, grdTarget_);
+  const char* titles[] = {"#", "Texte", "Document"};
+  for (int c = 0; c < 3; ++c) columns->setHeaderData(c, Qt::Horizontal, Translated(desktop_.process.language, titles[c]));
+  grdTarget_->setModel(columns);
+  int columnsWidth = 0;
+  for (int c = 0; c < 3; ++c) {
+    grdTarget_->setColumnWidth(c, kTargetColumnWidths[c]);
+    columnsWidth += grdTarget_->columnWidth(c);
+  }
+  body_->SetMaxTargetWidth(200 + columnsWidth);
+  targetLayout->addWidget(grdTarget_);
+  body_->addWidget(pnlTarget);
+
+  auto* pnlDocument = new QWidget(body_);
+  pnlDocument->setObjectName("pnlDocument");
+  // A wide target panel may cut the position bar rather than be refused.
+  pnlDocument->setMinimumWidth(60);
+  auto* documentLayout = new QVBoxLayout(pnlDocument);
+  documentLayout->setContentsMargins(0, 0, 0, 0);
+  documentLayout->setSpacing(0);
+  position_ = new PositionBar(pnlDocument);
+  documentLayout->addWidget(position_);
+  view_ = Splitter(Qt::Vertical, "pnlView", pnlDocument);
+  texts_ = new TextArea(view_);
+  notes_ = Splitter(Qt::Horizontal, "pnlNote", view_);
+  reNote_ = new TextPaneWidget(notes_);
+  reNote_->setObjectName("reNote");
+  reNote_->setMinimumSize(20, 16);
+  pbGlyph_ = new GlyphView(notes_);
+  pbGlyph_->setObjectName("pbGlyph");
+  notes_->addWidget(reNote_);
+  notes_->addWidget(pbGlyph_);
+  view_->addWidget(texts_);
+  view_->addWidget(notes_);
+  documentLayout->addWidget(view_, 1);
+  body_->addWidget(pnlDocument);
+
+  body_->handle(1)->setObjectName("splGrid");
+  view_->handle(1)->setObjectName("splFootnote");
+  notes_->handle(1)->setObjectName("splPicture");
+  KeepSize(body_, 0);
+  KeepSize(view_, 1);
+  KeepSize(notes_, 0);
+
+  lblStatus_ = new QLabel(this);
+  lblStatus_->setObjectName("lblStatus");
+  statusBar()->setObjectName("pnlStatus");
+  statusBar()->setSizeGripEnabled(true);
+  statusBar()->addWidget(lblStatus_, 1);
+
+  for (TextPaneWidget* pane : {texts_->reText, texts_->reTrad, texts_->reTrad2}) pane->SetPopupMenu(menus_.popText);
+  pendingPanels_ = WindowSettings{};
+}
+
+void TfrmMain::ConnectCommands() {
+  connect(menus_.mnuExit, &QAction::triggered, this, &QWidget::close);
+  for (QAction* copy : {menus_.mnuCopy, menus_.mnuGridCopy, menus_.mnuTextCopy}) {
+    connect(copy, &QAction::triggered, this, &TfrmMain::Copy);
+  }
+  connect(menus_.mnuAbout, &QAction::triggered, this, &TfrmMain::ShowAbout);
+  connect(menus_.mnuHelp, &QAction::triggered, this, &TfrmMain::ShowHelp);
+  connect(toolbar_->btnHelp, &QToolButton::clicked, this, &TfrmMain::ShowHelp);
+
+  TextPaneWidget* reText = texts_->reText;
+  connect(reText, &TextPaneWidget::selectionMoved, this, &TfrmMain::UpdateEditCommands);
+  for (TextPaneWidget* pane : {reText, texts_->reTrad, texts_->reTrad2}) {
+    connect(pane, &TextPaneWidget::entered, this, &TfrmMain::UpdateEditCommands);
+    // Whatever pane is clicked, the commands work on the main one.
+    connect(pane, &TextPaneWidget::clicked, reText, [reText] { reText->setFocus(Qt::MouseFocusReason); });
+  }
+  grdTarget_->installEventFilter(this);
+  grdTarget_->viewport()->installEventFilter(this);
+  connect(grdTarget_, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { menus_.popGrid->exec(grdTarget_->viewport()->mapToGlobal(at)); });
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonRelease:
+      UpdateEditCommands();
+      break;
+    default:
+      break;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmMain::UpdateEditCommands() {
+  const bool inGrid = grdTarget_->hasFocus();
+  const bool targetSelected =
+      inGrid && grdTarget_->selectionModel() != nullptr && grdTarget_->selectionModel()->hasSelection();
+  const bool textSelected = !inGrid && texts_->reText->SelectionLength() > 0;
+  for (QAction* action : {menus_.mnuCut, menus_.mnuDelete, menus_.mnuSelectAll, menus_.mnuGridCut,
+                          menus_.mnuGridCopy, menus_.mnuGridDelete, menus_.mnuGridSelectAll}) {
+    action->setEnabled(targetSelected);
+  }
+  menus_.mnuCopy->setEnabled(inGrid ? targetSelected : textSelected);
+  menus_.mnuTextCopy->setEnabled(textSelected);
+}
+
+void TfrmMain::Copy() {
+  if (texts_->reText->hasFocus()) texts_->reText->copy();
+}
+
+void TfrmMain::ShowAbout() {
+  const QString inProgramFolder = FromNativePath(desktop_.process.programFolder) + kAboutFile;
+  for (const QString& path : {QDir::current().filePath(kAboutFile), inProgramFolder}) {
+    if (desktop_.info->LoadFile(path)) {
+      (void)desktop_.ui.ShowModal(*desktop_.info);
+      return;
+    }
+  }
+  Warn("Fichier non trouvé :", kAboutFile);
+}
+
+void TfrmMain::ShowHelp() {
+  const QString path = FromNativePath(desktop_.process.programFolder) + kHelpFile;
+  if (!QFileInfo(path).isFile()) {
+    Warn("Fichier non trouvé :", path);
+  } else if (!desktop_.ui.OpenWithDesktop(path)) {
+    Warn("Application non trouvé", {});
+  }
+}
+
+void TfrmMain::Warn(std::string_view frenchUtf8, const QString& after) {
+  QString text = Translated(desktop_.process.language, frenchUtf8);
+  if (!after.isEmpty()) text += "\n" + after;
+  desktop_.ui.Warn(this, text);
+}
+
+int TfrmMain::MaxTargetWidth() const { return body_->MaxTargetWidth(); }
+
+WindowSettings TfrmMain::CurrentWindowSettings() const {
+  WindowSettings settings;
+  settings.state = isMinimized() ? kWindowMinimized : isMaximized() ? kWindowMaximized : kWindowNormal;
+  settings.top = y();
+  settings.left = x();
+  settings.height = height();
+  settings.width = width();
+  settings.gridSplitter = body_->TargetWidth();
+  settings.footnoteSplitter = notes_->height();
+  settings.pictureSplitter = reNote_->width();
+  settings.translationSplitter = texts_->pnlMainBack->width();
+  return settings;
+}
+
+void TfrmMain::ApplyWindowSettings(const WindowSettings& settings) {
+  if (settings.state == kWindowNormal) {
+    move(settings.left, settings.top);
+    resize(settings.width, settings.height);
+  }
+  const Qt::WindowStates others = windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+  setWindowState(others | (settings.state == kWindowMinimized   ? Qt::WindowMinimized
+                           : settings.state == kWindowMaximized ? Qt::WindowMaximized
+                                                                : Qt::WindowNoState));
+  pendingPanels_ = settings;
+  if (isVisible()) ApplyPanelSizes();
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (pendingPanels_) ApplyPanelSizes();
+}
+
+void TfrmMain::ApplyPanelSizes() {
+  // The splitters share out their present size, which a hidden window does
+  // not have yet; after this, growing the window grows the text only.
+  body_->SetTargetWidth(pendingPanels_->gridSplitter);
+  SetPanelSize(*view_, 1, pendingPanels_->footnoteSplitter);
+  SetPanelSize(*notes_, 0, pendingPanels_->pictureSplitter);
+  // The main pane fills what the translations leave it, so the width read
+  // for it changes nothing while they are hidden.
+  pendingPanels_.reset();
+}
+
+void TfrmMain::SetUpFirstWindow() {
+  desktop_.mainWindows.emplace();
+  Process& process = desktop_.process;
+  IniFile settings;
+  (void)settings.Load(process.settingsFile);  // unreadable settings read as defaults
+  const ProgramSettings program = ReadProgramSettings(settings);
+  desktop_.documentFolder = program.documentPath;
+  ApplyWindowSettings(ReadWindowSettings(settings, texts_->width() - 10));
+
+  (void)LoadRules(process.rules, StartRulesPath(process.startup.rulesFile, program.rules, process.programFolder));
+  process.startup.rulesFile.clear();
+  process.startup.languageFile.clear();
+}
+
+void TfrmMain::ShutDown() {
+  Process& process = desktop_.process;
+  IniFile settings;
+  const bool written = settings.Load(process.settingsFile) && WriteWindowSettings(settings, CurrentWindowSettings());
+  if (!written) {
+    desktop_.ui.ReportError(nullptr, Translated(process.language, "Impossible d'écrire le fichier") + "\n" +
+                                         FromNativePath(process.settingsFile));
+  }
+  ResetRules(process.rules);
+  process.language.ResetLanguage();
+  desktop_.mainWindows.reset();
+  if (desktop_.start != nullptr) desktop_.start->close();
+}
+
+}  // namespace varlo

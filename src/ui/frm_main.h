@@ -1,0 +1,97 @@
+// The main window: the toolbar, the target panel on the left, the document
+// with its position bar, text panes, notes and glyph picture on the right,
+// and the status line.
+//
+// Several main windows may be open at once. They share the Desktop (the
+// process-wide values, the dialogs, the list of main windows); each has its
+// own document, targets and request. The first window made reads the
+// settings and the start-up options; the last one destroyed writes the
+// window settings back, frees the process-wide tables and closes the start
+// form, which ends the program. A window is destroyed once it is closed.
+#pragma once
+
+#include <QMainWindow>
+#include <optional>
+#include <string_view>
+
+#include "app/settings.h"
+#include "ui/main_menus.h"
+
+class QLabel;
+class QSplitter;
+class QTableView;
+
+namespace varlo {
+
+struct Desktop;
+class GlyphView;
+class MainToolbar;
+class PositionBar;
+class TargetSplitter;
+class TextArea;
+class TextPaneWidget;
+
+class TfrmMain : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TfrmMain(Desktop& desktop, QWidget* parent = nullptr);
+  ~TfrmMain() override;
+
+  // Enables cut, copy, delete and select-all for what has the focus: the
+  // selected targets when the grid has it, otherwise the main pane's text.
+  void UpdateEditCommands();
+  // Copies the main pane's selection when that pane has the focus.
+  void Copy();
+  void ShowAbout();
+  void ShowHelp();
+
+  // The window's geometry and panel sizes, as the settings file keeps them.
+  [[nodiscard]] WindowSettings CurrentWindowSettings() const;
+  void ApplyWindowSettings(const WindowSettings& settings);
+
+  // 200 pixels more than the grid's columns together when the window was made.
+  [[nodiscard]] int MaxTargetWidth() const;
+
+  [[nodiscard]] const MainMenus& Menus() const { return menus_; }
+  [[nodiscard]] MainToolbar& Toolbar() const { return *toolbar_; }
+  [[nodiscard]] PositionBar& Positions() const { return *position_; }
+  [[nodiscard]] TextArea& Texts() const { return *texts_; }
+  [[nodiscard]] TextPaneWidget& NotePane() const { return *reNote_; }
+  [[nodiscard]] GlyphView& Glyph() const { return *pbGlyph_; }
+  [[nodiscard]] QTableView& Grid() const { return *grdTarget_; }
+  [[nodiscard]] TargetSplitter& Body() const { return *body_; }
+  [[nodiscard]] QLabel& Status() const { return *lblStatus_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void BuildLayout();
+  void ApplyPanelSizes();
+  void ConnectCommands();
+  // Reads the settings and the start-up options; only in the first window.
+  void SetUpFirstWindow();
+  // Writes the window settings and frees what the whole program shares;
+  // only when the last window goes.
+  void ShutDown();
+  void Warn(std::string_view frenchUtf8, const QString& after);
+
+  Desktop& desktop_;
+  MainMenus menus_;
+  MainToolbar* toolbar_ = nullptr;
+  TargetSplitter* body_ = nullptr;
+  QTableView* grdTarget_ = nullptr;
+  PositionBar* position_ = nullptr;
+  QSplitter* view_ = nullptr;
+  TextArea* texts_ = nullptr;
+  QSplitter* notes_ = nullptr;
+  TextPaneWidget* reNote_ = nullptr;
+  GlyphView* pbGlyph_ = nullptr;
+  QLabel* lblStatus_ = nullptr;
+  // Panel sizes waiting for the window to be shown and laid out.
+  std::optional<WindowSettings> pendingPanels_;
+};
+
+}  // namespace varlo

@@ -1,0 +1,61 @@
+// A desktop of its own for one test: a temporary program folder holding the
+// settings file, scripted answers to every dialog, the start form, and the
+// main windows the test opens, all destroyed with the session.
+#pragma once
+
+#include <QPointer>
+#include <QTemporaryDir>
+#include <string>
+
+#include "app/process.h"
+#include "scripted_ui_services.h"
+#include "ui/desktop.h"
+#include "ui/frm_main.h"
+#include "ui/frm_start.h"
+
+namespace varlo::testing {
+
+class UiSession {
+ public:
+  UiSession() {
+    process.programFolder = folder.path().toStdString() + "/";
+    process.settingsFile = SettingsPath().toStdString();
+    desktop.start = &start;
+  }
+  ~UiSession() {
+    if (desktop.mainWindows) {
+      const std::vector<TfrmMain*> open = *desktop.mainWindows;
+      for (TfrmMain* window : open) delete window;
+    }
+  }
+
+  // A new main window, shown; the shared dialogs are made after the first.
+  TfrmMain* OpenWindow() {
+    auto* window = new TfrmMain(desktop);
+    if (desktop.info == nullptr) CreateSharedDialogs(desktop);
+    window->show();
+    return window;
+  }
+
+  [[nodiscard]] QString SettingsPath() const { return folder.filePath("Varlo.ini"); }
+  [[nodiscard]] QString InFolder(const QString& name) const { return folder.filePath(name); }
+
+  QTemporaryDir folder;
+  Process process;
+  ScriptedUiServices ui;
+  Desktop desktop{process, ui};
+  TfrmStart start;
+};
+
+// Closes `window` as its close box would and waits until it is destroyed.
+inline bool CloseAndWait(TfrmMain* window) {
+  QPointer<TfrmMain> watched(window);
+  window->close();
+  for (int i = 0; i < 100 && !watched.isNull(); ++i) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+  }
+  return watched.isNull();
+}
+
+}  // namespace varlo::testing
