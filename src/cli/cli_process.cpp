@@ -15,7 +15,11 @@ CliStatus SetUpProcess(Process& process, const char* programPath, const ProcessC
   IniFile settings;
   const ProgramSettings values =
       settings.Load(process.settingsFile) ? ReadProgramSettings(settings) : ProgramSettings{};
-  const std::string rulesPath = StartRulesPath(choices.rulesFile, values.rules, process.programFolder);
+  // A file named on varlo-cli's command line is taken as given, relative to
+  // the current folder, like every other path there.
+  const std::string rulesPath = choices.rulesFile.empty()
+                                    ? StartRulesPath({}, values.rules, process.programFolder)
+                                    : choices.rulesFile;
   if (!LoadRules(process.rules, rulesPath)) {
     if (!choices.rulesFile.empty()) {
       return CliStatus::FileError("cannot read the rules file " + cp1252::ToUtf8(rulesPath));

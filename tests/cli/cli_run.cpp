@@ -1,0 +1,56 @@
+#include "cli_run.h"
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace varlo::cli::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+}  // namespace
+
+CliFolder::CliFolder() {
+  std::random_device seed;
+  path_ = fs::temp_directory_path() / ("varlo-cli-test-" + std::to_string(seed()));
+  fs::create_directories(path_);
+  for (const auto& entry : fs::directory_iterator(VARLO_FIXTURES_DIR "/cli")) {
+    if (entry.is_regular_file()) fs::copy_file(entry.path(), path_ / entry.path().filename());
+  }
+}
+
+CliFolder::~CliFolder() {
+  std::error_code ignored;
+  fs::remove_all(path_, ignored);
+}
+
+CliRun CliFolder::Run(const std::string& arguments) const {
+  // A settings folder of its own keeps the user's settings out of the run.
+  const std::string command = "cd '" + path_.string() + "' && XDG_CONFIG_HOME='" + path_.string() +
+                              "/config' '" VARLO_CLI_PATH "' " + arguments + " >stdout.bin 2>stderr.bin";
+  const int status = std::system(command.c_str());
+  CliRun run;
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.out = ReadBytes(path_ / "stdout.bin");
+  run.err = ReadBytes(path_ / "stderr.bin");
+  return run;
+}
+
+std::string CliFolder::Read(const std::string& name) const { return ReadBytes(path_ / name); }
+
+std::string Expected(const std::string& name) {
+  return ReadBytes(fs::path(VARLO_FIXTURES_DIR "/cli/expected") / name);
+}
+
+}  // namespace varlo::cli::testing

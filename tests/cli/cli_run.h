@@ -1,0 +1,35 @@
+// Runs the varlo-cli binary of this build in a fresh folder holding a copy
+// of the command-line fixtures, and captures what it wrote.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace varlo::cli::testing {
+
+struct CliRun {
+  int exitCode = -1;
+  std::string out;  // standard output, as bytes
+  std::string err;  // standard error, as bytes
+};
+
+class CliFolder {
+ public:
+  CliFolder();
+  ~CliFolder();
+  CliFolder(const CliFolder&) = delete;
+  CliFolder& operator=(const CliFolder&) = delete;
+
+  // `arguments` as a shell would split them: quote what holds blanks.
+  [[nodiscard]] CliRun Run(const std::string& arguments) const;
+  [[nodiscard]] std::string Read(const std::string& name) const;
+  [[nodiscard]] const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// The bytes of a file of the fixtures' expected/ folder.
+[[nodiscard]] std::string Expected(const std::string& name);
+
+}  // namespace varlo::cli::testing

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "cli_run.h"
+
+namespace varlo::cli::testing {
+namespace {
+
+constexpr char kRules[] = "search --rules search.rul ";
+
+TEST(SearchCommand, WritesHeaderListAndSentenceExtractsOfOneDocument) {
+  CliFolder folder;
+  const CliRun run = folder.Run(std::string(kRules) + "-s ville -s fare --context sentence chronicle.txt");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, Expected("sentence_search.txt"));
+  EXPECT_EQ(run.err, "\"VILLE + FARE\" (Contx : Phrase)  Mots : 3  Occurrences : 7\n");
+}
+
+TEST(SearchCommand, RunsOverACorpusSkippingAMissingDocument) {
+  CliFolder folder;
+  const CliRun run = folder.Run(std::string(kRules) +
+                                "-s ville --filter F -s fare --corpus corpus.cor "
+                                "--sort count-desc --by-document --extracts words");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out, Expected("corpus_filtered_words.txt"));
+  EXPECT_NE(run.err.find("Fichier non trouv\xC3\xA9 :\nmissing.txt\n"), std::string::npos) << run.err;
+}
+
+TEST(SearchCommand, WritesAndAppendsToAFileInUtf8) {
+  CliFolder folder;
+  const std::string search = std::string(kRules) +
+                             "-s ville --no-header --no-list-refs --utf8 -o out.txt chronicle.txt";
+  ASSERT_EQ(folder.Run(search).exitCode, 0);
+  ASSERT_EQ(folder.Run(search + " --append").exitCode, 0);
+  EXPECT_EQ(folder.Read("out.txt"), "GRANDEVILLE\r\nVILLE\r\n\r\nGRANDEVILLE\r\nVILLE\r\n\r\n");
+}
+
+TEST(SearchCommand, ShowsTheStringsAsTypedInTheHeaderWhateverTheirForm) {
+  CliFolder folder;
+  const CliRun run = folder.Run(std::string(kRules) +
+                                "-s 'pr\xC3\xA8s' --position whole --exclude -s '100%' "
+                                "--no-list --utf8 letter.txt");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("pr\xC3\xA8s, POSITION :Mot entier, EXCLURE :oui\r\n"), std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("100%, POSITION :Indiff\xC3\xA9rente, EXCLURE :non\r\n"), std::string::npos)
+      << run.out;
+}
+
+TEST(SearchCommand, ReportsAMissingDocumentWithExitCodeOne) {
+  CliFolder folder;
+  const CliRun run = folder.Run(std::string(kRules) + "-s ville absent.txt");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "Fichier non trouv\xC3\xA9 :\nabsent.txt\n");
+}
+
+TEST(SearchCommand, RejectsBadCommandLinesWithExitCodeTwo) {
+  struct Case {
+    const char* arguments;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"chronicle.txt", "give at least one string"},
+      {"-s ville", "either a document or --corpus"},
+      {"-s ville --corpus corpus.cor chronicle.txt", "either a document or --corpus"},
+      {"--position start -s ville chronicle.txt", "--position follows a string"},
+      {"-s ville --position anywhere chronicle.txt", "--position takes any|start|end|middle|whole"},
+      {"-s '\xC4\x81' chronicle.txt", "code page 1252 lacks"},
+      {"-s ville --level 0 chronicle.txt", "--level takes a number"},
+      {"-s ville --filter Z chronicle.txt", "no filter Z"},
+      {"-s ville --frobnicate chronicle.txt", "unknown option --frobnicate"},
+      {"-s ville --append chronicle.txt", "--append needs --out"},
+      {"-s ville chronicle.txt letter.txt", "only one document"},
+  };
+  CliFolder folder;
+  for (const Case& c : cases) {
+    const CliRun run = folder.Run(std::string(kRules) + c.arguments);
+    EXPECT_EQ(run.exitCode, 2) << c.arguments;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.arguments << "\n" << run.err;
+    EXPECT_NE(run.err.find("usage: varlo-cli"), std::string::npos) << c.arguments;
+  }
+}
+
+TEST(SearchCommand, ReportsAnUnreadableRulesFileWithExitCodeOne) {
+  CliFolder folder;
+  const CliRun run = folder.Run("search --rules nowhere.rul -s ville chronicle.txt");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("nowhere.rul"), std::string::npos) << run.err;
+}
+
+}  // namespace
+}  // namespace varlo::cli::testing
