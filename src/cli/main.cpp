@@ -7,6 +7,7 @@
 #include "cli/cli_status.h"
 #include "cli/dump_command.h"
 #include "cli/search_command.h"
+#include "cli/variants_command.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
   const std::span<char* const> rest(argv + 2, static_cast<std::size_t>(argc - 2));
   if (command == "dump") return Finish(RunDump(argv[0], rest));
   if (command == "search") return Finish(RunSearchCommand(argv[0], rest));
+  if (command == "variants") return Finish(RunVariants(argv[0], rest));
   if (command == "help" || command == "--help" || command == "-h") {
     std::cout << kUsage;
     return kExitSuccess;
