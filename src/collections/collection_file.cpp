@@ -1,0 +1,60 @@
+#include "collections/collection_file.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "results/result_file.h"
+
+namespace varlo {
+
+std::vector<std::string> ParseCollectionText(std::string_view bytes) {
+  bytes = bytes.substr(0, bytes.find('\0'));
+  std::vector<std::string> entries;
+  std::size_t start = 0;
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const char c = bytes[i];
+    if (c != '\r' && c != '\n') {
+      ++i;
+      continue;
+    }
+    entries.emplace_back(bytes.substr(start, i - start));
+    ++i;
+    if (c == '\r' && i < bytes.size() && bytes[i] == '\n') ++i;
+    start = i;
+  }
+  if (start < bytes.size()) entries.emplace_back(bytes.substr(start));
+  return entries;
+}
+
+std::string CollectionFileText(const std::vector<std::string>& entries) {
+  std::string text;
+  for (const std::string& entry : entries) {
+    text += entry;
+    text += "\r\n";
+  }
+  return text;
+}
+
+std::optional<std::vector<std::string>> ReadCollectionFile(const std::string& path) {
+  // A folder opens as a stream on some systems and then reads as empty:
+  // it is not an empty collection.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) return std::nullopt;
+  return ParseCollectionText(bytes);
+}
+
+bool WriteCollectionFile(const std::string& path, const std::vector<std::string>& entries) {
+  ResultFile file;
+  if (file.Open(path, ResultFileMode::Replace) != ResultFileStatus::Saved) return false;
+  file.Write(CollectionFileText(entries));
+  return file.Finish() == ResultFileStatus::Saved;
+}
+
+}  // namespace varlo

@@ -1,0 +1,124 @@
+#include "collections/collection_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/temp_folder.h"
+
+namespace varlo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ReadBytes;
+using testing_support::TempFolder;
+using testing_support::WriteBytes;
+using Entries = std::vector<std::string>;
+
+struct ParseCase {
+  std::string bytes;
+  Entries entries;
+};
+
+TEST(CollectionText, LinesEndAtCrLfOrCrLfAndEveryLineIsAnEntry) {
+  using namespace std::string_literals;
+  const ParseCase cases[] = {
+      {"", {}},
+      {"un", {"un"}},
+      {"un\r\n", {"un"}},
+      {"un\n", {"un"}},
+      {"un\r", {"un"}},
+      {"un\r\ndeux", {"un", "deux"}},
+      {"un\ndeux\rtrois\r\nquatre", {"un", "deux", "trois", "quatre"}},
+      {"\r\n", {""}},
+      {"un\n\ndeux\n", {"un", "", "deux"}},
+      {"un\r\rdeux", {"un", "", "deux"}},
+      {"un\n\rdeux", {"un", "", "deux"}},
+      {"un\r\n\r\n", {"un", ""}},
+      {"  de la \t\r\n", {"  de la \t"}},
+      {"\xE9t\xE9\r\n", {"\xE9t\xE9"}},
+      {"un\ndeux\0trois\n"s, {"un", "deux"}},
+      {"\0un\n"s, {}},
+      {"un\r\0\ndeux"s, {"un"}},
+  };
+  for (const ParseCase& c : cases) {
+    EXPECT_EQ(ParseCollectionText(c.bytes), c.entries) << "bytes: \"" << c.bytes << "\"";
+  }
+}
+
+TEST(CollectionText, EveryEntryIsFollowedByCrLf) {
+  EXPECT_EQ(CollectionFileText({}), "");
+  EXPECT_EQ(CollectionFileText({"un"}), "un\r\n");
+  EXPECT_EQ(CollectionFileText({"", "de la", ""}), "\r\nde la\r\n\r\n");
+  const Entries entries = {"un", "", "  deux ", "trois"};
+  EXPECT_EQ(ParseCollectionText(CollectionFileText(entries)), entries);
+}
+
+TEST(CollectionFileRead, ReadsTheFixturesAtTheirEdges) {
+  const std::string fixtures = VARLO_FIXTURES_DIR "/collections/";
+  EXPECT_EQ(ReadCollectionFile(fixtures + "mixed_line_ends.the"),
+            (Entries{"un", "deux", "trois", "quatre", "", "  cinq ", "six"}));
+  EXPECT_EQ(ReadCollectionFile(fixtures + "zero_byte.cor"), (Entries{"/docs/a.rtf", "/docs/b.txt"}));
+}
+
+TEST(CollectionFileRead, AFileThatCannotBeReadGivesNothing) {
+  TempFolder folder;
+  EXPECT_EQ(ReadCollectionFile((folder.Path() / "missing.the").string()), std::nullopt);
+  EXPECT_EQ(ReadCollectionFile(folder.Path().string()), std::nullopt) << "a folder is not an empty collection";
+  WriteBytes(folder.Path() / "empty.the", "");
+  EXPECT_EQ(ReadCollectionFile((folder.Path() / "empty.the").string()), Entries{});
+}
+
+TEST(CollectionFileWrite, ReplacesTheFileAndLeavesNothingBeside) {
+  TempFolder folder;
+  const fs::path path = folder.Path() / "liste.the";
+  WriteBytes(path, "ancienne liste, plus longue que la nouvelle\r\n");
+  ASSERT_TRUE(WriteCollectionFile(path.string(), {"un", "", "deux"}));
+  EXPECT_EQ(ReadBytes(path), "un\r\n\r\ndeux\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
+
+  ASSERT_TRUE(WriteCollectionFile(path.string(), {}));
+  EXPECT_EQ(ReadBytes(path), "");
+}
+
+TEST(CollectionFileWrite, AFailedWriteKeepsTheOldFile) {
+  TempFolder folder;
+  const fs::path path = folder.Path() / "liste.the";
+  WriteBytes(path, "ancienne\r\n");
+  fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+  const bool folderEnforced = !std::ofstream(folder.Path() / "probe");
+  const bool written = WriteCollectionFile(path.string(), {"nouvelle"});
+  fs::permissions(folder.Path(), fs::perms::owner_all);
+  if (!folderEnforced) GTEST_SKIP() << "a read-only folder does not stop this user";
+  EXPECT_FALSE(written);
+  EXPECT_EQ(ReadBytes(path), "ancienne\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
+}
+
+TEST(CollectionFileWrite, ATemporaryFileThatCannotBeMadeKeepsTheOldFile) {
+  // A name at the longest a folder allows leaves no room for the temporary
+  // name beside it, whoever the user is.
+  TempFolder folder;
+  const auto longest = static_cast<std::size_t>(pathconf(folder.Path().c_str(), _PC_NAME_MAX));
+  const fs::path path = folder.Path() / std::string(longest, 'a');
+  WriteBytes(path, "ancienne\r\n");
+  ASSERT_EQ(ReadBytes(path), "ancienne\r\n");
+  EXPECT_FALSE(WriteCollectionFile(path.string(), {"nouvelle"}));
+  EXPECT_EQ(ReadBytes(path), "ancienne\r\n");
+}
+
+TEST(CollectionFileWrite, AMissingFolderOrAFolderInTheWayIsAFailure) {
+  TempFolder folder;
+  EXPECT_FALSE(WriteCollectionFile((folder.Path() / "absent" / "liste.the").string(), {"un"}));
+  fs::create_directory(folder.Path() / "liste.the");
+  EXPECT_FALSE(WriteCollectionFile((folder.Path() / "liste.the").string(), {"un"}));
+  EXPECT_TRUE(fs::is_directory(folder.Path() / "liste.the"));
+}
+
+}  // namespace
+}  // namespace varlo
