@@ -12,6 +12,7 @@
 
 #include "app/language_tables.h"
 #include "app/startup_options.h"
+#include "collections/collection.h"
 #include "orthography/genor_rules.h"
 #include "orthography/rule_tables.h"
 
@@ -23,6 +24,8 @@ struct Process {
   RuleTables rules;
   GenorRules genorRules;
   LanguageTables language;
+  // One corpus for the whole program, shared by every main window.
+  Collection corpus{CollectionKind::Corpus, language};
   StartupOptions startup;
 };
 

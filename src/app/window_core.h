@@ -40,6 +40,7 @@ class WindowCore final : public ExtractDocuments {
   std::string documentPath;
   SearchRequest request;
   cTargetList targets;
+  Collection thesaurus{CollectionKind::Thesaurus, process.language};
 
   [[nodiscard]] bool HasDocument() const { return document.loaded; }
 
