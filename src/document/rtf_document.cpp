@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include <vector>
 
 #include "document/rtf_reader.h"
 
@@ -24,10 +25,12 @@ void cRtf::Load(const std::string& path, const MarkerChars& markers) {
 
   busy = true;
   RtfReader reader(*this, markers, error ? 0 : static_cast<std::size_t>(size));
-  char chunk[4096];
+  // The reader takes the bytes 4096 at a time whatever it is given; larger
+  // reads only save calls into the system.
+  std::vector<char> chunk(1 << 16);
   std::size_t got = 0;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
-    reader.Read(std::string_view(chunk, got));
+  while ((got = std::fread(chunk.data(), 1, chunk.size(), file.get())) > 0) {
+    reader.Read(std::string_view(chunk.data(), got));
   }
   // A folder, or a file that fails part way, is not a document.
   const bool failed = std::ferror(file.get()) != 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <limits>
 #include <memory>
 
@@ -74,14 +76,25 @@ constexpr std::array<bool, 256> kBufferRunStops = [] {
   return stops;
 }();
 
+// HexDigitValue of every byte, and a value that keeps any escape holding a
+// byte that is no hex digit negative.
+constexpr std::array<int, 256> kHexValue = [] {
+  std::array<int, 256> values{};
+  for (int c = 0; c < 256; ++c) {
+    const int digit = HexDigitValue(static_cast<unsigned char>(c));
+    values[c] = digit >= 0 ? digit : -4096;
+  }
+  return values;
+}();
+
 }  // namespace
 
 RtfReader::RtfReader(cRtf& document, const MarkerChars& markers, std::size_t sizeHint)
     : doc_(document), markers_(markers) {
-  for (std::size_t c = 0; c < 256; ++c) special_[c] = kBufferRunStops[c];
+  for (std::size_t c = 0; c < 256; ++c) special_[c] = kBufferRunStops[c] ? 1 : 0;
   for (const unsigned char c : {static_cast<unsigned char>('='), markers.page, markers.recto,
                                 markers.verso, markers.glyph}) {
-    special_[c] = true;
+    special_[c] = 1;
   }
   // No byte of the input yields more than one byte of text; the end adds one.
   if (sizeHint > 0) doc_.text.reserve(sizeHint + 1);
@@ -118,10 +131,7 @@ void RtfReader::ReadChunk(const unsigned char* p, std::size_t n) {
           while (i < n && !kBufferRunStops[p[i]]) ++i;
           (group_.picture ? pictData_ : noteData_).append(reinterpret_cast<const char*>(p + from), i - from);
         } else if (pageCount_ > 0) {
-          const std::size_t from = i;
-          while (i < n && !special_[p[i]]) ++i;
-          doc_.text.append(reinterpret_cast<const char*>(p + from), i - from);
-          viewPos_ += static_cast<std::int32_t>(i - from);
+          i = ReadTextRun(p, i, n);
         }
         break;
       case State::ControlWord:
@@ -144,6 +154,57 @@ void RtfReader::ReadChunk(const unsigned char* p, std::size_t n) {
       case State::DecimalEscape: DecimalEscapeByte(c); break;
     }
   }
+}
+
+std::size_t RtfReader::ReadTextRun(const unsigned char* p, std::size_t i, std::size_t n) {
+  // No byte taken here yields more than one byte of text, so once the rest
+  // of the chunk fits in the output buffer nothing needs checking.
+  static_assert(kOutSize >= static_cast<int>(kChunkSize));
+  if (static_cast<std::size_t>(outCount_) + (n - i) > static_cast<std::size_t>(kOutSize)) FlushText();
+  char* const first = out_ + outCount_;
+  char* out = first;
+  const unsigned char* q = p + i;
+  const unsigned char* const end = p + n;
+  for (;;) {
+    // Eight bytes at a time: all eight are copied, and only those before the
+    // first special one kept. The copy stays inside the buffer, since the
+    // text written never runs ahead of the bytes read.
+    while (end - q >= 8) {
+      std::uint64_t found = 0;
+      for (int k = 0; k < 8; ++k) found |= static_cast<std::uint64_t>(special_[q[k]]) << (8 * k);
+      std::memcpy(out, q, 8);
+      if (found != 0) {
+        const int kept = std::countr_zero(found) / 8;
+        out += kept;
+        q += kept;
+        break;
+      }
+      out += 8;
+      q += 8;
+    }
+    while (q < end && special_[*q] == 0) *out++ = static_cast<char>(*q++);
+    // A hex escape whole in this chunk that yields an ordinary character is
+    // what the state machine would make of it, taken in one step.
+    if (end - q < 4 || q[0] != '\\' || q[1] != '\'') break;
+    const int value = kHexValue[q[2]] * 16 + kHexValue[q[3]];
+    if (value < 0 || special_[value] != 0) break;
+    *out++ = static_cast<char>(value);
+    q += 4;
+  }
+  // Each text byte made here has a view width of 1.
+  outCount_ = static_cast<int>(out - out_);
+  viewPos_ += static_cast<std::int32_t>(out - first);
+  return static_cast<std::size_t>(q - p);
+}
+
+void RtfReader::PutByte(unsigned char c) {
+  if (outCount_ == kOutSize) FlushText();
+  out_[outCount_++] = static_cast<char>(c);
+}
+
+void RtfReader::FlushText() {
+  doc_.text.append(out_, static_cast<std::size_t>(outCount_));
+  outCount_ = 0;
 }
 
 void RtfReader::HexEscapeByte(unsigned char c) {
@@ -401,7 +462,7 @@ void RtfReader::AddMark(int kind, int number, int side) {
 }
 
 void RtfReader::AppendToText(unsigned char c) {
-  doc_.text += static_cast<char>(c);
+  PutByte(c);
   viewPos_ += ViewWidth(c);
 }
 
@@ -410,10 +471,8 @@ void RtfReader::Finish() {
   finished_ = true;
   stopped_ = true;
   if (lineStart_ < viewPos_) doc_.lines.Add(lineStart_, viewPos_ - lineStart_);
-  if (!doc_.text.empty()) ParagraphBreak();
-  // A text much shorter than the file it came from (RTF markup, pictures)
-  // gives back what was reserved for it.
-  if (doc_.text.capacity() - doc_.text.size() > doc_.text.size() / 4) doc_.text.shrink_to_fit();
+  if (!doc_.text.empty() || outCount_ > 0) ParagraphBreak();
+  FlushText();
   stack_ = {};
   noteData_ = {};
   pictData_ = {};

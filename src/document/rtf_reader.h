@@ -42,7 +42,8 @@
 // makes its own glyph mark and writes the glyph marker into the text, so
 // every picture is reachable from a glyph mark.
 //
-// Every call of Read continues the same document; Finish runs the end-of-file
+// Every call of Read continues the same document, whose text is complete
+// only once Finish has run; Finish runs the end-of-file
 // steps once: the last line is added to the line table, and if the text is
 // not empty a final paragraph end follows (its line feed in the text, and a
 // second entry for the last line, or an empty one after a final break).
@@ -79,6 +80,12 @@ class RtfReader {
   };
 
   void ReadChunk(const unsigned char* p, std::size_t n);
+  // Ordinary text from p[i] on, straight to the output buffer; returns where
+  // it stopped.
+  std::size_t ReadTextRun(const unsigned char* p, std::size_t i, std::size_t n);
+  // One text byte, without its view positions, through the output buffer.
+  void PutByte(unsigned char c);
+  void FlushText();
   // A byte in the text state, braces and backslashes included.
   void TextByte(unsigned char c);
   // A byte past the braces, the skip and the backslash: text or its buffers.
@@ -102,9 +109,9 @@ class RtfReader {
 
   cRtf& doc_;
   const MarkerChars markers_;
-  // Bytes that a run of ordinary text cannot hold: braces, backslash, line
-  // breaks, NUL, "=" and the marker characters.
-  bool special_[256] = {};
+  // 1 for the bytes that a run of ordinary text cannot hold: braces,
+  // backslash, line breaks, NUL, "=" and the marker characters.
+  std::uint8_t special_[256] = {};
 
   State state_ = State::Text;
   bool rtfMode_ = false;
@@ -120,6 +127,11 @@ class RtfReader {
   std::int32_t pictHeight_ = 0;
   std::string pictData_;
   std::string noteData_;
+
+  // Text bytes on their way to the document's text.
+  static constexpr int kOutSize = 4096;
+  char out_[kOutSize];
+  int outCount_ = 0;
 
   std::int32_t viewPos_ = 0;
   std::int32_t pageCount_ = 0;
