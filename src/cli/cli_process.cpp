@@ -1,5 +1,7 @@
 #include "cli/cli_process.h"
 
+#include <filesystem>
+
 #include "app/ini_file.h"
 #include "app/settings.h"
 #include "app/settings_location.h"
@@ -8,7 +10,8 @@
 
 namespace varlo::cli {
 
-CliStatus SetUpProcess(Process& process, const char* programPath, const ProcessChoices& choices) {
+CliStatus SetUpProcess(Process& process, const char* programPath, const ProcessChoices& choices,
+                       MessageSink& sink) {
   process.programFolder = FindProgramFolder(programPath);
   process.settingsFile = LocateSettingsFile(process.programFolder, FallbackSettingsPathFromEnvironment());
 
@@ -26,6 +29,16 @@ CliStatus SetUpProcess(Process& process, const char* programPath, const ProcessC
     }
   } else {
     (void)LoadGenorRules(process.genorRules, process.rules, rulesPath);
+  }
+
+  const std::string languagePath =
+      StartLanguagePath(values.language, choices.languageFile, process.programFolder);
+  std::error_code error;
+  if (!choices.languageFile.empty() && !std::filesystem::is_regular_file(languagePath, error)) {
+    return CliStatus::FileError("cannot read the language file " + cp1252::ToUtf8(languagePath));
+  }
+  if (!process.language.LoadLanguage(languagePath, sink) && !choices.languageFile.empty()) {
+    return {kExitFileError, {}};  // the sink has named the file
   }
   return CliStatus::Success();
 }

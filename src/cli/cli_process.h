@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/message_sink.h"
 #include "app/process.h"
 #include "cli/cli_status.h"
 
@@ -20,8 +21,10 @@ struct ProcessChoices {
 // Without `rulesFile` the rules are those the desktop program would load:
 // the `Rules` setting, else "Varlo_nac.rul" in the program folder, and a
 // file missing there leaves the default tables silently. A rules or language
-// file named explicitly that cannot be read is an error.
+// file named explicitly that cannot be read is an error. The language is
+// the `Language` setting's unless one is named; a language file with a
+// wrong header is told through `sink`.
 [[nodiscard]] CliStatus SetUpProcess(Process& process, const char* programPath,
-                                     const ProcessChoices& choices);
+                                     const ProcessChoices& choices, MessageSink& sink);
 
 }  // namespace varlo::cli

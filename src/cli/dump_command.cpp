@@ -6,6 +6,7 @@
 
 #include "cli/argument_cursor.h"
 #include "cli/cli_process.h"
+#include "cli/console_sink.h"
 #include "cli/json_writer.h"
 #include "document/code_page_1252.h"
 #include "document/rtf_document.h"
@@ -82,7 +83,8 @@ CliStatus RunDump(const char* programPath, std::span<char* const> arguments) {
   if (!documentPath) return CliStatus::Usage("dump needs a document");
 
   Process process;
-  status = SetUpProcess(process, programPath, choices);
+  ConsoleSink sink;
+  status = SetUpProcess(process, programPath, choices, sink);
   if (!status.ok()) return status;
 
   std::error_code error;

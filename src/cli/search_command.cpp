@@ -176,9 +176,9 @@ CliStatus RunSearchCommand(const char* programPath, std::span<char* const> argum
   if (!status.ok()) return status;
 
   Process process;
-  status = SetUpProcess(process, programPath, o.process);
-  if (!status.ok()) return status;
   ConsoleSink sink;
+  status = SetUpProcess(process, programPath, o.process, sink);
+  if (!status.ok()) return status;
   WindowCore window(process, sink);
   status = OpenRunTarget(o.target, window);
   if (!status.ok()) return status;

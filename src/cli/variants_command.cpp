@@ -6,6 +6,7 @@
 
 #include "cli/argument_cursor.h"
 #include "cli/cli_process.h"
+#include "cli/console_sink.h"
 #include "document/code_page_1252.h"
 #include "orthography/compared_forms.h"
 #include "orthography/genor_closure.h"
@@ -40,7 +41,8 @@ CliStatus RunVariants(const char* programPath, std::span<char* const> arguments)
   if (words.empty()) return CliStatus::Usage("variants needs at least one word");
 
   Process process;
-  status = SetUpProcess(process, programPath, choices);
+  ConsoleSink sink;
+  status = SetUpProcess(process, programPath, choices, sink);
   if (!status.ok()) return status;
   // The rules rewrite compared forms, so each word is put in the form a
   // search string takes under "Générée" first.

@@ -90,3 +90,33 @@ TEST(SearchCommand, ReportsAnUnreadableRulesFileWithExitCodeOne) {
 
 }  // namespace
 }  // namespace varlo::cli::testing
+
+namespace varlo::cli::testing {
+namespace {
+
+TEST(SearchCommand, TranslatesHeadingsAndStatusLineWithALanguageFile) {
+  CliFolder folder;
+  const CliRun run = folder.Run(std::string(kRules) + "--language '" VARLO_SAMPLES_DIR
+                                "/Varlo_eng.lng' -s ville --context sentence --no-list "
+                                "--extracts none letter.txt");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "DOCUMENT: letter.txt\r\nCONTEXT: Phrase\r\nSPELLING: Modifi\xE9" "e, SEPARATORS: with\r\n"
+            "FILTER: without\r\nSTRINGS: 1 or more, ORDER: no\r\nRESULTS :Modified, SYMBOLS :no\r\n\r\n"
+            "ville, POSITION :Indiff\xE9rente, EXCLUDE :no\r\n\r\n");
+  EXPECT_EQ(run.err, "\"VILLE\" (Context: Sentence)  Words: 1  Occurrences: 1\n");
+}
+
+TEST(SearchCommand, RefusesALanguageFileThatCannotBeUsed) {
+  CliFolder folder;
+  const CliRun missing = folder.Run(std::string(kRules) + "--language absent.lng -s ville letter.txt");
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_NE(missing.err.find("absent.lng"), std::string::npos) << missing.err;
+  const CliRun wrong = folder.Run(std::string(kRules) + "--language search.rul -s ville letter.txt");
+  EXPECT_EQ(wrong.exitCode, 1);
+  EXPECT_NE(wrong.err.find("search.rul"), std::string::npos) << wrong.err;
+  EXPECT_EQ(wrong.out, "");
+}
+
+}  // namespace
+}  // namespace varlo::cli::testing
