@@ -26,7 +26,7 @@ struct KeywordEntry {
   Keyword keyword;
 };
 
-constexpr std::array<KeywordEntry, 29> kKeywords = {{
+constexpr KeywordEntry kKeywords[] = {
     {"rtf", Keyword::Rtf},
     {"par", Keyword::ParagraphBreak},
     {"sect", Keyword::ParagraphBreak},
@@ -56,7 +56,7 @@ constexpr std::array<KeywordEntry, 29> kKeywords = {{
     {"pmmetafile", Keyword::PictNotKept},
     {"dibitmap", Keyword::PictNotKept},
     {"wbitmap", Keyword::PictNotKept},
-}};
+};
 
 const KeywordEntry* FindKeyword(std::string_view word) {
   for (const KeywordEntry& entry : kKeywords) {
@@ -96,6 +96,10 @@ RtfReader::RtfReader(cRtf& document, const MarkerChars& markers, std::size_t siz
                                 markers.verso, markers.glyph}) {
     special_[c] = 1;
   }
+  doc_.text = {};
+  doc_.marks = cMarkList();
+  doc_.notes = cNoteList();
+  doc_.lines.Clear();
   // No byte of the input yields more than one byte of text; the end adds one.
   if (sizeHint > 0) doc_.text.reserve(sizeHint + 1);
 }

@@ -37,16 +37,22 @@
 // - the document stops growing before its view positions would pass the
 //   range of a signed 32-bit number; the rest of the input is ignored.
 //
+// A character that a hex or decimal escape yields is read as if it stood in
+// the file, so \'7b opens a group and \'b1 is a page marker.
+//
 // A picture group closes onto the glyph marker just before it when there is
 // one; otherwise (after ordinary text, a page or folio marker, or nothing) it
 // makes its own glyph mark and writes the glyph marker into the text, so
-// every picture is reachable from a glyph mark.
+// every picture is reachable from a glyph mark. A picture without \wmetafile
+// or \picw or \pich takes the value of the document's previous picture;
+// each document starts from kind 0 and sizes 0.
 //
 // Every call of Read continues the same document, whose text is complete
-// only once Finish has run; Finish runs the end-of-file
-// steps once: the last line is added to the line table, and if the text is
-// not empty a final paragraph end follows (its line feed in the text, and a
-// second entry for the last line, or an empty one after a final break).
+// only once Finish has run. Finish runs the end-of-file steps once: the last
+// line is added to the line table, and if the text is not empty a final
+// paragraph end follows (its line feed in the text, and a second entry for
+// the last line, or an empty one after a final break). A footnote still open
+// then takes that paragraph end instead, and is dropped with it.
 #pragma once
 
 #include <cstddef>
@@ -63,8 +69,9 @@ class cRtf;
 
 class RtfReader {
  public:
-  // `document` should be empty. `sizeHint` is the input's size when known;
-  // the text is reserved once from it.
+  // Starts the document's text, marks, notes and lines afresh; its name,
+  // flags and panes are left to the caller. `sizeHint` is the input's size
+  // when known: the text is reserved once from it.
   RtfReader(cRtf& document, const MarkerChars& markers, std::size_t sizeHint = 0);
 
   void Read(std::string_view bytes);
@@ -149,8 +156,7 @@ class RtfReader {
   int paramLength_ = 0;
 };
 
-// Reads a whole document held in memory into `document`, which should be
-// empty; the document's name and flags are left to the caller.
+// Reads a whole document held in memory into `document`, as RtfReader does.
 void ReadDocument(cRtf& document, std::string_view bytes, const MarkerChars& markers);
 
 }  // namespace varlo

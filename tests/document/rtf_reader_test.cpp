@@ -117,6 +117,8 @@ INSTANTIATE_TEST_SUITE_P(Escapes, ReadsDocument, ::testing::Values(
              "a\\'0ab", "a\nb\n", "p1@0", "0+1 3+1 3+1"},
     ReadCase{"hex escapes in either case", "\\'E9\\'e9", "\xE9\xE9\n", "p1@0", "0+2 0+2"},
     ReadCase{"a hex escape can yield a marker", "a\\'f2", "a\xF2\n", "p1@0 f1r@1", "0+2 0+2"},
+    ReadCase{"a character from an escape is read as if it stood in the file",
+             "a\\'7b\\footnote x\\'7db", "a\xB9" "b\n", "p1@0", "0+3 0+3"},
     ReadCase{"a hex escape whose bytes are not hex digits yields nothing",
              "a\\'zzb\\'4zc\\'z4d", "abcd\n", "p1@0", "0+4 0+4"},
     ReadCase{"a hex escape always takes two bytes", "a\\'}}b", "ab\n", "p1@0", "0+2 0+2"},
@@ -161,6 +163,16 @@ TEST(RtfReader, ResultDoesNotDependOnHowTheInputIsCut) {
       ASSERT_EQ(pieces.notes.size(), whole.notes.size()) << "cut at " << cut;
     }
   }
+}
+
+TEST(RtfReader, StartsTheDocumentAfresh) {
+  cRtf doc;
+  ReadDocument(doc, "a\xB1{\\footnote n}\nx", MarkerChars{});
+  ReadDocument(doc, "b", MarkerChars{});
+  EXPECT_EQ(doc.text, "b\n");
+  EXPECT_EQ(DescribeMarks(doc), "p1@0");
+  EXPECT_EQ(DescribeLines(doc), "0+1 0+1");
+  EXPECT_TRUE(doc.notes.empty());
 }
 
 TEST(RtfReader, UsesTheMarkerCharactersItIsGiven) {
