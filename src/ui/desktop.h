@@ -15,6 +15,8 @@
 
 #include "app/process.h"
 
+class QWidget;
+
 namespace varlo {
 
 class TfrmInfo;
@@ -34,6 +36,9 @@ struct Desktop {
   // shared by every main window; empty for the program folder.
   std::string documentFolder;
 };
+
+// Tells the user that the settings file could not be written, naming it.
+void ReportUnwritableSettings(Desktop& desktop, QWidget* parent);
 
 // Makes the dialogs every main window shares, in the order of start-up,
 // once the first main window exists. They are owned by `desktop.start`.

@@ -18,7 +18,9 @@
 #include <QVBoxLayout>
 
 #include "app/ini_file.h"
+#include "orthography/genor_rules.h"
 #include "orthography/rules_file.h"
+#include "ui/document_view.h"
 #include "ui/desktop.h"
 #include "ui/frm_info.h"
 #include "ui/frm_start.h"
@@ -57,7 +59,8 @@ void KeepSize(QSplitter* splitter, int index) {
 
 }  // namespace
 
-TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent) : QMainWindow(parent), desktop_(desktop) {
+TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent)
+    : QMainWindow(parent), desktop_(desktop), sink_(desktop.ui, *this), core_(desktop.process, sink_) {
   setObjectName("frmMain");
   setWindowTitle("Varlo");
   setWindowIcon(MakeIcon(IconKind::Program));
@@ -67,6 +70,14 @@ TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent) : QMainWindow(parent), des
 
   menus_ = BuildMainMenus(*this);
   BuildLayout();
+  sink_.SetStatusLabel(lblStatus_);
+  core_.document.view = texts_->reText;
+  core_.document.noteView = reNote_;
+  core_.translations[0].view = texts_->reTrad;
+  core_.translations[1].view = texts_->reTrad2;
+  documents_ = std::make_unique<DocumentView>(
+      desktop_, core_, DocumentWidgets{menus_, *toolbar_, *position_, *texts_, *pbGlyph_}, *this,
+      [this] { UpdateEditCommands(); });
   ConnectCommands();
   UpdateEditCommands();
 
@@ -75,6 +86,13 @@ TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent) : QMainWindow(parent), des
 }
 
 TfrmMain::~TfrmMain() {
+  // The panes outlive this object's own members: nothing they say may reach it.
+  for (QObject* pane : {static_cast<QObject*>(texts_->reText), static_cast<QObject*>(texts_->reTrad),
+                        static_cast<QObject*>(texts_->reTrad2), static_cast<QObject*>(reNote_)}) {
+    disconnect(pane, nullptr, this, nullptr);
+  }
+  grdTarget_->removeEventFilter(this);
+  grdTarget_->viewport()->removeEventFilter(this);
   if (!desktop_.mainWindows) return;
   std::erase(*desktop_.mainWindows, this);
   if (desktop_.mainWindows->empty()) ShutDown();
@@ -168,8 +186,18 @@ void TfrmMain::ConnectCommands() {
   connect(menus_.mnuHelp, &QAction::triggered, this, &TfrmMain::ShowHelp);
   connect(toolbar_->btnHelp, &QToolButton::clicked, this, &TfrmMain::ShowHelp);
 
+  DocumentView* documents = documents_.get();
+  connect(menus_.mnuOpen, &QAction::triggered, this, [documents] { documents->OpenCommand(); });
+  connect(toolbar_->btnOpen, &QToolButton::clicked, this, [documents] { documents->OpenWithDialog(); });
+  connect(menus_.mnuClose, &QAction::triggered, this, &TfrmMain::CloseCommand);
+  connect(toolbar_->btnClose, &QToolButton::clicked, this, &TfrmMain::CloseCommand);
+  connect(menus_.mnuGoTo, &QAction::triggered, this, [documents] { documents->GoToMarkCommand(); });
+  connect(position_->btnGoTo, &QToolButton::clicked, this, [documents] { documents->GoToMarkCommand(); });
+  connect(menus_.mnuInfo, &QAction::triggered, this, [documents] { documents->ShowDocumentInfo(); });
+  connect(position_->btnInfo, &QToolButton::clicked, this, [documents] { documents->ShowDocumentInfo(); });
+
   TextPaneWidget* reText = texts_->reText;
-  connect(reText, &TextPaneWidget::selectionMoved, this, &TfrmMain::UpdateEditCommands);
+  connect(reText, &TextPaneWidget::selectionMoved, this, [documents] { documents->CaretMoved(); });
   for (TextPaneWidget* pane : {reText, texts_->reTrad, texts_->reTrad2}) {
     connect(pane, &TextPaneWidget::entered, this, &TfrmMain::UpdateEditCommands);
     // Whatever pane is clicked, the commands work on the main one.
@@ -209,6 +237,11 @@ void TfrmMain::UpdateEditCommands() {
 
 void TfrmMain::Copy() {
   if (texts_->reText->hasFocus()) texts_->reText->copy();
+}
+
+void TfrmMain::CloseCommand() {
+  documents_->CloseDocument();
+  core_.targets.Clear();
 }
 
 void TfrmMain::ShowAbout() {
@@ -285,26 +318,37 @@ void TfrmMain::ApplyPanelSizes() {
 void TfrmMain::SetUpFirstWindow() {
   desktop_.mainWindows.emplace();
   Process& process = desktop_.process;
+  StartupOptions& startup = process.startup;
   IniFile settings;
   (void)settings.Load(process.settingsFile);  // unreadable settings read as defaults
   const ProgramSettings program = ReadProgramSettings(settings);
   desktop_.documentFolder = program.documentPath;
   ApplyWindowSettings(ReadWindowSettings(settings, texts_->width() - 10));
 
-  (void)LoadRules(process.rules, StartRulesPath(process.startup.rulesFile, program.rules, process.programFolder));
-  process.startup.rulesFile.clear();
-  process.startup.languageFile.clear();
+  // Files named on the command line arrive in code page 1252; the file
+  // system wants its own bytes back.
+  const std::string rules = StartRulesPath(ToNativePath(ToQString(startup.rulesFile)), program.rules,
+                                           process.programFolder);
+  if (LoadRules(process.rules, rules)) (void)LoadGenorRules(process.genorRules, process.rules, rules);
+  const std::string language = StartLanguagePath(program.language, ToNativePath(ToQString(startup.languageFile)),
+                                                 process.programFolder);
+  if (!language.empty()) (void)process.language.LoadLanguage(language, sink_);
+  startup.rulesFile.clear();
+  startup.languageFile.clear();
+
+  if (!startup.startDocument.empty()) {
+    QMetaObject::invokeMethod(this, [this] { menus_.mnuOpen->trigger(); }, Qt::QueuedConnection);
+  }
 }
 
 void TfrmMain::ShutDown() {
   Process& process = desktop_.process;
   IniFile settings;
-  const bool written = settings.Load(process.settingsFile) && WriteWindowSettings(settings, CurrentWindowSettings());
-  if (!written) {
-    desktop_.ui.ReportError(nullptr, Translated(process.language, "Impossible d'écrire le fichier") + "\n" +
-                                         FromNativePath(process.settingsFile));
+  if (!settings.Load(process.settingsFile) || !WriteWindowSettings(settings, CurrentWindowSettings())) {
+    ReportUnwritableSettings(desktop_, nullptr);
   }
   ResetRules(process.rules);
+  FreeGenorRules(process.genorRules);
   process.language.ResetLanguage();
   desktop_.mainWindows.reset();
   if (desktop_.start != nullptr) desktop_.start->close();

@@ -2,6 +2,11 @@
 // with its position bar, text panes, notes and glyph picture on the right,
 // and the status line.
 //
+// The window's data and the operations on it that are not widget handling
+// are its WindowCore, whose main document is shown in the main text pane
+// and its footnotes in the note pane; the document view (DocumentView)
+// carries the commands that open, show and close it.
+//
 // Several main windows may be open at once. They share the Desktop (the
 // process-wide values, the dialogs, the list of main windows); each has its
 // own document, targets and request. The first window made reads the
@@ -11,11 +16,14 @@
 #pragma once
 
 #include <QMainWindow>
+#include <memory>
 #include <optional>
 #include <string_view>
 
 #include "app/settings.h"
+#include "app/window_core.h"
 #include "ui/main_menus.h"
+#include "ui/window_sink.h"
 
 class QLabel;
 class QSplitter;
@@ -24,6 +32,7 @@ class QTableView;
 namespace varlo {
 
 struct Desktop;
+class DocumentView;
 class GlyphView;
 class MainToolbar;
 class PositionBar;
@@ -43,6 +52,8 @@ class TfrmMain : public QMainWindow {
   void UpdateEditCommands();
   // Copies the main pane's selection when that pane has the focus.
   void Copy();
+  // The Close command: the document and the targets found in it.
+  void CloseCommand();
   void ShowAbout();
   void ShowHelp();
 
@@ -53,6 +64,8 @@ class TfrmMain : public QMainWindow {
   // 200 pixels more than the grid's columns together when the window was made.
   [[nodiscard]] int MaxTargetWidth() const;
 
+  [[nodiscard]] WindowCore& Core() { return core_; }
+  [[nodiscard]] DocumentView& Documents() const { return *documents_; }
   [[nodiscard]] const MainMenus& Menus() const { return menus_; }
   [[nodiscard]] MainToolbar& Toolbar() const { return *toolbar_; }
   [[nodiscard]] PositionBar& Positions() const { return *position_; }
@@ -79,6 +92,8 @@ class TfrmMain : public QMainWindow {
   void Warn(std::string_view frenchUtf8, const QString& after);
 
   Desktop& desktop_;
+  WindowSink sink_;
+  WindowCore core_;
   MainMenus menus_;
   MainToolbar* toolbar_ = nullptr;
   TargetSplitter* body_ = nullptr;
@@ -90,6 +105,7 @@ class TfrmMain : public QMainWindow {
   TextPaneWidget* reNote_ = nullptr;
   GlyphView* pbGlyph_ = nullptr;
   QLabel* lblStatus_ = nullptr;
+  std::unique_ptr<DocumentView> documents_;
   // Panel sizes waiting for the window to be shown and laid out.
   std::optional<WindowSettings> pendingPanels_;
 };

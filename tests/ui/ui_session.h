@@ -5,6 +5,8 @@
 
 #include <QPointer>
 #include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/process.h"
@@ -38,6 +40,16 @@ class UiSession {
   }
 
   [[nodiscard]] QString SettingsPath() const { return folder.filePath("Varlo.ini"); }
+  [[nodiscard]] std::filesystem::path Root() const { return folder.path().toStdString(); }
+
+  // Writes `bytes` to `name` (folders made as needed) in the session's
+  // folder and returns its path.
+  std::filesystem::path Write(const std::string& name, const std::string& bytes) const {
+    const std::filesystem::path path = Root() / name;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
   [[nodiscard]] QString InFolder(const QString& name) const { return folder.filePath(name); }
 
   QTemporaryDir folder;

@@ -1,0 +1,82 @@
+// The document as one main window shows it: opening and closing it, the
+// page, folio and glyph boxes where the caret stands, the footnotes of the
+// pages the caret has entered, the picture of the glyph, going to a mark
+// typed in a box, and the document's information file.
+//
+// It works on the window core's main document, whose panes the window has
+// bound, and keeps what the view itself remembers: the page whose notes were
+// shown last and the glyph picture shown. The picture belongs to the
+// document; it is drawn only while the document that owns it is the one
+// loaded, so a document closed behind the view's back (a corpus run) never
+// leaves a freed picture to draw.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace varlo {
+
+struct Desktop;
+struct MainMenus;
+class GlyphView;
+class MainToolbar;
+class PositionBar;
+class TextArea;
+class TextPaneWidget;
+class WindowCore;
+class cPict;
+
+struct DocumentWidgets {
+  const MainMenus& menus;
+  MainToolbar& toolbar;
+  PositionBar& position;
+  TextArea& texts;
+  GlyphView& glyph;
+};
+
+class DocumentView {
+ public:
+  // `updateEditCommands` is run after every caret move the view handles.
+  DocumentView(Desktop& desktop, WindowCore& core, DocumentWidgets widgets, QWidget& window,
+               std::function<void()> updateEditCommands);
+
+  // Loads `path` into the main document; with `show`, displays it and sets
+  // the commands, panes and labels for an open document. A missing file is
+  // told when `warn` is on. Returns whether the file existed.
+  bool OpenDocument(const std::string& path, bool warn, bool show);
+  // The open dialog, starting in the `DocumentPath` folder.
+  void OpenWithDialog();
+  // The Open menu item: the document named on the command line while it is
+  // pending, otherwise the dialog.
+  void OpenCommand();
+  void CloseDocument();
+
+  // The caret moved in the main pane.
+  void CaretMoved();
+  void GoToMarkCommand();
+  void ShowDocumentInfo();
+
+  [[nodiscard]] int CurrentPage() const { return currentPage_; }
+  // The glyph picture drawn, or null.
+  [[nodiscard]] const cPict* CurrentPicture() const;
+
+ private:
+  void PaintGlyph();
+  // Enables what an open document allows and disables it again.
+  void EnableDocumentCommands(bool open);
+  void HideTranslations();
+  void Warn(const QString& text);
+
+  Desktop& desktop_;
+  WindowCore& core_;
+  DocumentWidgets widgets_;
+  QWidget& window_;
+  std::function<void()> updateEditCommands_;
+  int currentPage_ = 0;
+  const cPict* currentPicture_ = nullptr;
+};
+
+}  // namespace varlo
