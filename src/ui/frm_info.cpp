@@ -4,10 +4,12 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "ui/qt_text.h"
+#include "ui/rtf_formatting.h"
 #include "ui/ui_fonts.h"
 
 namespace varlo {
@@ -41,7 +43,13 @@ bool TfrmInfo::LoadFile(const QString& path) {
   if (!file.open(QIODevice::ReadOnly)) return false;
   const QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError) return false;
-  reInfo_->setPlainText(ToQString(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()))));
+  const std::string_view content(bytes.constData(), static_cast<size_t>(bytes.size()));
+  if (IsRtf(content)) {
+    ReadFormattedRtf(content, *reInfo_->document());
+  } else {
+    reInfo_->setPlainText(ToQString(content));
+  }
+  reInfo_->moveCursor(QTextCursor::Start);
   return true;
 }
 
