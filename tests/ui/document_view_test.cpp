@@ -284,6 +284,35 @@ class DocumentViewTest : public QObject {
     QCOMPARE(RedPixels(area.grab().toImage()), 0);
   }
 
+  void glyphPictureScaledIntoTheArea_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QRect>("drawn");
+    QTest::newRow("too large: scaled down") << 500 << 200 << QRect(QPoint(2, 2), QPoint(251, 101));
+    QTest::newRow("small enough: unscaled") << 100 << 50 << QRect(QPoint(2, 2), QPoint(101, 51));
+  }
+  void glyphPictureScaledIntoTheArea() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(QRect, drawn);
+    UiSession session;
+    TfrmMain* window = ShowDocument(session, "glyph.rtf",
+                                    "{\\rtf1\\ansi \\'ad" + RedBlock(width, height).RtfPicture() + "\\par}");
+    window->resize(1000, 700);
+    GlyphView& area = window->Glyph();
+    area.setFixedSize(254, 104);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->Texts().reText->Select(MarkOf(window->Core().document, MarkGlyph, 1, SideNone).pos + 1, 0);
+    QTRY_COMPARE(area.size(), QSize(254, 104));
+    const QImage image = area.grab().toImage();
+    QCOMPARE(RedPixels(image), drawn.width() * drawn.height());
+    const auto red = [&](QPoint at) { return image.pixelColor(at) == QColor(255, 0, 0); };
+    QVERIFY(red(drawn.topLeft()));
+    QVERIFY(red(drawn.bottomRight()));
+    QVERIFY(!red(drawn.topLeft() - QPoint(1, 1)));
+    QVERIFY(!red(drawn.bottomRight() + QPoint(1, 1)));
+  }
+
   void pictureOfADocumentClosedBehindTheView() {
     UiSession session;
     TfrmMain* window = ShowDocument(session, "glyph.rtf", kGlyphDocument);
