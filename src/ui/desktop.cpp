@@ -13,6 +13,6 @@ void ReportUnwritableSettings(Desktop& desktop, QWidget* parent) {
   desktop.ui.ReportError(parent, ToQString(CannotWriteFileText(process.language, process.settingsFile)));
 }
 
-void CreateSharedDialogs(Desktop& desktop) { desktop.info = new TfrmInfo(desktop.start); }
+void CreateSharedDialogs(Desktop& desktop) { desktop.info = new TfrmInfo(desktop.process.language, desktop.start); }
 
 }  // namespace varlo

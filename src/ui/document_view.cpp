@@ -153,7 +153,7 @@ void DocumentView::ShowDocumentInfo() {
   const fs::path document(core_.documentPath);
   const fs::path path = InformationFilePath(document, desktop_.process.language.LanguageCode());
   if (desktop_.info->LoadFile(FromNativePath(path.string()))) {
-    (void)desktop_.ui.ShowModal(*desktop_.info);
+    (void)desktop_.info->Show(desktop_.ui);
     return;
   }
   Warn(Translated(desktop_.process.language, "Fichier non trouvé :") + "\n" +

@@ -8,14 +8,17 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "ui/language_controls.h"
 #include "ui/qt_text.h"
 #include "ui/rtf_formatting.h"
 #include "ui/ui_fonts.h"
+#include "ui/ui_services.h"
 
 namespace varlo {
 
-TfrmInfo::TfrmInfo(QWidget* parent)
+TfrmInfo::TfrmInfo(const LanguageTables& language, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
+      language_(language),
       reInfo_(new QTextEdit(this)),
       btnOK_(new QPushButton("OK", this)) {
   setObjectName("frmInfo");
@@ -51,6 +54,11 @@ bool TfrmInfo::LoadFile(const QString& path) {
   }
   reInfo_->moveCursor(QTextCursor::Start);
   return true;
+}
+
+int TfrmInfo::Show(UiServices& ui) {
+  ApplyLanguage(language_, "frmInfo", *this);
+  return ui.ShowModal(*this);
 }
 
 void TfrmInfo::showEvent(QShowEvent* event) {

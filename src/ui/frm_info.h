@@ -10,11 +10,14 @@ class QTextEdit;
 
 namespace varlo {
 
+class LanguageTables;
+class UiServices;
+
 class TfrmInfo : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TfrmInfo(QWidget* parent = nullptr);
+  explicit TfrmInfo(const LanguageTables& language, QWidget* parent = nullptr);
 
   // Shows the file at `path` in the text box: an RTF file formatted, any
   // other file as plain text in code page 1252. False, with the box
@@ -23,10 +26,14 @@ class TfrmInfo : public QDialog {
 
   [[nodiscard]] QTextEdit& Text() { return *reInfo_; }
 
+  // Shows the window modally, its captions in the interface language.
+  int Show(UiServices& ui);
+
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
+  const LanguageTables& language_;
   QTextEdit* reInfo_;
   QPushButton* btnOK_;
 };

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMetaObject>
 #include <QSplitter>
 #include <QSplitterHandle>
@@ -26,6 +27,7 @@
 #include "ui/frm_start.h"
 #include "ui/glyph_view.h"
 #include "ui/icons.h"
+#include "ui/language_controls.h"
 #include "ui/main_toolbar.h"
 #include "ui/position_bar.h"
 #include "ui/qt_text.h"
@@ -42,6 +44,7 @@ constexpr int kTargetColumnWidths[] = {38, 150, 137};
 constexpr int kTargetRowHeight = 17;
 constexpr char kAboutFile[] = "Varlo_About.txt";
 constexpr char kHelpFile[] = "Varlo_Help.htm";
+constexpr char kFormName[] = "frmMain";
 
 QSplitter* Splitter(Qt::Orientation orientation, const char* name, QWidget* parent) {
   auto* splitter = new QSplitter(orientation, parent);
@@ -185,6 +188,7 @@ void TfrmMain::ConnectCommands() {
   connect(menus_.mnuAbout, &QAction::triggered, this, &TfrmMain::ShowAbout);
   connect(menus_.mnuHelp, &QAction::triggered, this, &TfrmMain::ShowHelp);
   connect(toolbar_->btnHelp, &QToolButton::clicked, this, &TfrmMain::ShowHelp);
+  connect(toolbar_, &MainToolbar::backgroundPressed, this, &TfrmMain::WriteLabelFile);
 
   DocumentView* documents = documents_.get();
   connect(menus_.mnuOpen, &QAction::triggered, this, [documents] { documents->OpenCommand(); });
@@ -239,6 +243,31 @@ void TfrmMain::Copy() {
   if (texts_->reText->hasFocus()) texts_->reText->copy();
 }
 
+void TfrmMain::ApplyWindowLanguage() {
+  const LanguageTables& language = desktop_.process.language;
+  ApplyLanguage(language, kFormName, *this);
+  for (QAction* menu : menuBar()->actions()) {
+    if (menu->menu() != nullptr) ApplyLanguageToMenu(language, kFormName, *menu->menu());
+  }
+  ApplyLanguageToMenu(language, kFormName, *menus_.popGrid);
+  ApplyLanguageToMenu(language, kFormName, *menus_.popText);
+}
+
+void TfrmMain::WriteLabelFile() const {
+  const TfrmMain& first = *desktop_.mainWindows->front();
+  std::vector<LabelEntry> entries;
+  entries.push_back({kFormName, first.menuBar()->objectName().toStdString(), "", "", std::nullopt});
+  for (const QAction* menu : first.menuBar()->actions()) {
+    if (menu->menu() != nullptr) AddMenuLabelEntries(kFormName, *menu->menu(), entries);
+  }
+  AddMenuLabelEntries(kFormName, *first.menus_.popGrid, entries);
+  AddMenuLabelEntries(kFormName, *first.menus_.popText, entries);
+  AddLabelEntries(kFormName, first, entries);
+  // A label file that cannot be written is not worth a message.
+  (void)varlo::WriteLabelFile(ToNativePath(QDir::current().filePath(FromNativePath(std::string(kLabelFileName)))),
+                              entries);
+}
+
 void TfrmMain::CloseCommand() {
   documents_->CloseDocument();
   core_.targets.Clear();
@@ -248,7 +277,7 @@ void TfrmMain::ShowAbout() {
   const QString inProgramFolder = FromNativePath(desktop_.process.programFolder) + kAboutFile;
   for (const QString& path : {QDir::current().filePath(kAboutFile), inProgramFolder}) {
     if (desktop_.info->LoadFile(path)) {
-      (void)desktop_.ui.ShowModal(*desktop_.info);
+      (void)desktop_.info->Show(desktop_.ui);
       return;
     }
   }
@@ -333,6 +362,7 @@ void TfrmMain::SetUpFirstWindow() {
   const std::string language = StartLanguagePath(program.language, ToNativePath(ToQString(startup.languageFile)),
                                                  process.programFolder);
   if (!language.empty()) (void)process.language.LoadLanguage(language, sink_);
+  ApplyWindowLanguage();
   startup.rulesFile.clear();
   startup.languageFile.clear();
 

@@ -56,6 +56,12 @@ class TfrmMain : public QMainWindow {
   void CloseCommand();
   void ShowAbout();
   void ShowHelp();
+  // Gives the window, its main menu and its two pop-up menus the captions
+  // and hints of the interface language.
+  void ApplyWindowLanguage();
+  // Writes "label.txt" in the current folder: every menu item and control
+  // of the first main window with its caption and hint.
+  void WriteLabelFile() const;
 
   // The window's geometry and panel sizes, as the settings file keeps them.
   [[nodiscard]] WindowSettings CurrentWindowSettings() const;

@@ -44,6 +44,7 @@ MainMenus BuildMainMenus(QMainWindow& window) {
   using M = MainMenus;
   MainMenus m;
   QMenuBar* bar = window.menuBar();
+  bar->setObjectName("mnuMain");
   bar->addMenu(BuildMenu(window, m, &M::mnuFile, "mnuFile", "&Fichier",
                          {{&M::mnuOpen, "mnuOpen", "&Ouvrir", Qt::CTRL | Qt::Key_O, true},
                           {&M::mnuClose, "mnuClose", "&Fermer", {}, true},

@@ -3,7 +3,8 @@
 //
 // Every item is a QAction whose objectName is its control name, so that the
 // language file and the label file find it; the roots of the three menus
-// are QMenus named mnuFile ... mnuOptions, popGrid and popText. Items that
+// are the menu bar mnuMain, with its QMenus mnuFile ... mnuOptions, and
+// the QMenus popGrid and popText. Items that
 // have nothing to act on at start are disabled; the commands enable them.
 #pragma once
 

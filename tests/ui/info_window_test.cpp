@@ -102,7 +102,7 @@ class InfoWindowTest : public QObject {
 
   void windowShowsRtfFormattedAndTextPlain() {
     UiSession session;
-    TfrmInfo info;
+    TfrmInfo info(session.process.language);
     QCOMPARE(info.windowTitle(), QString("Varlo"));
     QCOMPARE(info.size(), QSize(582, 382));
     session.Write("a.rtf", "{\\rtf1 {\\b Chronique}\\par}");
@@ -118,7 +118,8 @@ class InfoWindowTest : public QObject {
   }
 
   void bundledInformationFile() {
-    TfrmInfo info;
+    const LanguageTables french;
+    TfrmInfo info(french);
     QVERIFY(info.LoadFile(VARLO_SAMPLES_DIR "/infos/chronique_fra.rtf"));
     const QString text = info.Text().toPlainText();
     QVERIFY(text.startsWith("Chronique de Saint-Amand\n"));

@@ -474,6 +474,60 @@ class MainWindowTest : public QObject {
     QCOMPARE(int(session.process.rules.markers.page), int(MarkerChars{}.page));
   }
 
+  void languageOfTheSettingsAtStart() {
+    UiSession session;
+    WriteFile(session.InFolder("eng.lng"),
+              "; English\r\nVarlo:eng:English\r\n\"Fichier non trouv\xe9 :\"=\"File not found:\"\r\n"
+              "frmMain:mnuFile:\"&File\":\"\"\r\nfrmMain:mnuOpen:\"&Open\":\"Open a document\"\r\n"
+              "frmMain:btnOpen:\"\":\"Open\"\r\nfrmMain:lblPage:\"Pg\":\"\"\r\n"
+              "frmMain:mnuTextTarget:\"&Target\":\"\"\r\n");
+    WriteFile(session.SettingsPath(), "[Varlo]\r\nLanguage=eng.lng\r\n");
+    TfrmMain* window = session.OpenWindow();
+    const MainMenus& menus = window->Menus();
+    QCOMPARE(session.process.language.LanguageCode(), std::string("eng"));
+    QCOMPARE(menus.mnuFile->title(), QString("&File"));
+    QCOMPARE(menus.mnuOpen->text(), QString("&Open"));
+    QCOMPARE(menus.mnuOpen->toolTip(), QString("Open a document"));
+    QCOMPARE(menus.mnuTextTarget->text(), QString("&Target"));
+    QCOMPARE(menus.mnuClose->text(), QString("&Fermer"));
+    QCOMPARE(window->Toolbar().btnOpen->toolTip(), QString("Open"));
+    QVERIFY(window->Toolbar().btnOpen->text().isEmpty());
+    QCOMPARE(window->findChild<QLabel*>("lblPage")->text(), QString("Pg"));
+
+    QTemporaryDir empty;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(empty.path());
+    window->ShowAbout();
+    QDir::setCurrent(before);
+    QCOMPARE(session.ui.Texts(Kind::Warning), QStringList({"File not found:\nVarlo_About.txt"}));
+  }
+
+  void toolbarBackgroundWritesTheLabelFile() {
+    UiSession session;
+    TfrmMain* window = session.OpenWindow();
+    window->resize(1000, 600);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTemporaryDir current;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(current.path());
+    QTest::mouseClick(&window->Toolbar(), Qt::LeftButton, {}, QPoint(window->Toolbar().width() - 5, 5));
+    QDir::setCurrent(before);
+    const std::string label = ReadFile(current.filePath("label.txt"));
+    QVERIFY2(label.starts_with("\r\nfrmMain:mnuMain:\"\":\"\"\r\nfrmMain:mnuFile:\"&Fichier\":\"\"\r\n"
+                               "frmMain:mnuOpen:\"&Ouvrir\":\"\"\r\n"),
+             label.c_str());
+    QVERIFY(label.ends_with("\r\n\r\n"));
+    for (const char* line : {"\r\nfrmMain:popGrid:\"\":\"\"\r\nfrmMain:mnuGridCut:\"Cou&per\":\"\"\r\n",
+                             "\r\nfrmMain:frmMain:\"Varlo\":\"\"\r\n",
+                             "\r\nfrmMain:btnOpen:\"\":\"Ouvrir un document\"\r\n",
+                             "\r\nfrmMain:lblGlyph:\"Glyphe\":\"\"\r\n",
+                             "\r\nfrmMain:btnTrad:\"T\":\"Charger la traduction\"\r\n"}) {
+      QVERIFY2(label.find(line) != std::string::npos, line);
+    }
+    QVERIFY(label.find("qt_") == std::string::npos);
+    QVERIFY(label.find("frmMain::") == std::string::npos);
+  }
+
   void rulesFromTheCommandLineWin() {
     UiSession session;
     WriteFile(session.InFolder("mine.rul"), "[Markers]\r\nPage=0x40\r\n");

@@ -1,6 +1,7 @@
 // The widgets that stand in for the platform's controls: the text pane and
 // its view positions, colour runs, file filters, the radio group and the
 // placement of glyph pictures.
+#include <QLabel>
 #include <QPalette>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -9,7 +10,9 @@
 
 #include "ui/colour_runs.h"
 #include "ui/file_filter.h"
+#include "app/language_tables.h"
 #include "ui/glyph_placement.h"
+#include "ui/language_controls.h"
 #include "ui/qt_text.h"
 #include "ui/radio_group.h"
 #include "ui/text_pane_widget.h"
@@ -272,6 +275,41 @@ class WidgetsTest : public QObject {
     QCOMPARE(group.ItemIndex(), -1);
     group.SetItems({});
     QCOMPARE(group.ItemIndex(), -1);
+  }
+
+  void languageReachesNamedControlsAndRadioItems() {
+    QWidget form;
+    form.setObjectName("frmFind");
+    form.setWindowTitle("Recherche");
+    auto* group = new RadioGroup(&form);
+    group->setObjectName("pnlOrtho");
+    group->setTitle("Orthographe");
+    group->SetItems({"Identique", "Majuscule"});
+    auto* label = new QLabel("Mots", &form);
+    label->setObjectName("lblWord");
+    auto* unnamed = new QLabel("inner", &form);
+
+    std::vector<LabelEntry> entries;
+    AddLabelEntries("frmFind", form, entries);
+    QCOMPARE(entries.size(), size_t{3});
+    QCOMPARE(FormatLabelLine(entries[0]), std::string("frmFind:frmFind:\"Recherche\":\"\""));
+    QCOMPARE(FormatLabelLine(entries[1]),
+             std::string("frmFind:pnlOrtho:\"Orthographe\":\"\":\"Identique\\r\\nMajuscule\\r\\n\""));
+
+    LanguageTables language;
+    ApplyLanguage(language, "frmFind", form);  // nothing loaded: nothing changes
+    QCOMPARE(group->title(), QString("Orthographe"));
+    QVERIFY(language.ReadLanguage("Varlo:eng:English\r\n"
+                                  "frmFind:pnlOrtho:\"Spelling\":\"How words compare\":\"Same\\r\\nUpper\\r\\nModified\\r\\n\"\r\n"
+                                  "frmFind:lblWord:\"\":\"Words\"\r\nfrmFind:frmFind:\"Search\":\"\"\r\n"));
+    ApplyLanguage(language, "frmFind", form);
+    QCOMPARE(form.windowTitle(), QString("Search"));
+    QCOMPARE(group->title(), QString("Spelling"));
+    QCOMPARE(group->toolTip(), QString("How words compare"));
+    QCOMPARE(group->Items(), QStringList({"Same", "Upper", "Modified"}));
+    QCOMPARE(label->text(), QString("Mots"));
+    QCOMPARE(label->toolTip(), QString("Words"));
+    QCOMPARE(unnamed->text(), QString("inner"));
   }
 
   void glyphPlacement_data() {
