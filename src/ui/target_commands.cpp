@@ -26,6 +26,8 @@ TargetCommands::TargetCommands(WindowCore& core, TargetGrid& grid, QObject* pare
   connect(&grid_, &TargetGrid::previousOccurrenceKey, this, [this] { StepOccurrence(OccurrenceStep::Previous); });
   connect(&grid_, &TargetGrid::rowPressedWithShift, this, &TargetCommands::SelectContext);
   connect(&grid_, &TargetGrid::titlePressed, this, &TargetCommands::TitlePressed);
+  states_.haveTargets = !core_.targets.empty();
+  UpdateLineCommands(0);
 }
 
 void TargetCommands::ShowSearchTargets(int sortCode) {
@@ -64,9 +66,8 @@ void TargetCommands::FillGrid(const std::function<void()>& change) {
   grid_.SetCurrentRow(0);
   grid_.setUpdatesEnabled(true);
   grid_.viewport()->update();
-  UpdateLineCommands(0);
   states_.haveTargets = !core_.targets.empty();
-  Publish();
+  UpdateLineCommands(0);
 }
 
 void TargetCommands::SortTargets(int code, bool byDocument) {

@@ -136,3 +136,5 @@ class TargetCommands final : public QObject {
 };
 
 }  // namespace varlo
+
+Q_DECLARE_METATYPE(varlo::TargetCommandStates)
