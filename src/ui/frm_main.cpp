@@ -32,6 +32,7 @@
 #include "ui/position_bar.h"
 #include "ui/qt_text.h"
 #include "ui/splitter_sizes.h"
+#include "ui/start_filters.h"
 #include "ui/target_splitter.h"
 #include "ui/text_area.h"
 #include "ui/text_pane_widget.h"
@@ -365,6 +366,7 @@ void TfrmMain::SetUpFirstWindow() {
   ApplyWindowLanguage();
   startup.rulesFile.clear();
   startup.languageFile.clear();
+  ActivateStartFilters(process.rules, startup.filterList, core_.request.filters, core_.request.filterNames);
 
   if (!startup.startDocument.empty()) {
     QMetaObject::invokeMethod(this, [this] { menus_.mnuOpen->trigger(); }, Qt::QueuedConnection);

@@ -528,6 +528,20 @@ class MainWindowTest : public QObject {
     QVERIFY(label.find("frmMain::") == std::string::npos);
   }
 
+  void filtersNamedOnTheCommandLine() {
+    UiSession session;
+    WriteFile(session.InFolder("Varlo_nac.rul"),
+              "[Filters]\r\nNOM:Noms propres=^DU,^LE\r\nPRENOM:Pr\xe9noms=JEAN$\r\nnom:petit=X\r\n");
+    session.process.startup.filterList = "PRENOM:ABSENT:NOM";
+    TfrmMain* window = session.OpenWindow();
+    const SearchRequest& request = window->Core().request;
+    QCOMPARE(request.filterNames, std::string("PRENOM:Pr\xe9noms, NOM:Noms propres"));
+    QCOMPARE(request.filters.size(), size_t{3});
+    QCOMPARE(request.filters[0].pattern, std::string("JEAN"));
+    QCOMPARE(request.filters[1].anchor, AnchorStart);
+    QVERIFY(session.process.startup.filterList.empty());
+  }
+
   void rulesFromTheCommandLineWin() {
     UiSession session;
     WriteFile(session.InFolder("mine.rul"), "[Markers]\r\nPage=0x40\r\n");
