@@ -6,9 +6,14 @@
 //
 // The main text pane is the view bound to the core's main document; while
 // none is bound, what would be shown or coloured is not. The targets are
-// the core's: every change to the list goes through the grid's model (see
-// TargetTableModel::Change), and a search or word list run by the core is
-// shown afterwards with ShowSearchTargets or ShowWordListTargets.
+// the core's: every change made here goes through the grid's model (see
+// TargetTableModel::Change). A search or a word list run by the core
+// empties and refills the list behind the grid's back, so nothing here may
+// run between the start of such a run and the ShowSearchTargets or
+// ShowWordListTargets that follows it (a run that reports progress keeps
+// the window from the user meanwhile); a run cancelled before its scan
+// leaves the list as it was and needs neither. Whatever else empties the
+// list (opening a document) goes through ResetTargetView(true).
 //
 // Invariants a caller may rely on: after every ResetTargetView (so after
 // every sort, deletion and search) there is no current target, no row is
