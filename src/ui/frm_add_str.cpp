@@ -9,6 +9,7 @@
 #include "app/blank_trim.h"
 #include "document/code_page_1252.h"
 #include "search/search_string.h"
+#include "ui/language_controls.h"
 #include "ui/position_captions.h"
 #include "ui/qt_text.h"
 #include "ui/radio_group.h"
@@ -32,8 +33,9 @@ QString UpperInCodePage(const QString& text) {
 
 }  // namespace
 
-TfrmAddStr::TfrmAddStr(QWidget* parent)
+TfrmAddStr::TfrmAddStr(const LanguageTables& language, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
+      language_(language),
       edWord_(new QLineEdit(this)),
       pnlPlace_(new RadioGroup(this)),
       chkExclude_(new QCheckBox(QString::fromUtf8("Exclure"), this)),
@@ -72,6 +74,7 @@ TfrmAddStr::TfrmAddStr(QWidget* parent)
 }
 
 std::optional<AddedString> TfrmAddStr::Ask(UiServices& ui) {
+  ApplyLanguage(language_, "frmAddStr", *this);
   edWord_->clear();
   edWord_->setFocus(Qt::OtherFocusReason);
   setResult(Rejected);

@@ -17,6 +17,7 @@ class QPushButton;
 
 namespace varlo {
 
+class LanguageTables;
 class RadioGroup;
 class UiServices;
 
@@ -30,15 +31,17 @@ class TfrmAddStr : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TfrmAddStr(QWidget* parent = nullptr);
+  explicit TfrmAddStr(const LanguageTables& language, QWidget* parent = nullptr);
 
-  // Shows the dialog through `ui`. The string typed when it closes with OK
-  // and holds more than blanks; nothing otherwise.
+  // Shows the dialog through `ui`, its captions in the interface language.
+  // The string typed when it closes with OK and holds more than blanks;
+  // nothing otherwise.
   [[nodiscard]] std::optional<AddedString> Ask(UiServices& ui);
 
  private:
   void UpperCaseTyped(const QString& typed);
 
+  const LanguageTables& language_;
   QLineEdit* edWord_;
   RadioGroup* pnlPlace_;
   QCheckBox* chkExclude_;

@@ -18,6 +18,7 @@
 #include "ui/desktop.h"
 #include "ui/filter_check_list.h"
 #include "ui/find_string_list.h"
+#include "ui/language_controls.h"
 #include "ui/position_captions.h"
 #include "ui/qt_text.h"
 #include "ui/radio_group.h"
@@ -209,6 +210,7 @@ bool TfrmFind::FindFromDialog(WindowCore& window) {
   udGenoa_->setMaximum(std::max(1, static_cast<int>(process.genorRules.maxGenorLevel)));
   if (!window.HasDocument() && corpusOpen) chkCorpus_->setChecked(true);
   edWord_->setFocus(Qt::OtherFocusReason);
+  ApplyLanguage(process.language, "frmFind", *this);
 
   setResult(Rejected);
   const bool confirmed = desktop_.ui.ShowModal(*this) == Accepted;

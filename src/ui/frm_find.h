@@ -44,9 +44,10 @@ class TfrmFind : public QDialog {
   void Release();
 
   // Binds the dialog to `window`, sets the enabling that depends on it,
-  // and shows it through the desktop's UiServices. On OK the window's
-  // filters and option fields are set and true is returned: the search is
-  // to run. Otherwise the request's options and filters stay as they were.
+  // and shows it through the desktop's UiServices, its captions in the
+  // interface language. On OK the window's filters and option fields are
+  // set and true is returned: the search is to run. Otherwise the
+  // request's options and filters stay as they were.
   [[nodiscard]] bool FindFromDialog(WindowCore& window);
 
   // One entry per filter of the rules, all unchecked; at creation and

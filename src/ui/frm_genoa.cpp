@@ -14,6 +14,7 @@
 #include "collections/collection_messages.h"
 #include "ui/desktop.h"
 #include "ui/frm_add_str.h"
+#include "ui/language_controls.h"
 #include "ui/qt_text.h"
 #include "ui/ui_services.h"
 #include "ui/variant_entry_delegate.h"
@@ -84,6 +85,7 @@ TfrmGenoa::TfrmGenoa(Desktop& desktop, TfrmAddStr& addString, QWidget* parent)
 }
 
 bool TfrmGenoa::Review(cArrowList& strings) {
+  ApplyLanguage(desktop_.process.language, "frmGenoa", *this);
   strings_ = &strings;
   descending_ = false;
   SortStrings();

@@ -32,8 +32,8 @@ class TfrmGenoa : public QDialog {
  public:
   TfrmGenoa(Desktop& desktop, TfrmAddStr& addString, QWidget* parent = nullptr);
 
-  // Shows the dialog modally over `strings`. True when it closes with OK
-  // and the search is to run.
+  // Shows the dialog modally over `strings`, its captions in the interface
+  // language. True when it closes with OK and the search is to run.
   [[nodiscard]] bool Review(cArrowList& strings);
 
   // The variant step of a search started from the Find dialog: the

@@ -107,7 +107,7 @@ struct DialogSession {
   Desktop desktop{process, ui};
   RecordingSink sink;
   WindowCore window{process, sink};
-  TfrmAddStr addString;
+  TfrmAddStr addString{process.language};
   TfrmFind find{desktop};
   TfrmGenoa genoa{desktop, addString};
 };

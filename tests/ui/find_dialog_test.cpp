@@ -108,6 +108,24 @@ class FindDialogTest : public QObject {
     QCOMPARE(List(f).selectionMode(), QAbstractItemView::ExtendedSelection);
   }
 
+  void captionsFromTheLanguageWhenShown() {
+    DialogSession s;
+    QVERIFY(s.process.language.ReadLanguage(
+        "Varlo:eng:English\r\nfrmFind:frmFind:\"Search\":\"\"\r\nfrmFind:btnAdd:\"&Add\":\"Add the string\"\r\n"
+        "frmFind:pnlContext:\"Context\":\"\":\"Text\\r\\nWord\\r\\nSentence\\r\\nParagraph\\r\\n\"\r\n"));
+    QCOMPARE(Control<QPushButton>(s.find, "btnAdd").text(), QString("&Ajouter"));
+    QString title;
+    s.OnDialogs([&](QDialog& d) {
+      title = d.windowTitle();
+      QCOMPARE(Control<QPushButton>(d, "btnAdd").text(), QString("&Add"));
+      QCOMPARE(Control<QPushButton>(d, "btnAdd").toolTip(), QString("Add the string"));
+      QCOMPARE(Control<RadioGroup>(d, "pnlContext").Items(), QStringList({"Text", "Word", "Sentence", "Paragraph"}));
+      QCOMPARE(Control<RadioGroup>(d, "pnlContext").ItemIndex(), 0);
+    });
+    QVERIFY(!s.find.FindFromDialog(s.window));
+    QCOMPARE(title, QString("Search"));
+  }
+
   void filtersComeFromTheRules() {
     DialogSession s;
     s.process.rules.filterLines = {"A:Adverbes=MENT$", "P:Pr\xE9" "fixes=^PRE,^RE"};

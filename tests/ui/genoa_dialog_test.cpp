@@ -87,6 +87,25 @@ class GenoaDialogTest : public QObject {
     QCOMPARE(g.findChild<QLabel*>("lblOccurrences")->text(), QString("Occurences :"));
   }
 
+  void captionsFromTheLanguageWhenShown() {
+    DialogSession s;
+    QVERIFY(s.process.language.ReadLanguage("Varlo:eng:English\r\nfrmGenoa:btnSort:\"&Reverse\":\"\"\r\n"
+                                            "frmAddStr:frmAddStr:\"Add a string\":\"\"\r\n"));
+    cArrowList strings;
+    AddStrings(strings, {"a"}, {});
+    QStringList captions;
+    s.OnDialogs([&](QDialog& d) {
+      if (d.objectName() == "frmAddStr") {
+        captions << d.windowTitle();
+        return;
+      }
+      captions << Control<QPushButton>(d, "btnSort").text();
+      Click(d, "btnAdd");
+    });
+    QVERIFY(!s.genoa.Review(strings));
+    QCOMPARE(captions, QStringList({"&Reverse", "Add a string"}));
+  }
+
   void colours_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("selected");
