@@ -2,7 +2,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QHeaderView>
 
 #include "app/window_core.h"
 #include "search/document_label.h"
