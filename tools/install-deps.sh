@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   xvfb xauth fonts-liberation
-  ripgrep
+  ripgrep bc python3
 )
 
 missing=()
