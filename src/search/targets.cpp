@@ -5,16 +5,16 @@
 namespace varlo {
 
 cTarget& cTargetList::FindOrAdd(std::string_view label, std::string_view key, bool& created) {
-  const auto found = byLabelKey_.lower_bound(LabelKey{label, key});
-  if (found != byLabelKey_.end() && LabelKeyLess::Of(*found) == LabelKey{label, key}) {
+  if (const auto found = lookup_.find(LabelKey{label, key}); found != lookup_.end()) {
     created = false;
-    return **found;
+    return *found->second;
   }
   auto target = std::make_unique<cTarget>();
   target->label = label;
   target->key = key;
   cTarget& added = *target;
-  byLabelKey_.insert(found, std::move(target));
+  byLabelKey_.insert(std::move(target));
+  lookup_.emplace(LabelKey{added.label, added.key}, &added);
   shown_.push_back(&added);
   unplaced_ = true;
   created = true;
@@ -22,8 +22,8 @@ cTarget& cTargetList::FindOrAdd(std::string_view label, std::string_view key, bo
 }
 
 const cTarget* cTargetList::Find(std::string_view label, std::string_view key) const {
-  const auto found = byLabelKey_.find(LabelKey{label, key});
-  return found == byLabelKey_.end() ? nullptr : found->get();
+  const auto found = lookup_.find(LabelKey{label, key});
+  return found == lookup_.end() ? nullptr : found->second;
 }
 
 const std::vector<cTarget*>& cTargetList::Shown() const {
@@ -40,11 +40,13 @@ void cTargetList::Erase(std::size_t i) {
   Shown();
   const cTarget* target = shown_[i];
   shown_.erase(shown_.begin() + static_cast<std::ptrdiff_t>(i));
+  lookup_.erase(LabelKey{target->label, target->key});
   byLabelKey_.erase(byLabelKey_.find(LabelKey{target->label, target->key}));
 }
 
 void cTargetList::Clear() {
   shown_.clear();
+  lookup_.clear();
   byLabelKey_.clear();
   unplaced_ = false;
 }

@@ -25,6 +25,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -105,8 +106,16 @@ class cTargetList {
   // The targets in the order shown, after putting new ones in their place.
   const std::vector<cTarget*>& Shown() const;
 
-  // The owners, in label then key order.
+  struct LabelKeyHash {
+    std::size_t operator()(const LabelKey& k) const {
+      return std::hash<std::string_view>()(k.first) * 31 ^ std::hash<std::string_view>()(k.second);
+    }
+  };
+
+  // The owners, in label then key order, and the same targets by label and
+  // key for finding them in constant time.
   std::set<std::unique_ptr<cTarget>, LabelKeyLess> byLabelKey_;
+  std::unordered_map<LabelKey, cTarget*, LabelKeyHash> lookup_;
   mutable std::vector<cTarget*> shown_;
   // Targets were created since the order shown was last laid out.
   mutable bool unplaced_ = false;

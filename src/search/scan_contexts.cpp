@@ -1,0 +1,179 @@
+#include "search/scan_engine.h"
+
+#include <algorithm>
+
+namespace varlo::scan {
+
+namespace {
+
+// Whether the end of the word where a match ended keeps it.
+bool EndAllowed(int position, bool atWordStart, bool endsWord) {
+  switch (position) {
+    case WordEnd: return endsWord;
+    case WordMiddle: return !atWordStart && !endsWord;
+    case WholeWord: return atWordStart && endsWord;
+    default: return true;
+  }
+}
+
+}  // namespace
+
+// With no attempt in progress and nothing pending, a separator only raises
+// the level and ends the sentences and paragraphs of earlier occurrences.
+void DocumentScan::IdleSeparator(int cls) {
+  if (cls >= SentenceSeparator && (!sentenceOpen_.empty() || !paragraphOpen_.empty())) {
+    FillOccurrenceEnds(cls);
+  }
+  level_ = std::max(level_, cls);
+}
+
+void DocumentScan::Separator(int cls, int32_t i, int32_t j) {
+  if (cls >= SentenceSeparator) FillOccurrenceEnds(cls);
+  if (havePending_) ResolveWordEnds(cls);
+  level_ = std::max(level_, cls);
+  const int context = options_.context;
+  bool passed = context == ContextText;
+  if (context != ContextText && cls > context) {
+    passed = false;
+    if (havePending_) {
+      CloseContext(j, i);
+      passed = ContextTest();
+      if (!passed) {
+        pending_.clear();
+        havePending_ = false;
+      }
+    }
+    ResetStrings();
+  }
+  if (passed && (!options_.ignoreSeparators || cls >= SentenceSeparator || context == ContextWord)) {
+    if (havePending_) RecordPending(cls);
+    ResetStrings();
+  }
+  if (!havePending_) wordFrom_ = sentenceFrom_ = paragraphFrom_ = 0;
+}
+
+void DocumentScan::ResolveWordEnds(int cls) {
+  if (cls == ParagraphSeparator) {
+    for (std::size_t m = paragraphFrom_; m < pending_.size(); ++m) pending_[m].paragraphEnd = LastIndex();
+  }
+  if (cls >= SentenceSeparator) {
+    for (std::size_t m = sentenceFrom_; m < pending_.size(); ++m) pending_[m].sentenceEnd = LastIndex();
+  }
+  // The first separator after a match ends its word: the position rule's
+  // end is applied there.
+  std::size_t kept = wordFrom_;
+  for (std::size_t m = wordFrom_; m < pending_.size(); ++m) {
+    cMatch& match = pending_[m];
+    match.wordEndIndex = LastIndex();
+    match.wordEnd = last_;
+    const bool endsWord = match.matchStart + match.byteLength - 1 == last_;
+    if (!EndAllowed(match.string->position, match.atWordStart, endsWord)) {
+      Count(match.stringIndex, -1);
+      continue;
+    }
+    if (kept != m) pending_[kept] = match;
+    ++kept;
+  }
+  pending_.resize(kept);
+  wordFrom_ = pending_.size();
+  if (cls >= SentenceSeparator) sentenceFrom_ = pending_.size();
+  if (cls == ParagraphSeparator) paragraphFrom_ = pending_.size();
+}
+
+void DocumentScan::CloseContext(int32_t j, int32_t i) {
+  for (cMatch& match : pending_) {
+    if (match.contextSize != 0) continue;
+    match.contextSize = i - match.contextIndex + 1;
+    match.contextLength = j - match.contextStart + 1;
+  }
+}
+
+bool DocumentScan::ContextTest() {
+  if (pending_.empty()) return false;
+  // A find of a generated string counts as a find of its source.
+  for (std::size_t c = 0; c < counted_.size(); ++c) {
+    const StringPlan& plan = plans_[static_cast<std::size_t>(counted_[c])];
+    if (plan.user || plan.arrow->count <= 0) continue;
+    if (plan.sourceIndex >= 0) {
+      cArrow& source = *plans_[static_cast<std::size_t>(plan.sourceIndex)].arrow;
+      Count(plan.sourceIndex, 1 - source.count);
+    }
+    plan.arrow->count = 0;
+  }
+  bool passed = true;
+  int32_t required = 0;
+  for (const int32_t k : counted_) {
+    const StringPlan& plan = plans_[static_cast<std::size_t>(k)];
+    if (!plan.user || plan.arrow->count <= 0) continue;
+    if (plan.arrow->exclude) {
+      passed = false;
+    } else {
+      ++required;
+    }
+  }
+  if (options_.allStrings && required < requiredStrings_) passed = false;
+  for (const int32_t k : counted_) {
+    if (plans_[static_cast<std::size_t>(k)].user) plans_[static_cast<std::size_t>(k)].arrow->count = 0;
+  }
+  for (const int32_t k : orderMet_) plans_[static_cast<std::size_t>(k)].arrow->orderPending = true;
+  orderMet_.clear();
+  if (options_.inOrder) {
+    // Only the first match of each user string in the context is tested.
+    int32_t last = 0;
+    for (const cMatch& match : pending_) {
+      if (!passed) break;
+      const StringPlan& plan = plans_[static_cast<std::size_t>(match.stringIndex)];
+      if (!plan.user || !plan.arrow->orderPending) continue;
+      passed = plan.arrow->order >= last;
+      last = plan.arrow->order;
+      plan.arrow->orderPending = false;
+      orderMet_.push_back(match.stringIndex);
+    }
+  }
+  return passed;
+}
+
+void DocumentScan::FillOccurrenceEnds(int cls) {
+  for (const OccurrenceRef& ref : sentenceOpen_) {
+    ref.Get().sentenceEnd = LastIndex();
+    if (cls == ParagraphSeparator) {
+      ref.Get().paragraphEnd = LastIndex();
+    } else {
+      paragraphOpen_.push_back(ref);
+    }
+  }
+  sentenceOpen_.clear();
+  if (cls == ParagraphSeparator) {
+    for (const OccurrenceRef& ref : paragraphOpen_) ref.Get().paragraphEnd = LastIndex();
+    paragraphOpen_.clear();
+  }
+}
+
+void DocumentScan::RecordPending(int cls) {
+  recorder_.BeginBatch();
+  for (const cMatch& match : pending_) {
+    const auto n = static_cast<int32_t>(match.wordEnd - match.wordStart + 1);
+    if (!noFilters_ &&
+        !FilterAccepts(tables_, match.wordStart, n, options_.skipSymbols, filters_)) {
+      continue;
+    }
+    const OccurrenceRef recorded = recorder_.Record(match, n);
+    if (recorded.target == nullptr) continue;
+    if (cls == WordSeparator) sentenceOpen_.push_back(recorded);
+    if (cls == SentenceSeparator) paragraphOpen_.push_back(recorded);
+  }
+  pending_.clear();
+  havePending_ = false;
+}
+
+void DocumentScan::ResetStrings() {
+  for (const int32_t k : active_) plans_[static_cast<std::size_t>(k)].arrow->progress = 0;
+  active_.clear();
+  for (const int32_t k : counted_) {
+    plans_[static_cast<std::size_t>(k)].arrow->count = 0;
+    plans_[static_cast<std::size_t>(k)].counted = false;
+  }
+  counted_.clear();
+}
+
+}  // namespace varlo::scan

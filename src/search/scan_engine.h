@@ -1,0 +1,245 @@
+// The working state of the matching engine and its steps, shared by the
+// files that make it up: reading the bytes (scan_reading.cpp), match
+// attempts (scan_attempts.cpp), and contexts with their pending matches
+// (scan_contexts.cpp). Only SearchText (document_scan.h) uses it.
+//
+// One DocumentScan scans one text once. Words, sentences and paragraphs
+// are known from the rules' character classes. Each compared byte yields a
+// value; a value is offered to the strings only where one of them may
+// match from there (StartFilter), and otherwise the bytes are passed over in
+// bulk: between events, the word state is found again by Sync, and it is
+// read only when an attempt begins. Every string has at most one attempt in
+// progress, which falls back over what it matched when it fails (the border
+// table), taking the scan's state at its new start from the ring of recent
+// offers. Completed matches wait in `pending_`, in the order in which they
+// were completed, strings of one value in list order, until their context
+// closes.
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "orthography/compared_forms.h"
+#include "orthography/filters.h"
+#include "orthography/rule_tables.h"
+#include "search/match.h"
+#include "search/search_request.h"
+#include "search/start_filter.h"
+#include "search/target_recorder.h"
+
+namespace varlo::scan {
+
+// How document bytes become compared values.
+enum class Reading { AsWritten, Upper, Modified };
+
+// What the scan knows of one string besides its own scan fields.
+struct StringPlan {
+  cArrow* arrow = nullptr;
+  // border[p]: length of the longest proper prefix of the first p compared
+  // bytes that is also a suffix of them, where a failed attempt falls back.
+  std::vector<int32_t> border;
+  bool fallsBack = false;    // some border is not empty
+  int32_t sourceIndex = -1;  // index of `source` in the list, -1 when none
+  bool user = true;          // no source: one of the user's strings
+  bool counted = false;      // on the list of strings whose count was raised
+  uint64_t lastOffer = 0;    // the last value offered to it
+};
+
+// The border table of `s` (StringPlan::border).
+[[nodiscard]] std::vector<int32_t> Borders(const std::string& s);
+
+class DocumentScan {
+ public:
+  DocumentScan(const SearchRequest& options, cArrowList& strings, const cFilterList& filters,
+               const RuleTables& tables, TargetRecorder& recorder);
+
+  void Run(std::string_view text);
+
+ private:
+  template <Reading kReading>
+  void MarkEvents();
+  template <Reading kReading>
+  void RunAs(std::string_view text);
+  template <Reading kReading>
+  void Step(const char* p, const char* end);
+  void Sync(const char* from, const char* to);
+  [[nodiscard]] const char* Continue(const char* p, const char* end);
+  // Whether the byte at `q`, which the quiet table marks, needs a step: any
+  // byte but a plain one, and a plain one where a match may begin.
+  template <Reading kReading>
+  [[nodiscard]] bool NeedsStep(const char* q, const char* end) const;
+  // Whether a match may begin at the plain byte `p`, by the plain bytes
+  // after it; the first byte that is not plain counts as possible.
+  [[nodiscard]] bool MayBeginAmongPlain(const char* p) const;
+  [[nodiscard]] const char* NextEvent(const std::vector<unsigned char>& events, const char* p,
+                                      const char* end) const;
+  // Whether a word separator can only begin a word: nothing is pending
+  // whose word has not ended, and word separators close no context and
+  // record nothing.
+  [[nodiscard]] bool Quiet() const {
+    return !havePending_ || (wordFrom_ == pending_.size() && wordSeparatorsPass_);
+  }
+  template <Reading kReading>
+  [[nodiscard]] unsigned char ValueAt(const char* p, SubstitutionState& state) const;
+
+  void StartWord(const char* p, int32_t i, int32_t j);
+  // Reads the values offered after `p` one by one, as the scan will offer
+  // them while an attempt goes on: through separators that reset no string,
+  // passed-over symbols and bytes yielding nothing. StartFilter::kEnded once
+  // a separator resets the strings or the text ends.
+  template <Reading kReading>
+  class ValuesAfter;
+  template <Reading kReading>
+  void Offer(unsigned char value, const char* p, const char* end, int32_t j);
+  // Counts one more value offered, with the scan's state at its byte `p`.
+  void RememberOffer(const char* p, int32_t j) {
+    ++offer_;
+    ring_[offer_ & ringMask_] = MatchSnapshot{j,        contextPos_,     contextIndex_,
+                                              wordPtr_, p,               paragraphIndex_,
+                                              sentenceIndex_, wordIndex_, p == wordPtr_};
+  }
+  // True when string k is in an attempt afterwards.
+  [[nodiscard]] bool Advance(int32_t k, unsigned char value);
+  void Separator(int cls, int32_t i, int32_t j);
+  void IdleSeparator(int cls);
+  void ResolveWordEnds(int cls);
+  void CloseContext(int32_t j, int32_t i);
+  [[nodiscard]] bool ContextTest();
+  void FillOccurrenceEnds(int cls);
+  void RecordPending(int cls);
+  void ResetStrings();
+  void Count(int32_t k, int32_t by);
+  [[nodiscard]] int32_t LastIndex() const { return static_cast<int32_t>(last_ - text_); }
+
+  const SearchRequest& options_;
+  const RuleTables& tables_;
+  const cFilterList& filters_;
+  TargetRecorder& recorder_;
+  const bool noFilters_;
+  const bool wordSeparatorsPass_;
+  // Separators of each class that reset every string.
+  std::array<bool, 5> resetsAt_{};
+  std::vector<StringPlan> plans_;
+  int32_t requiredStrings_ = 0;  // user strings that are not excluded
+
+  // The strings whose compared form begins with each value, in list order.
+  std::array<uint32_t, 257> firstFrom_{};
+  std::vector<int32_t> firstStrings_;
+  StartFilter filter_;
+  // Indexed by a byte and the one after it: whether the first needs a step
+  // of its own, while matches are pending and while none are (MarkEvents).
+  static constexpr unsigned char kStep = 1;
+  static constexpr unsigned char kMayBegin = 2;
+  std::vector<unsigned char> busyEvents_;
+  std::vector<unsigned char> quietEvents_;
+  // The value of each byte where it begins no substitution, 0 for a byte
+  // that is not compared or is a line break; and the same as far as it is
+  // known from the byte alone, 0 also for a byte that may begin one.
+  std::array<unsigned char, 256> selfValue_{};
+  std::array<unsigned char, 256> nextValue_{};
+  // The upper-case forms of two bytes that begin the `from` of some
+  // substitution pair.
+  std::bitset<1u << 16> pairBegins_;
+  // What each byte is to the words: compared, passed over (a symbol while
+  // symbols are skipped) or separating.
+  static constexpr unsigned char kCompared = 0;
+  static constexpr unsigned char kPassedOver = 1;
+  static constexpr unsigned char kSeparating = 2;
+  std::array<unsigned char, 256> kind_{};
+
+  // Strings with an attempt in progress.
+  std::vector<int32_t> active_;
+  std::vector<int32_t> completed_;  // strings that completed a match at this value
+  std::vector<int32_t> counted_;    // strings whose count was raised since the last reset
+  std::vector<int32_t> orderMet_;   // user strings met by the last order test
+
+  // The scan's state at each of the last values offered, so that an attempt
+  // that falls back can take the state of its new start.
+  std::vector<MatchSnapshot> ring_;
+  uint64_t ringMask_ = 0;
+  uint64_t offer_ = 0;
+
+  // The current word, sentence, paragraph and context.
+  int level_ = ParagraphSeparator;  // the text starts as after a paragraph break
+  const char* wordPtr_ = nullptr;
+  int32_t wordIndex_ = 0;
+  int32_t sentenceIndex_ = 0;
+  int32_t sentencePos_ = 0;
+  int32_t paragraphIndex_ = 0;
+  int32_t paragraphPos_ = 0;
+  int32_t contextIndex_ = 0;
+  int32_t contextPos_ = -1;
+  SubstitutionState substitution_;
+
+  const char* text_ = nullptr;
+  int32_t breaks_ = 0;  // line breaks before the byte being read
+  const char* last_ = nullptr;  // the last compared byte read; the first byte at the start
+
+  std::vector<cMatch> pending_;
+  bool havePending_ = false;
+  // Pending matches from these indices on still lack the end of their word,
+  // sentence and paragraph; each suffix holds the next.
+  std::size_t wordFrom_ = 0;
+  std::size_t sentenceFrom_ = 0;
+  std::size_t paragraphFrom_ = 0;
+
+  // Occurrences recorded in this scan whose sentence, or only paragraph,
+  // has not ended yet.
+  std::vector<OccurrenceRef> sentenceOpen_;
+  std::vector<OccurrenceRef> paragraphOpen_;
+};
+
+template <Reading kReading>
+unsigned char DocumentScan::ValueAt(const char* p, SubstitutionState& state) const {
+  const auto c = static_cast<unsigned char>(*p);
+  if constexpr (kReading == Reading::AsWritten) return c;
+  if constexpr (kReading == Reading::Upper) return tables_.upperTable[c];
+  return NextModifiedChar(tables_, state, p);
+}
+
+template <Reading kReading>
+class DocumentScan::ValuesAfter {
+ public:
+  ValuesAfter(const DocumentScan& scan, const char* p, const char* end)
+      : scan_(scan), p_(p), end_(end), state_(scan.substitution_) {}
+
+  int operator()() {
+    if (stopped_) return stop_;
+    for (int bytes = 0; bytes < kLookAhead; ++bytes) {
+      if (++p_ == end_) return End();
+      const int cls = scan_.tables_.charClass[static_cast<unsigned char>(*p_)];
+      if (cls >= WordSeparator) {
+        if (scan_.resetsAt_[static_cast<std::size_t>(cls)]) return End();
+        continue;
+      }
+      if (cls == Symbol && kReading != Reading::AsWritten) continue;
+      const unsigned char v = scan_.ValueAt<kReading>(p_, state_);
+      if (v != 0) return v;
+    }
+    return Stop(StartFilter::kUnknown);
+  }
+
+ private:
+  // Beyond this many bytes the next value is not looked for.
+  static constexpr int kLookAhead = 64;
+
+  int End() { return Stop(StartFilter::kEnded); }
+  int Stop(int why) {
+    stopped_ = true;
+    return stop_ = why;
+  }
+
+  const DocumentScan& scan_;
+  const char* p_;
+  const char* end_;
+  SubstitutionState state_;
+  // Once the values run out, every later call gives the same answer.
+  bool stopped_ = false;
+  int stop_ = StartFilter::kUnknown;
+};
+
+}  // namespace varlo::scan
