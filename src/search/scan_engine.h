@@ -137,10 +137,10 @@ class DocumentScan {
   std::vector<unsigned char> busyEvents_;
   std::vector<unsigned char> quietEvents_;
   // The value of each byte where it begins no substitution, 0 for a byte
-  // that is not compared or is a line break; and the same as far as it is
-  // known from the byte alone, 0 also for a byte that may begin one.
+  // that is not compared or is a line break; and whether a substitution
+  // may begin with it.
   std::array<unsigned char, 256> selfValue_{};
-  std::array<unsigned char, 256> nextValue_{};
+  std::array<bool, 256> mayBeginPair_{};
   // The upper-case forms of two bytes that begin the `from` of some
   // substitution pair.
   std::bitset<1u << 16> pairBegins_;

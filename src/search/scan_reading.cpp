@@ -108,8 +108,7 @@ void DocumentScan::MarkEvents() {
     if constexpr (kReading == Reading::Modified) v = tables_.substitutionTable[upper];
     const bool lineBreak = IsLineBreakByte(static_cast<unsigned char>(c));
     selfValue_[c] = compared && !lineBreak ? v : 0;
-    const bool mayBeginPair = kReading == Reading::Modified && pairFirst[upper];
-    nextValue_[c] = mayBeginPair ? 0 : selfValue_[c];
+    mayBeginPair_[c] = kReading == Reading::Modified && pairFirst[upper];
     kind_[c] = cls >= WordSeparator ? kSeparating : compared ? kCompared : kPassedOver;
     quietStep[c] = c == 0 || lineBreak || cls >= SentenceSeparator;
   }
@@ -122,10 +121,16 @@ void DocumentScan::MarkEvents() {
       const bool substitutes = kReading == Reading::Modified && kind_[c] == kCompared &&
                                pairBegins_[upper << 8 | tables_.upperTable[n]];
       const bool plain = v != 0 && !substitutes;
-      const unsigned char w = nextValue_[n];
+      // The value of the next byte is its own unless a substitution begins
+      // there, which the byte after it decides.
+      const unsigned char w = selfValue_[n];
       unsigned char begin = 0;
       if (plain && filter_.Begins(v)) {
-        if (w == 0 || filter_.EndsWithin(v, w)) {
+        if (w == 0 || filter_.EndsWithin(v, 0)) {
+          begin = kStep;
+        } else if (mayBeginPair_[n]) {
+          begin = kMayBegin;
+        } else if (filter_.EndsWithin(v, w)) {
           begin = kStep;
         } else if (filter_.MayFollow(v, w)) {
           begin = kMayBegin;
@@ -153,9 +158,14 @@ const char* DocumentScan::NextEvent(const std::vector<unsigned char>& events, co
 }
 
 bool DocumentScan::MayBeginAmongPlain(const char* p) const {
-  const char* q = p + 1;
+  const auto& upper = tables_.upperTable;
+  const char* q = p;
   return filter_.MayBeginAt(selfValue_[static_cast<unsigned char>(*p)], [&] {
-    return int{nextValue_[static_cast<unsigned char>(*q++)]};  // 0, not known, past plain bytes
+    const auto c = static_cast<unsigned char>(*++q);
+    if (mayBeginPair_[c] && pairBegins_[upper[c] << 8 | upper[static_cast<unsigned char>(q[1])]]) {
+      return StartFilter::kUnknown;
+    }
+    return int{selfValue_[c]};  // 0, not known, for a byte that is not plain
   });
 }
 

@@ -35,8 +35,8 @@ class StartFilter {
     return single_[v] || pairs_[Pair(v, w)];
   }
 
-  // Whether a string is `v` alone, or `v` and `w`: nothing after them can
-  // rule a match out.
+  // Whether a string is `v` alone, or `v` and `w` (`w` 0 asks for the
+  // first only): nothing after them can rule a match out.
   [[nodiscard]] bool EndsWithin(unsigned char v, unsigned char w) const {
     return single_[v] || pairEnds_[Pair(v, w)];
   }
