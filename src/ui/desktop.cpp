@@ -1,6 +1,9 @@
 #include "ui/desktop.h"
 
 #include "collections/collection_messages.h"
+#include "ui/frm_add_str.h"
+#include "ui/frm_find.h"
+#include "ui/frm_genoa.h"
 #include "ui/frm_info.h"
 #include "ui/frm_start.h"
 #include "ui/qt_text.h"
@@ -13,6 +16,12 @@ void ReportUnwritableSettings(Desktop& desktop, QWidget* parent) {
   desktop.ui.ReportError(parent, ToQString(CannotWriteFileText(process.language, process.settingsFile)));
 }
 
-void CreateSharedDialogs(Desktop& desktop) { desktop.info = new TfrmInfo(desktop.process.language, desktop.start); }
+void CreateSharedDialogs(Desktop& desktop) {
+  desktop.find = new TfrmFind(desktop, desktop.start);
+  desktop.info = new TfrmInfo(desktop.process.language, desktop.start);
+  // The variant dialog asks for its strings through the add-a-string one.
+  desktop.addString = new TfrmAddStr(desktop.process.language, desktop.start);
+  desktop.genoa = new TfrmGenoa(desktop, *desktop.addString, desktop.start);
+}
 
 }  // namespace varlo

@@ -19,6 +19,9 @@ class QWidget;
 
 namespace varlo {
 
+class TfrmAddStr;
+class TfrmFind;
+class TfrmGenoa;
 class TfrmInfo;
 class TfrmMain;
 class TfrmStart;
@@ -30,7 +33,10 @@ struct Desktop {
   Process& process;
   UiServices& ui;
   TfrmStart* start = nullptr;
+  TfrmFind* find = nullptr;
   TfrmInfo* info = nullptr;
+  TfrmGenoa* genoa = nullptr;
+  TfrmAddStr* addString = nullptr;
   std::optional<std::vector<TfrmMain*>> mainWindows;
   // The folder the open dialog starts in (the `DocumentPath` setting),
   // shared by every main window; empty for the program folder.

@@ -10,6 +10,7 @@
 #include "app/ini_file.h"
 #include "app/settings.h"
 #include "app/window_core.h"
+#include "collections/collection_menu.h"
 #include "ui/desktop.h"
 #include "ui/document_files.h"
 #include "ui/frm_info.h"
@@ -18,6 +19,7 @@
 #include "ui/main_menus.h"
 #include "ui/main_toolbar.h"
 #include "ui/position_bar.h"
+#include "ui/target_commands.h"
 #include "ui/qt_text.h"
 #include "ui/text_area.h"
 #include "ui/text_pane_widget.h"
@@ -34,11 +36,12 @@ constexpr char kDocumentFilter[] = "Rich text file (*.rtf)|*.rtf|Text file (*.tx
 
 }  // namespace
 
-DocumentView::DocumentView(Desktop& desktop, WindowCore& core, DocumentWidgets widgets, QWidget& window,
-                           std::function<void()> updateEditCommands)
+DocumentView::DocumentView(Desktop& desktop, WindowCore& core, DocumentWidgets widgets, TargetCommands& targets,
+                           QWidget& window, std::function<void()> updateEditCommands)
     : desktop_(desktop),
       core_(core),
       widgets_(widgets),
+      targets_(targets),
       window_(window),
       updateEditCommands_(std::move(updateEditCommands)) {
   widgets_.glyph.SetDrawer([this](QPainter& painter, QSize area) {
@@ -77,7 +80,7 @@ void DocumentView::OpenWithDialog() {
   if (!chosen) return;
 
   CloseDocument();
-  core_.targets.Clear();
+  targets_.ResetTargetView(true);
   // The path keeps its case: lower-cased, it would name another file here.
   core_.documentPath = ToNativePath(*chosen);
   desktop_.documentFolder = (fs::path(core_.documentPath).parent_path() / "").string();
@@ -171,14 +174,19 @@ void DocumentView::PaintGlyph() { widgets_.glyph.update(); }
 
 void DocumentView::EnableDocumentCommands(bool open) {
   const MainMenus& menus = widgets_.menus;
-  MainToolbar& toolbar = widgets_.toolbar;
-  // The corpus commands, which keep Find and the word list enabled without
-  // a document, are not in this program yet.
-  for (QAction* action : {menus.mnuFind, menus.mnuWord, menus.mnuInfo, menus.mnuGoTo}) action->setEnabled(open);
-  for (QToolButton* button : {toolbar.btnFind, toolbar.btnWord, toolbar.btnClose, widgets_.position.btnInfo,
-                              widgets_.position.btnGoTo}) {
+  for (QAction* action : {menus.mnuInfo, menus.mnuGoTo}) action->setEnabled(open);
+  for (QToolButton* button : {widgets_.toolbar.btnClose, widgets_.position.btnInfo, widgets_.position.btnGoTo}) {
     button->setEnabled(open);
   }
+  UpdateSearchCommands();
+}
+
+void DocumentView::UpdateSearchCommands() {
+  const bool enabled = SearchCommandsEnabled(core_.HasDocument(), desktop_.process.corpus.IsOpen());
+  const MainMenus& menus = widgets_.menus;
+  MainToolbar& toolbar = widgets_.toolbar;
+  for (QAction* action : {menus.mnuFind, menus.mnuWord}) action->setEnabled(enabled);
+  for (QToolButton* button : {toolbar.btnFind, toolbar.btnWord}) button->setEnabled(enabled);
 }
 
 void DocumentView::HideTranslations() {

@@ -24,6 +24,7 @@ struct MainMenus;
 class GlyphView;
 class MainToolbar;
 class PositionBar;
+class TargetCommands;
 class TextArea;
 class TextPaneWidget;
 class WindowCore;
@@ -39,9 +40,10 @@ struct DocumentWidgets {
 
 class DocumentView {
  public:
-  // `updateEditCommands` is run after every caret move the view handles.
-  DocumentView(Desktop& desktop, WindowCore& core, DocumentWidgets widgets, QWidget& window,
-               std::function<void()> updateEditCommands);
+  // `updateEditCommands` is run after every caret move the view handles;
+  // the targets are freed whenever another document is opened.
+  DocumentView(Desktop& desktop, WindowCore& core, DocumentWidgets widgets, TargetCommands& targets,
+               QWidget& window, std::function<void()> updateEditCommands);
 
   // Loads `path` into the main document; with `show`, displays it and sets
   // the commands, panes and labels for an open document. A missing file is
@@ -53,6 +55,9 @@ class DocumentView {
   // pending, otherwise the dialog.
   void OpenCommand();
   void CloseDocument();
+  // Find and the word list are enabled exactly while the window has a
+  // document open or a corpus is open.
+  void UpdateSearchCommands();
 
   // The caret moved in the main pane.
   void CaretMoved();
@@ -73,6 +78,7 @@ class DocumentView {
   Desktop& desktop_;
   WindowCore& core_;
   DocumentWidgets widgets_;
+  TargetCommands& targets_;
   QWidget& window_;
   std::function<void()> updateEditCommands_;
   int currentPage_ = 0;

@@ -12,17 +12,21 @@
 #include <QMetaObject>
 #include <QSplitter>
 #include <QSplitterHandle>
-#include <QStandardItemModel>
 #include <QStatusBar>
-#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/ini_file.h"
+#include "collections/load_at_start.h"
 #include "orthography/genor_rules.h"
 #include "orthography/rules_file.h"
-#include "ui/document_view.h"
+#include "ui/collection_menu_watch.h"
 #include "ui/desktop.h"
+#include "ui/document_view.h"
+#include "ui/find_command.h"
+#include "ui/frm_add_str.h"
+#include "ui/frm_find.h"
+#include "ui/frm_genoa.h"
 #include "ui/frm_info.h"
 #include "ui/frm_start.h"
 #include "ui/glyph_view.h"
@@ -33,7 +37,11 @@
 #include "ui/qt_text.h"
 #include "ui/splitter_sizes.h"
 #include "ui/start_filters.h"
+#include "ui/target_command_binding.h"
+#include "ui/target_commands.h"
+#include "ui/target_grid.h"
 #include "ui/target_splitter.h"
+#include "ui/target_table_model.h"
 #include "ui/text_area.h"
 #include "ui/text_pane_widget.h"
 #include "ui/ui_services.h"
@@ -41,8 +49,6 @@
 namespace varlo {
 namespace {
 
-constexpr int kTargetColumnWidths[] = {38, 150, 137};
-constexpr int kTargetRowHeight = 17;
 constexpr char kAboutFile[] = "Varlo_About.txt";
 constexpr char kHelpFile[] = "Varlo_Help.htm";
 constexpr char kFormName[] = "frmMain";
@@ -79,9 +85,15 @@ TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent)
   core_.document.noteView = reNote_;
   core_.translations[0].view = texts_->reTrad;
   core_.translations[1].view = texts_->reTrad2;
+  targets_ = new TargetCommands(core_, *grdTarget_, this);
+  BindTargetCommands(*targets_, menus_, *toolbar_);
   documents_ = std::make_unique<DocumentView>(
-      desktop_, core_, DocumentWidgets{menus_, *toolbar_, *position_, *texts_, *pbGlyph_}, *this,
+      desktop_, core_, DocumentWidgets{menus_, *toolbar_, *position_, *texts_, *pbGlyph_}, *targets_, *this,
       [this] { UpdateEditCommands(); });
+  find_ = std::make_unique<FindCommand>(desktop_, core_, *documents_, *targets_);
+  thesaurusWatch_ = std::make_unique<CollectionMenuWatch>(core_.thesaurus, ThesaurusMenuItems(menus_));
+  corpusWatch_ = std::make_unique<CollectionMenuWatch>(desktop_.process.corpus, CorpusMenuItems(menus_),
+                                                       [this] { documents_->UpdateSearchCommands(); });
   ConnectCommands();
   UpdateEditCommands();
 
@@ -97,6 +109,9 @@ TfrmMain::~TfrmMain() {
   }
   grdTarget_->removeEventFilter(this);
   grdTarget_->viewport()->removeEventFilter(this);
+  disconnect(grdTarget_->selectionModel(), nullptr, this, nullptr);
+  // The commands work on the core, which goes before the grid does.
+  delete targets_;
   if (!desktop_.mainWindows) return;
   std::erase(*desktop_.mainWindows, this);
   if (desktop_.mainWindows->empty()) ShutDown();
@@ -116,26 +131,10 @@ void TfrmMain::BuildLayout() {
   pnlTarget->setMinimumWidth(2);
   auto* targetLayout = new QVBoxLayout(pnlTarget);
   targetLayout->setContentsMargins(0, 0, 0, 0);
-  grdTarget_ = new QTableView(pnlTarget);
-  grdTarget_->setObjectName("grdTarget");
+  grdTarget_ = new TargetGrid(core_.targets, desktop_.process.language, pnlTarget);
   grdTarget_->setMinimumWidth(0);
-  grdTarget_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  grdTarget_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  grdTarget_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grdTarget_->setContextMenuPolicy(Qt::CustomContextMenu);
-  grdTarget_->verticalHeader()->hide();
-  grdTarget_->verticalHeader()->setMinimumSectionSize(kTargetRowHeight);
-  grdTarget_->verticalHeader()->setDefaultSectionSize(kTargetRowHeight);
-  grdTarget_->horizontalHeader()->setHighlightSections(false);
-  auto* columns = new QStandardItemModel(0, 3, grdTarget_);
-  const char* titles[] = {"#", "Texte", "Document"};
-  for (int c = 0; c < 3; ++c) columns->setHeaderData(c, Qt::Horizontal, Translated(desktop_.process.language, titles[c]));
-  grdTarget_->setModel(columns);
   int columnsWidth = 0;
-  for (int c = 0; c < 3; ++c) {
-    grdTarget_->setColumnWidth(c, kTargetColumnWidths[c]);
-    columnsWidth += grdTarget_->columnWidth(c);
-  }
+  for (int c = 0; c < TargetTableModel::kColumns; ++c) columnsWidth += grdTarget_->columnWidth(c);
   body_->SetMaxTargetWidth(200 + columnsWidth);
   targetLayout->addWidget(grdTarget_);
   body_->addWidget(pnlTarget);
@@ -183,9 +182,11 @@ void TfrmMain::BuildLayout() {
 
 void TfrmMain::ConnectCommands() {
   connect(menus_.mnuExit, &QAction::triggered, this, &QWidget::close);
-  for (QAction* copy : {menus_.mnuCopy, menus_.mnuGridCopy, menus_.mnuTextCopy}) {
-    connect(copy, &QAction::triggered, this, &TfrmMain::Copy);
-  }
+  for (QAction* copy : {menus_.mnuCopy, menus_.mnuTextCopy}) connect(copy, &QAction::triggered, this, &TfrmMain::Copy);
+  connect(menus_.mnuGridCopy, &QAction::triggered, targets_, &TargetCommands::CopySelectedTargets);
+  FindCommand* find = find_.get();
+  connect(menus_.mnuFind, &QAction::triggered, this, [find] { find->MenuFind(); });
+  connect(toolbar_->btnFind, &QToolButton::clicked, this, [find] { find->ButtonFind(); });
   connect(menus_.mnuAbout, &QAction::triggered, this, &TfrmMain::ShowAbout);
   connect(menus_.mnuHelp, &QAction::triggered, this, &TfrmMain::ShowHelp);
   connect(toolbar_->btnHelp, &QToolButton::clicked, this, &TfrmMain::ShowHelp);
@@ -210,6 +211,7 @@ void TfrmMain::ConnectCommands() {
   }
   grdTarget_->installEventFilter(this);
   grdTarget_->viewport()->installEventFilter(this);
+  connect(grdTarget_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TfrmMain::UpdateEditCommands);
   connect(grdTarget_, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { menus_.popGrid->exec(grdTarget_->viewport()->mapToGlobal(at)); });
 }
@@ -229,8 +231,7 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
 
 void TfrmMain::UpdateEditCommands() {
   const bool inGrid = grdTarget_->hasFocus();
-  const bool targetSelected =
-      inGrid && grdTarget_->selectionModel() != nullptr && grdTarget_->selectionModel()->hasSelection();
+  const bool targetSelected = inGrid && !grdTarget_->SelectedRows().Empty();
   const bool textSelected = !inGrid && texts_->reText->SelectionLength() > 0;
   for (QAction* action : {menus_.mnuCut, menus_.mnuDelete, menus_.mnuSelectAll, menus_.mnuGridCut,
                           menus_.mnuGridCopy, menus_.mnuGridDelete, menus_.mnuGridSelectAll}) {
@@ -241,7 +242,11 @@ void TfrmMain::UpdateEditCommands() {
 }
 
 void TfrmMain::Copy() {
-  if (texts_->reText->hasFocus()) texts_->reText->copy();
+  if (texts_->reText->hasFocus()) {
+    texts_->reText->copy();
+  } else if (grdTarget_->hasFocus()) {
+    targets_->CopySelectedTargets();
+  }
 }
 
 void TfrmMain::ApplyWindowLanguage() {
@@ -252,6 +257,8 @@ void TfrmMain::ApplyWindowLanguage() {
   }
   ApplyLanguageToMenu(language, kFormName, *menus_.popGrid);
   ApplyLanguageToMenu(language, kFormName, *menus_.popText);
+  // The column titles are translated as they are drawn.
+  grdTarget_->horizontalHeader()->viewport()->update();
 }
 
 void TfrmMain::WriteLabelFile() const {
@@ -264,6 +271,11 @@ void TfrmMain::WriteLabelFile() const {
   AddMenuLabelEntries(kFormName, *first.menus_.popGrid, entries);
   AddMenuLabelEntries(kFormName, *first.menus_.popText, entries);
   AddLabelEntries(kFormName, first, entries);
+  const std::pair<const char*, const QWidget*> dialogs[] = {
+      {"frmFind", desktop_.find}, {"frmAddStr", desktop_.addString}, {"frmGenoa", desktop_.genoa}};
+  for (const auto& [form, dialog] : dialogs) {
+    if (dialog != nullptr) AddLabelEntries(form, *dialog, entries);
+  }
   // A label file that cannot be written is not worth a message.
   (void)varlo::WriteLabelFile(ToNativePath(QDir::current().filePath(FromNativePath(std::string(kLabelFileName)))),
                               entries);
@@ -271,7 +283,7 @@ void TfrmMain::WriteLabelFile() const {
 
 void TfrmMain::CloseCommand() {
   documents_->CloseDocument();
-  core_.targets.Clear();
+  targets_->ResetTargetView(true);
 }
 
 void TfrmMain::ShowAbout() {
@@ -366,10 +378,23 @@ void TfrmMain::SetUpFirstWindow() {
   ApplyWindowLanguage();
   startup.rulesFile.clear();
   startup.languageFile.clear();
+  const auto loadAtStart = [&](Collection& collection, std::string& option) {
+    std::string path = ToNativePath(ToQString(option));
+    option.clear();
+    LoadCollectionAtStart(collection, path, sink_, process.language);
+  };
+  loadAtStart(process.corpus, startup.corpusFile);
+  loadAtStart(core_.thesaurus, startup.thesaurusFile);
   ActivateStartFilters(process.rules, startup.filterList, core_.request.filters, core_.request.filterNames);
 
+  // Run once the event loop runs, as if chosen from the menu: a command
+  // that is disabled by then does nothing, and the search strings wait for
+  // the next "&Rechercher".
   if (!startup.startDocument.empty()) {
     QMetaObject::invokeMethod(this, [this] { menus_.mnuOpen->trigger(); }, Qt::QueuedConnection);
+  }
+  if (startup.searchStrings) {
+    QMetaObject::invokeMethod(this, [this] { menus_.mnuFind->trigger(); }, Qt::QueuedConnection);
   }
 }
 

@@ -27,15 +27,18 @@
 
 class QLabel;
 class QSplitter;
-class QTableView;
 
 namespace varlo {
 
 struct Desktop;
+class CollectionMenuWatch;
 class DocumentView;
+class FindCommand;
 class GlyphView;
 class MainToolbar;
 class PositionBar;
+class TargetCommands;
+class TargetGrid;
 class TargetSplitter;
 class TextArea;
 class TextPaneWidget;
@@ -50,7 +53,8 @@ class TfrmMain : public QMainWindow {
   // Enables cut, copy, delete and select-all for what has the focus: the
   // selected targets when the grid has it, otherwise the main pane's text.
   void UpdateEditCommands();
-  // Copies the main pane's selection when that pane has the focus.
+  // Copies the main pane's selection when that pane has the focus, the
+  // selected targets when the grid has it.
   void Copy();
   // The Close command: the document and the targets found in it.
   void CloseCommand();
@@ -78,7 +82,9 @@ class TfrmMain : public QMainWindow {
   [[nodiscard]] TextArea& Texts() const { return *texts_; }
   [[nodiscard]] TextPaneWidget& NotePane() const { return *reNote_; }
   [[nodiscard]] GlyphView& Glyph() const { return *pbGlyph_; }
-  [[nodiscard]] QTableView& Grid() const { return *grdTarget_; }
+  [[nodiscard]] TargetGrid& Grid() const { return *grdTarget_; }
+  [[nodiscard]] TargetCommands& Targets() const { return *targets_; }
+  [[nodiscard]] FindCommand& Find() const { return *find_; }
   [[nodiscard]] TargetSplitter& Body() const { return *body_; }
   [[nodiscard]] QLabel& Status() const { return *lblStatus_; }
 
@@ -103,7 +109,7 @@ class TfrmMain : public QMainWindow {
   MainMenus menus_;
   MainToolbar* toolbar_ = nullptr;
   TargetSplitter* body_ = nullptr;
-  QTableView* grdTarget_ = nullptr;
+  TargetGrid* grdTarget_ = nullptr;
   PositionBar* position_ = nullptr;
   QSplitter* view_ = nullptr;
   TextArea* texts_ = nullptr;
@@ -111,7 +117,12 @@ class TfrmMain : public QMainWindow {
   TextPaneWidget* reNote_ = nullptr;
   GlyphView* pbGlyph_ = nullptr;
   QLabel* lblStatus_ = nullptr;
+  TargetCommands* targets_ = nullptr;
   std::unique_ptr<DocumentView> documents_;
+  std::unique_ptr<FindCommand> find_;
+  // Destroyed before the core, whose thesaurus one of them watches.
+  std::unique_ptr<CollectionMenuWatch> thesaurusWatch_;
+  std::unique_ptr<CollectionMenuWatch> corpusWatch_;
   // Panel sizes waiting for the window to be shown and laid out.
   std::optional<WindowSettings> pendingPanels_;
 };

@@ -14,17 +14,20 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QSplitterHandle>
-#include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
+#include <algorithm>
 #include <fstream>
 
+#include "search/target_order.h"
 #include "ui/glyph_view.h"
 #include "ui/main_toolbar.h"
 #include "ui/position_bar.h"
+#include "ui/target_commands.h"
+#include "ui/target_grid.h"
 #include "ui/target_splitter.h"
 #include "ui/text_area.h"
 #include "ui/text_pane_widget.h"
@@ -75,9 +78,13 @@ void DragTargetSplitter(TargetSplitter& splitter, int width) {
   QCoreApplication::sendEvent(handle, &release);
 }
 
-void GiveTargets(QTableView& grid, int count) {
-  auto* model = new QStandardItemModel(count, 3, &grid);
-  grid.setModel(model);
+// `count` targets, as a search leaves them.
+void GiveTargets(TfrmMain& window, int count) {
+  for (int i = 0; i < count; ++i) {
+    bool created = false;
+    window.Core().targets.FindOrAdd({}, std::string(1, char('A' + i)), created).starts.emplace_back();
+  }
+  window.Targets().ShowSearchTargets(SortKeyUp);
 }
 
 }  // namespace
@@ -244,7 +251,7 @@ class MainWindowTest : public QObject {
     for (const QAction* item : targetItems) QVERIFY2(!item->isEnabled(), qPrintable(item->objectName()));
     QVERIFY(!menus.mnuTextCopy->isEnabled());
 
-    GiveTargets(grid, 3);
+    GiveTargets(*window, 3);
     grid.selectRow(1);
     QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     for (const QAction* item : targetItems) QVERIFY2(item->isEnabled(), qPrintable(item->objectName()));
@@ -254,6 +261,8 @@ class MainWindowTest : public QObject {
     QTest::keyRelease(&grid, Qt::Key_Up);
     for (const QAction* item : targetItems) QVERIFY2(!item->isEnabled(), qPrintable(item->objectName()));
 
+    // Showing the targets put the caret back at the start of the text.
+    text.Select(0, 2);
     text.setFocus();
     QTRY_VERIFY(text.hasFocus());
     QVERIFY(menus.mnuCopy->isEnabled());
@@ -524,6 +533,16 @@ class MainWindowTest : public QObject {
                              "\r\nfrmMain:btnTrad:\"T\":\"Charger la traduction\"\r\n"}) {
       QVERIFY2(label.find(line) != std::string::npos, line);
     }
+    // The shared dialogs follow the main window, in their order.
+    std::vector<std::size_t> forms;
+    for (const char* line : {"\r\nfrmFind:frmFind:\"Recherche\":\"\"\r\n", "\r\nfrmFind:btnAdd:\"&Ajouter\":\"\"\r\n",
+                             "\r\nfrmAddStr:frmAddStr:\"Ajouter une cha\xeene\":\"\"\r\n",
+                             "\r\nfrmGenoa:frmGenoa:\"Genor\":\"\"\r\n"}) {
+      forms.push_back(label.find(line));
+      QVERIFY2(forms.back() != std::string::npos, line);
+    }
+    QVERIFY(label.find("\r\nfrmMain:btnTrad:") < forms.front());
+    QVERIFY(std::is_sorted(forms.begin(), forms.end()));
     QVERIFY(label.find("qt_") == std::string::npos);
     QVERIFY(label.find("frmMain::") == std::string::npos);
   }

@@ -1,0 +1,370 @@
+// Searching from the main window: the Find dialog and the variant dialog
+// with the targets they leave in the grid and the red occurrences in the
+// text, the search given on the command line, run at start or waiting for a
+// document, the search and collection commands following the corpus and the
+// thesaurus, and the collections named at start.
+#include <QAction>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "collections/collection_prompts.h"
+#include "dialog_session.h"
+#include "ui/document_view.h"
+#include "ui/main_toolbar.h"
+#include "ui/target_grid.h"
+#include "ui/target_table_model.h"
+#include "ui/text_area.h"
+#include "ui/text_pane_widget.h"
+#include "ui/ui_fonts.h"
+#include "ui_session.h"
+
+namespace varlo::testing {
+namespace {
+
+using Kind = ScriptedUiServices::Kind;
+
+// One line, so that byte offsets are view positions.
+constexpr char kText[] = "La ville et la ville neuve ; villes.";
+
+// A program folder with the sample rules, where the first window finds them.
+struct SearchSession : UiSession {
+  SearchSession() {
+    std::filesystem::copy_file(std::filesystem::path(VARLO_SAMPLES_DIR) / "Varlo_nac.rul", Root() / "Varlo_nac.rul");
+  }
+
+  std::string Document(const std::string& name = "ville.txt", const std::string& text = kText) {
+    return Write(name, text).string();
+  }
+
+  // The first window, once it has opened kText as the document named on
+  // the command line; null if it never does.
+  TfrmMain* OpenOnDocument() {
+    process.startup.startDocument = Document();
+    TfrmMain* window = OpenWindow();
+    return QTest::qWaitFor([window] { return window->Core().HasDocument(); }) ? window : nullptr;
+  }
+
+  // Runs `script` on every modal dialog while it is on screen; the result
+  // is what the dialog's own buttons made it.
+  void OnDialogs(std::function<void(QDialog&)> script) {
+    ui.onDialog = [script = std::move(script)](QDialog& dialog) {
+      dialog.setResult(QDialog::Rejected);
+      dialog.show();
+      script(dialog);
+      const int result = dialog.result();
+      dialog.hide();
+      return result;
+    };
+  }
+};
+
+// The Find dialog's answer: `text` as the one string, under `orthography`,
+// confirmed.
+void Search(QDialog& dialog, const char* text, int orthography) {
+  Control<QLineEdit>(dialog, "edWord").setText(text);
+  Choose(dialog, "pnlOrtho", orthography);
+  Click(dialog, "OKBtn");
+}
+
+QStringList Column(const TfrmMain& window, int column) {
+  const TargetGrid& grid = window.Grid();
+  const TargetTableModel& model = grid.Targets();
+  QStringList cells;
+  for (int row = 1; row < grid.RowCount(); ++row) cells << model.data(model.index(row - 1, column), Qt::DisplayRole).toString();
+  return cells;
+}
+
+// The view positions of the text shown in red, as "start+length" runs.
+QStringList RedRuns(const TfrmMain& window) {
+  const TextPaneWidget& pane = *window.Texts().reText;
+  const int end = pane.Positions().ViewLength();
+  QStringList runs;
+  for (int at = 0; at < end;) {
+    if (pane.ColourAt(at) != TextColour::Red) {
+      ++at;
+      continue;
+    }
+    const int start = at;
+    while (at < end && pane.ColourAt(at) == TextColour::Red) ++at;
+    runs << QString("%1+%2").arg(start).arg(at - start);
+  }
+  return runs;
+}
+
+// Where each "ville" of kText begins, five letters long.
+QStringList VilleRuns() {
+  const QString text(kText);
+  QStringList runs;
+  for (int at = text.indexOf("ville"); at >= 0; at = text.indexOf("ville", at + 1)) runs << QString("%1+5").arg(at);
+  return runs;
+}
+
+cArrowList CommandLineStrings(const char* text) {
+  cArrowList strings;
+  strings.push_back(std::make_unique<cArrow>());
+  strings.back()->SetValue(text);
+  return strings;
+}
+
+// Find, the word list and their buttons, as "on" or "off" each.
+QString SearchCommands(const TfrmMain& window) {
+  QStringList states;
+  for (const QAction* item : {window.Menus().mnuFind, window.Menus().mnuWord}) states << (item->isEnabled() ? "on" : "off");
+  for (const QToolButton* button : {window.Toolbar().btnFind, window.Toolbar().btnWord}) {
+    states << (button->isEnabled() ? "on" : "off");
+  }
+  return states.join(' ');
+}
+
+// "&Modifier", "&Enregistrer", "Enregistrer &sous", "&Fermer" of the corpus menu.
+QString CorpusCommands(const TfrmMain& window) {
+  const MainMenus& m = window.Menus();
+  QStringList states;
+  for (const QAction* item : {m.mnuCEdit, m.mnuCSave, m.mnuCSaveAs, m.mnuCClose}) {
+    states << (item->isEnabled() ? "on" : "off");
+  }
+  return states.join(' ');
+}
+
+// Closes an unchanged collection, which asks nothing.
+class SilentPrompts final : public CollectionPrompts {
+ public:
+  PromptAnswer Ask(std::string_view, std::string_view) override { return PromptAnswer::Cancel; }
+  std::optional<std::string> ChooseFileToOpen(const FileDialogOptions&) override { return std::nullopt; }
+  std::optional<std::string> ChooseFileToSave(const FileDialogOptions&) override { return std::nullopt; }
+  EditorOutcome ShowEditor(CollectionKind, SortedEntryList) override { return {}; }
+  void ShowWarning(std::string_view) override {}
+};
+
+// Lets the commands posted at start run.
+void RunPosted() {
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+class MainWindowSearchTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { InstallFonts(); }
+
+  void findDialogFillsTheGridAndColoursTheOccurrences() {
+    SearchSession session;
+    TfrmMain* window = session.OpenOnDocument();
+    QVERIFY(window != nullptr);
+    session.OnDialogs([](QDialog& dialog) { Search(dialog, "ville", OrthographyIdentical); });
+
+    window->Toolbar().btnFind->click();
+    QCOMPARE(session.ui.Texts(Kind::Dialog), QStringList({"frmFind"}));
+    QCOMPARE(Column(*window, TargetTableModel::TextColumn), QStringList({"ville", "villes"}));
+    QCOMPARE(Column(*window, TargetTableModel::CountColumn), QStringList({"2", "1"}));
+    QCOMPARE(RedRuns(*window), VilleRuns());
+    const QString status = window->Status().text();
+    QVERIFY2(status.startsWith("\"ville\"") && status.endsWith("Occurrences : 3"), qPrintable(status));
+    QVERIFY(window->Menus().mnuSaveTarget->isEnabled());
+    QVERIFY(window->Menus().mnuSortText->isEnabled());
+
+    window->Menus().mnuClose->trigger();
+    QCOMPARE(window->Grid().RowCount(), 1);
+    QVERIFY(!window->Menus().mnuSaveTarget->isEnabled());
+  }
+
+  void findMenuShowsTheDialogWhenNothingWaits() {
+    SearchSession session;
+    TfrmMain* window = session.OpenOnDocument();
+    QVERIFY(window != nullptr);
+    session.OnDialogs([](QDialog& dialog) { Search(dialog, "neuve", OrthographyIdentical); });
+    window->Menus().mnuFind->trigger();
+    QCOMPARE(session.ui.Texts(Kind::Dialog), QStringList({"frmFind"}));
+    QCOMPARE(Column(*window, TargetTableModel::TextColumn), QStringList({"neuve"}));
+  }
+
+  void variantReviewCancelledKeepsTheTargets() {
+    SearchSession session;
+    TfrmMain* window = session.OpenOnDocument();
+    QVERIFY(window != nullptr);
+    session.OnDialogs([](QDialog& dialog) { Search(dialog, "ville", OrthographyIdentical); });
+    window->Toolbar().btnFind->click();
+    const QString status = window->Status().text();
+
+    session.OnDialogs([](QDialog& dialog) {
+      if (dialog.objectName() == "frmFind") {
+        Search(dialog, "neuve", OrthographyGenerated);
+      } else {
+        Click(dialog, "CancelBtn");
+      }
+    });
+    window->Toolbar().btnFind->click();
+    QCOMPARE(session.ui.Texts(Kind::Dialog), QStringList({"frmFind", "frmFind", "frmGenoa"}));
+    QCOMPARE(Column(*window, TargetTableModel::TextColumn), QStringList({"ville", "villes"}));
+    QCOMPARE(RedRuns(*window), VilleRuns());
+    QCOMPARE(window->Status().text(), status);
+  }
+
+  void commandLineSearchRunsOnceTheDocumentIsOpen() {
+    SearchSession session;
+    StartupOptions& startup = session.process.startup;
+    startup.startDocument = session.Document();
+    startup.searchStrings = CommandLineStrings("ville");
+    startup.orthography = OrthographyIdentical;
+    TfrmMain* window = session.OpenWindow();
+    QTRY_COMPARE(window->Grid().RowCount(), 3);
+    QVERIFY(session.ui.Texts(Kind::Dialog).isEmpty());
+    QVERIFY(!startup.searchStrings.has_value());
+    QCOMPARE(Texts(window->Core().request.strings), QStringList({"ville"}));
+    QCOMPARE(Column(*window, TargetTableModel::TextColumn), QStringList({"ville", "villes"}));
+    QCOMPARE(RedRuns(*window), VilleRuns());
+    QVERIFY(window->Status().text().startsWith("\"ville\""));
+  }
+
+  void commandLineStringsWaitForADocument() {
+    SearchSession session;
+    StartupOptions& startup = session.process.startup;
+    startup.searchStrings = CommandLineStrings("ville");
+    startup.orthography = OrthographyIdentical;
+    TfrmMain* window = session.OpenWindow();
+    RunPosted();
+    QVERIFY(startup.searchStrings.has_value());
+    QCOMPARE(SearchCommands(*window), QString("off off off off"));
+    QCOMPARE(window->Grid().RowCount(), 1);
+
+    session.ui.files.push_back(QString::fromStdString(session.Document()));
+    window->Toolbar().btnOpen->click();
+    QVERIFY(window->Core().HasDocument());
+    QCOMPARE(SearchCommands(*window), QString("on on on on"));
+
+    // The button always shows the dialog; the strings go on waiting.
+    session.OnDialogs([](QDialog& dialog) { Click(dialog, "CancelBtn"); });
+    window->Toolbar().btnFind->click();
+    QCOMPARE(session.ui.Texts(Kind::Dialog), QStringList({"frmFind"}));
+    QVERIFY(startup.searchStrings.has_value());
+    QCOMPARE(window->Grid().RowCount(), 1);
+
+    window->Menus().mnuFind->trigger();
+    QCOMPARE(session.ui.Texts(Kind::Dialog), QStringList({"frmFind"}));
+    QVERIFY(!startup.searchStrings.has_value());
+    QCOMPARE(Column(*window, TargetTableModel::TextColumn), QStringList({"ville", "villes"}));
+    QCOMPARE(RedRuns(*window), VilleRuns());
+
+    // Consumed: the menu item shows the dialog from now on, with the strings.
+    QStringList shown;
+    session.OnDialogs([&](QDialog& dialog) {
+      shown = Lines(dialog);
+      Click(dialog, "CancelBtn");
+    });
+    window->Menus().mnuFind->trigger();
+    QCOMPARE(session.ui.Texts(Kind::Dialog), QStringList({"frmFind", "frmFind"}));
+    QCOMPARE(shown, QStringList({"ville"}));
+  }
+
+  void corpusSearchFromTheDialog() {
+    SearchSession session;
+    const std::string first = session.Document("a.txt");
+    const std::string second = session.Document("b.txt", "Une ville.");
+    const std::string missing = (session.Root() / "c.txt").string();
+    session.process.startup.corpusFile = session.Write("three.cor", first + "\r\n" + missing + "\r\n" + second + "\r\n").string();
+    TfrmMain* window = session.OpenWindow();
+    QCOMPARE(SearchCommands(*window), QString("on on on on"));
+
+    bool corpusTicked = false;
+    session.OnDialogs([&](QDialog& dialog) {
+      corpusTicked = Control<QCheckBox>(dialog, "chkCorpus").isChecked();
+      Search(dialog, "ville", OrthographyIdentical);
+    });
+    window->Toolbar().btnFind->click();
+    QVERIFY(corpusTicked);
+    QVERIFY(window->Core().request.useCorpus);
+    QCOMPARE(session.ui.Texts(Kind::Warning), QStringList({"Fichier non trouvé :\n" + QString::fromStdString(missing)}));
+    QCOMPARE(Column(*window, TargetTableModel::TextColumn), QStringList({"ville", "ville", "villes"}));
+    QCOMPARE(Column(*window, TargetTableModel::DocumentColumn), QStringList({"a.txt", "b.txt", "a.txt"}));
+    QCOMPARE(Column(*window, TargetTableModel::CountColumn), QStringList({"2", "1", "1"}));
+    QVERIFY(!window->Core().HasDocument());
+    QVERIFY(window->Texts().lblMain->text().isEmpty());
+    QVERIFY(!window->Menus().mnuInfo->isEnabled());
+    QCOMPARE(SearchCommands(*window), QString("on on on on"));
+  }
+
+  void searchCommandsFollowTheCorpusInEveryWindow() {
+    SearchSession session;
+    const std::string corpus = session.Write("one.cor", session.Document() + "\r\n").string();
+    TfrmMain* first = session.OpenWindow();
+    TfrmMain* second = session.OpenWindow();
+    for (const TfrmMain* window : {first, second}) {
+      QCOMPARE(SearchCommands(*window), QString("off off off off"));
+      QCOMPARE(CorpusCommands(*window), QString("off off off off"));
+    }
+
+    QVERIFY(session.process.corpus.Load(corpus));
+    for (const TfrmMain* window : {first, second}) {
+      QCOMPARE(SearchCommands(*window), QString("on on on on"));
+      QCOMPARE(CorpusCommands(*window), QString("on off on on"));
+    }
+    // A window opened now shows the corpus open.
+    TfrmMain* third = session.OpenWindow();
+    QCOMPARE(SearchCommands(*third), QString("on on on on"));
+    QCOMPARE(CorpusCommands(*third), QString("on off on on"));
+
+    session.ui.files.push_back(QString::fromStdString(session.Document()));
+    first->Toolbar().btnOpen->click();
+    SilentPrompts prompts;
+    QVERIFY(session.process.corpus.Close(prompts));
+    QCOMPARE(SearchCommands(*first), QString("on on on on"));
+    for (const TfrmMain* window : {second, third}) QCOMPARE(SearchCommands(*window), QString("off off off off"));
+    for (const TfrmMain* window : {first, second, third}) QCOMPARE(CorpusCommands(*window), QString("off off off off"));
+
+    first->Menus().mnuClose->trigger();
+    QCOMPARE(SearchCommands(*first), QString("off off off off"));
+
+    // A window that has gone is no longer told.
+    QVERIFY(CloseAndWait(second));
+    QVERIFY(session.process.corpus.Load(corpus));
+    QCOMPARE(SearchCommands(*first), QString("on on on on"));
+  }
+
+  void collectionsNamedAtStart_data() {
+    QTest::addColumn<bool>("corpus");
+    QTest::addColumn<bool>("readable");
+    QTest::newRow("thesaurus") << false << true;
+    QTest::newRow("thesaurus that cannot be read") << false << false;
+    QTest::newRow("corpus") << true << true;
+    QTest::newRow("corpus that cannot be read") << true << false;
+  }
+  void collectionsNamedAtStart() {
+    QFETCH(bool, corpus);
+    QFETCH(bool, readable);
+    SearchSession session;
+    const std::filesystem::path file =
+        readable ? session.Write("start.lst", session.Document() + "\r\n") : session.Root() / "absent.lst";
+    StartupOptions& startup = session.process.startup;
+    (corpus ? startup.corpusFile : startup.thesaurusFile) = file.string();
+    TfrmMain* window = session.OpenWindow();
+
+    const Collection& collection = corpus ? session.process.corpus : window->Core().thesaurus;
+    QCOMPARE(collection.IsOpen(), readable);
+    QVERIFY(startup.corpusFile.empty() && startup.thesaurusFile.empty());
+    const QStringList expected =
+        readable ? QStringList() : QStringList({"Impossible de lire le fichier :\n" + QString::fromStdString(file.string())});
+    QCOMPARE(session.ui.Texts(Kind::Warning), expected);
+    const MainMenus& m = window->Menus();
+    for (QAction* item : {m.mnuTEdit, m.mnuTSaveAs, m.mnuTClose}) QCOMPARE(item->isEnabled(), readable && !corpus);
+    for (QAction* item : {m.mnuCEdit, m.mnuCSaveAs, m.mnuCClose}) QCOMPARE(item->isEnabled(), readable && corpus);
+    QVERIFY(!m.mnuTSave->isEnabled() && !m.mnuCSave->isEnabled());
+    QCOMPARE(m.mnuFind->isEnabled(), readable && corpus);
+    QVERIFY(window->isVisible());
+  }
+};
+
+}  // namespace varlo::testing
+
+QTEST_MAIN(varlo::testing::MainWindowSearchTest)
+#include "main_window_search_test.moc"
