@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <random>
 #include <sstream>
@@ -213,7 +214,7 @@ TEST(MatchingReference, AgreesOnRandomTexts) {
   auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<uint32_t>(n)); };
   const std::string letters = "abbaph-";
   const std::string separators = "  .\n";
-  for (int round = 0; round < 6000; ++round) {
+  for (int round = 0; round < 5000; ++round) {
     Options options;
     options.orthography = pick(3);
     const int mode = pick(5);
@@ -222,15 +223,29 @@ TEST(MatchingReference, AgreesOnRandomTexts) {
     options.resultForm = ResultUpper;
 
     std::string text;
-    for (int k = 0, length = 1 + pick(40); k < length; ++k) {
+    for (int k = 0, length = 1 + pick(60); k < length; ++k) {
       text += pick(4) == 0 ? separators[static_cast<std::size_t>(pick(4))]
                            : letters[static_cast<std::size_t>(pick(7))];
     }
     text += ".\n";
     std::string s;
-    for (int k = 0, n = 1 + pick(4); k < n; ++k) s += "ABFH-P"[pick(6)];
+    // Long strings too, so that beginnings longer than the filter tells apart
+    // are met.
+    for (int k = 0, n = pick(4) == 0 ? 5 + pick(6) : 1 + pick(4); k < n; ++k) {
+      s += "AABBFH-P"[pick(8)];
+    }
     if (options.orthography == OrthographyIdentical) {
       for (char& c : s) c = static_cast<char>(c == '-' ? c : c - 'A' + 'a');
+    }
+    // Half the texts hold the string as it would be written.
+    if (pick(2) == 0) {
+      std::string written;
+      for (const char c : s) {
+        written += c == 'F' && options.orthography == OrthographyModified ? std::string("ph")
+                   : c == '-'                                            ? std::string("-")
+                   : std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+      }
+      text.insert(static_cast<std::size_t>(pick(static_cast<int>(text.size()))), written);
     }
 
     SearchRequest request = MakeRequest({{s, pick(5)}}, options);
