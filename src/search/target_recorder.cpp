@@ -51,17 +51,29 @@ bool TargetRecorder::HasStartFromEarlierScan(const cTarget* target, int32_t star
 
 OccurrenceRef TargetRecorder::Record(const cMatch& match, int32_t n) {
   const std::string key = TargetKeyText(tables_, match.wordStart, n, resultForm_, showSymbols_);
+  return RecordIn(TargetOf(key, match, n), match);
+}
+
+cTarget& TargetRecorder::TargetOf(std::string_view key, const cMatch& match, int32_t n) {
   bool created = false;
   cTarget& target = targets_.FindOrAdd(label_, key, created);
   if (created) {
     target.span = n;
     target.stringIndex = match.stringIndex;
   }
+  return target;
+}
+
+OccurrenceRef TargetRecorder::RecordIn(cTarget& target, const cMatch& match) {
   if (HasStartFromEarlierScan(&target, match.start) || HasStartInBatch(&target, match.start)) {
     return {};
   }
+  Fill(target.starts.emplace_back(), match);
+  return {&target, target.starts.size() - 1};
+}
+
+void TargetRecorder::Fill(cStart& occurrence, const cMatch& match) const {
   const PageFolio where = pages_.At(match.start);
-  cStart& occurrence = target.starts.emplace_back();
   occurrence.start = match.start;
   occurrence.length = match.length;
   occurrence.contextStart = match.contextStart;
@@ -77,7 +89,6 @@ OccurrenceRef TargetRecorder::Record(const cMatch& match, int32_t n) {
   occurrence.sentenceEnd = match.sentenceEnd;
   occurrence.wordStart = match.wordStartIndex;
   occurrence.wordEnd = match.wordEndIndex;
-  return {&target, target.starts.size() - 1};
 }
 
 }  // namespace varlo

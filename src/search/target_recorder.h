@@ -53,6 +53,19 @@ class TargetRecorder {
   // the same start.
   OccurrenceRef Record(const cMatch& match, int32_t n);
 
+  // The parts of Record, for a caller that finds each target once and
+  // records many matches into it (the word list):
+  // the target of `key` under the recorder's label, found or created from
+  // `match` and `n` as Record creates it;
+  cTarget& TargetOf(std::string_view key, const cMatch& match, int32_t n);
+  // `match` recorded as an occurrence of `target`, a target of this label;
+  OccurrenceRef RecordIn(cTarget& target, const cMatch& match);
+  // every field of `occurrence` set from `match` and the page and folio
+  // where it begins, as RecordIn sets a new occurrence: for a caller that
+  // has made room for the occurrences of a target and knows that no two of
+  // them share a start.
+  void Fill(cStart& occurrence, const cMatch& match) const;
+
  private:
   [[nodiscard]] bool HasStartInBatch(const cTarget* target, int32_t start);
   [[nodiscard]] bool HasStartFromEarlierScan(const cTarget* target, int32_t start);
