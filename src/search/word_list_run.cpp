@@ -1,0 +1,37 @@
+#include "search/word_list_run.h"
+
+#include "search/target_order.h"
+#include "search/word_list_scan.h"
+
+namespace varlo {
+
+void SetWordListFields(SearchRequest& request, const WordDialogChoices& choices,
+                       bool documentOpen, bool corpusOpen) {
+  request.resultForm = static_cast<int16_t>(choices.result);
+  request.showSymbols = choices.symbols && choices.result < ResultModified;
+  request.useCorpus = corpusOpen && (choices.corpus || !documentOpen);
+  request.rightSort = choices.rightSort;
+  request.filterNames = choices.filterNames;
+}
+
+std::string WordListStatusLine(const cTargetList& targets, const LanguageTables& language) {
+  return language.TranslateText("Mots : ") + std::to_string(targets.size()) +
+         language.TranslateText("  Occurrences : ") + std::to_string(targets.TotalOccurrences());
+}
+
+int FinishWordList(const SearchRequest& request, cTargetList& targets,
+                   const LanguageTables& language, MessageSink& sink) {
+  const int code = request.rightSort ? SortRightKeyUp : SortKeyUp;
+  SortTargets(targets, code, false);
+  sink.SetStatus(WordListStatusLine(targets, language));
+  return code;
+}
+
+int RunWordList(const SearchRequest& request, const cRtf& document, const RuleTables& tables,
+                const LanguageTables& language, MessageSink& sink, cTargetList& targets) {
+  targets.Clear();
+  WordScan(document, request, request.filters, "", tables, targets);
+  return FinishWordList(request, targets, language, sink);
+}
+
+}  // namespace varlo
