@@ -1,42 +1,32 @@
 #include "ui/frm_main.h"
 
 #include <QAction>
-#include <QDir>
 #include <QEvent>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMetaObject>
 #include <QSplitter>
 #include <QSplitterHandle>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/ini_file.h"
-#include "collections/load_at_start.h"
-#include "orthography/genor_rules.h"
-#include "orthography/rules_file.h"
 #include "ui/collection_menu_watch.h"
 #include "ui/desktop.h"
 #include "ui/document_view.h"
 #include "ui/find_command.h"
-#include "ui/frm_add_str.h"
-#include "ui/frm_find.h"
-#include "ui/frm_genoa.h"
-#include "ui/frm_info.h"
-#include "ui/frm_start.h"
+#include "ui/first_window.h"
 #include "ui/glyph_view.h"
+#include "ui/help_commands.h"
 #include "ui/icons.h"
+#include "ui/label_file_command.h"
 #include "ui/language_controls.h"
 #include "ui/main_toolbar.h"
 #include "ui/position_bar.h"
 #include "ui/qt_text.h"
 #include "ui/splitter_sizes.h"
-#include "ui/start_filters.h"
 #include "ui/target_command_binding.h"
 #include "ui/target_commands.h"
 #include "ui/target_grid.h"
@@ -44,13 +34,10 @@
 #include "ui/target_table_model.h"
 #include "ui/text_area.h"
 #include "ui/text_pane_widget.h"
-#include "ui/ui_services.h"
 
 namespace varlo {
 namespace {
 
-constexpr char kAboutFile[] = "Varlo_About.txt";
-constexpr char kHelpFile[] = "Varlo_Help.htm";
 constexpr char kFormName[] = "frmMain";
 
 QSplitter* Splitter(Qt::Orientation orientation, const char* name, QWidget* parent) {
@@ -97,7 +84,7 @@ TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent)
   ConnectCommands();
   UpdateEditCommands();
 
-  if (!desktop_.mainWindows) SetUpFirstWindow();
+  if (!desktop_.mainWindows) SetUpFirstWindow(desktop_, *this);
   desktop_.mainWindows->push_back(this);
 }
 
@@ -114,7 +101,7 @@ TfrmMain::~TfrmMain() {
   delete targets_;
   if (!desktop_.mainWindows) return;
   std::erase(*desktop_.mainWindows, this);
-  if (desktop_.mainWindows->empty()) ShutDown();
+  if (desktop_.mainWindows->empty()) ShutDownLastWindow(desktop_, *this);
 }
 
 void TfrmMain::BuildLayout() {
@@ -261,56 +248,16 @@ void TfrmMain::ApplyWindowLanguage() {
   grdTarget_->horizontalHeader()->viewport()->update();
 }
 
-void TfrmMain::WriteLabelFile() const {
-  const TfrmMain& first = *desktop_.mainWindows->front();
-  std::vector<LabelEntry> entries;
-  entries.push_back({kFormName, first.menuBar()->objectName().toStdString(), "", "", std::nullopt});
-  for (const QAction* menu : first.menuBar()->actions()) {
-    if (menu->menu() != nullptr) AddMenuLabelEntries(kFormName, *menu->menu(), entries);
-  }
-  AddMenuLabelEntries(kFormName, *first.menus_.popGrid, entries);
-  AddMenuLabelEntries(kFormName, *first.menus_.popText, entries);
-  AddLabelEntries(kFormName, first, entries);
-  const std::pair<const char*, const QWidget*> dialogs[] = {
-      {"frmFind", desktop_.find}, {"frmAddStr", desktop_.addString}, {"frmGenoa", desktop_.genoa}};
-  for (const auto& [form, dialog] : dialogs) {
-    if (dialog != nullptr) AddLabelEntries(form, *dialog, entries);
-  }
-  // A label file that cannot be written is not worth a message.
-  (void)varlo::WriteLabelFile(ToNativePath(QDir::current().filePath(FromNativePath(std::string(kLabelFileName)))),
-                              entries);
-}
+void TfrmMain::WriteLabelFile() const { WriteProgramLabelFile(desktop_); }
 
 void TfrmMain::CloseCommand() {
   documents_->CloseDocument();
   targets_->ResetTargetView(true);
 }
 
-void TfrmMain::ShowAbout() {
-  const QString inProgramFolder = FromNativePath(desktop_.process.programFolder) + kAboutFile;
-  for (const QString& path : {QDir::current().filePath(kAboutFile), inProgramFolder}) {
-    if (desktop_.info->LoadFile(path)) {
-      (void)desktop_.info->Show(desktop_.ui);
-      return;
-    }
-  }
-  Warn("Fichier non trouvé :", kAboutFile);
-}
+void TfrmMain::ShowAbout() { varlo::ShowAbout(desktop_, *this); }
 
-void TfrmMain::ShowHelp() {
-  const QString path = FromNativePath(desktop_.process.programFolder) + kHelpFile;
-  if (!QFileInfo(path).isFile()) {
-    Warn("Fichier non trouvé :", path);
-  } else if (!desktop_.ui.OpenWithDesktop(path)) {
-    Warn("Application non trouvé", {});
-  }
-}
-
-void TfrmMain::Warn(std::string_view frenchUtf8, const QString& after) {
-  QString text = Translated(desktop_.process.language, frenchUtf8);
-  if (!after.isEmpty()) text += "\n" + after;
-  desktop_.ui.Warn(this, text);
-}
+void TfrmMain::ShowHelp() { varlo::ShowHelp(desktop_, *this); }
 
 int TfrmMain::MaxTargetWidth() const { return body_->MaxTargetWidth(); }
 
@@ -355,60 +302,6 @@ void TfrmMain::ApplyPanelSizes() {
   // The main pane fills what the translations leave it, so the width read
   // for it changes nothing while they are hidden.
   pendingPanels_.reset();
-}
-
-void TfrmMain::SetUpFirstWindow() {
-  desktop_.mainWindows.emplace();
-  Process& process = desktop_.process;
-  StartupOptions& startup = process.startup;
-  IniFile settings;
-  (void)settings.Load(process.settingsFile);  // unreadable settings read as defaults
-  const ProgramSettings program = ReadProgramSettings(settings);
-  desktop_.documentFolder = program.documentPath;
-  ApplyWindowSettings(ReadWindowSettings(settings, texts_->width() - 10));
-
-  // Files named on the command line arrive in code page 1252; the file
-  // system wants its own bytes back.
-  const std::string rules = StartRulesPath(ToNativePath(ToQString(startup.rulesFile)), program.rules,
-                                           process.programFolder);
-  if (LoadRules(process.rules, rules)) (void)LoadGenorRules(process.genorRules, process.rules, rules);
-  const std::string language = StartLanguagePath(program.language, ToNativePath(ToQString(startup.languageFile)),
-                                                 process.programFolder);
-  if (!language.empty()) (void)process.language.LoadLanguage(language, sink_);
-  ApplyWindowLanguage();
-  startup.rulesFile.clear();
-  startup.languageFile.clear();
-  const auto loadAtStart = [&](Collection& collection, std::string& option) {
-    std::string path = ToNativePath(ToQString(option));
-    option.clear();
-    LoadCollectionAtStart(collection, path, sink_, process.language);
-  };
-  loadAtStart(process.corpus, startup.corpusFile);
-  loadAtStart(core_.thesaurus, startup.thesaurusFile);
-  ActivateStartFilters(process.rules, startup.filterList, core_.request.filters, core_.request.filterNames);
-
-  // Run once the event loop runs, as if chosen from the menu: a command
-  // that is disabled by then does nothing, and the search strings wait for
-  // the next "&Rechercher".
-  if (!startup.startDocument.empty()) {
-    QMetaObject::invokeMethod(this, [this] { menus_.mnuOpen->trigger(); }, Qt::QueuedConnection);
-  }
-  if (startup.searchStrings) {
-    QMetaObject::invokeMethod(this, [this] { menus_.mnuFind->trigger(); }, Qt::QueuedConnection);
-  }
-}
-
-void TfrmMain::ShutDown() {
-  Process& process = desktop_.process;
-  IniFile settings;
-  if (!settings.Load(process.settingsFile) || !WriteWindowSettings(settings, CurrentWindowSettings())) {
-    ReportUnwritableSettings(desktop_, nullptr);
-  }
-  ResetRules(process.rules);
-  FreeGenorRules(process.genorRules);
-  process.language.ResetLanguage();
-  desktop_.mainWindows.reset();
-  if (desktop_.start != nullptr) desktop_.start->close();
 }
 
 }  // namespace varlo

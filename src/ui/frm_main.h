@@ -18,7 +18,6 @@
 #include <QMainWindow>
 #include <memory>
 #include <optional>
-#include <string_view>
 
 #include "app/settings.h"
 #include "app/window_core.h"
@@ -96,12 +95,6 @@ class TfrmMain : public QMainWindow {
   void BuildLayout();
   void ApplyPanelSizes();
   void ConnectCommands();
-  // Reads the settings and the start-up options; only in the first window.
-  void SetUpFirstWindow();
-  // Writes the window settings and frees what the whole program shares;
-  // only when the last window goes.
-  void ShutDown();
-  void Warn(std::string_view frenchUtf8, const QString& after);
 
   Desktop& desktop_;
   WindowSink sink_;

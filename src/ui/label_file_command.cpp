@@ -1,0 +1,42 @@
+#include "ui/label_file_command.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <utility>
+#include <vector>
+
+#include "app/label_file.h"
+#include "ui/desktop.h"
+#include "ui/frm_add_str.h"
+#include "ui/frm_find.h"
+#include "ui/frm_genoa.h"
+#include "ui/frm_main.h"
+#include "ui/language_controls.h"
+#include "ui/qt_text.h"
+
+namespace varlo {
+
+void WriteProgramLabelFile(const Desktop& desktop) {
+  constexpr char kMain[] = "frmMain";
+  const TfrmMain& first = *desktop.mainWindows->front();
+  const MainMenus& menus = first.Menus();
+  std::vector<LabelEntry> entries;
+  entries.push_back({kMain, first.menuBar()->objectName().toStdString(), "", "", std::nullopt});
+  for (const QAction* menu : first.menuBar()->actions()) {
+    if (menu->menu() != nullptr) AddMenuLabelEntries(kMain, *menu->menu(), entries);
+  }
+  AddMenuLabelEntries(kMain, *menus.popGrid, entries);
+  AddMenuLabelEntries(kMain, *menus.popText, entries);
+  AddLabelEntries(kMain, first, entries);
+  // In the order the language file lists the forms.
+  const std::pair<const char*, const QWidget*> dialogs[] = {
+      {"frmFind", desktop.find}, {"frmAddStr", desktop.addString}, {"frmGenoa", desktop.genoa}};
+  for (const auto& [form, dialog] : dialogs) {
+    if (dialog != nullptr) AddLabelEntries(form, *dialog, entries);
+  }
+  (void)WriteLabelFile(ToNativePath(QDir::current().filePath(FromNativePath(std::string(kLabelFileName)))), entries);
+}
+
+}  // namespace varlo
