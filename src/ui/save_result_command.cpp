@@ -1,0 +1,21 @@
+#include "ui/save_result_command.h"
+
+#include "app/window_core.h"
+#include "ui/frm_result.h"
+#include "ui/target_commands.h"
+#include "ui/window_parts.h"
+
+namespace varlo {
+
+void SaveTargetsCommand(TfrmResult& dialog, const WindowParts& window) {
+  WindowCore& core = window.core;
+  if (!dialog.ShowFor(core.request.context)) return;
+  const bool hadDocument = core.HasDocument();
+  (void)core.SaveResult(dialog.FileChoice(), dialog.Sections(), core.process.corpus.Entries());
+  if (hadDocument && !core.HasDocument()) {
+    window.closeDocument();
+    window.targets.ResetTargetView(false);
+  }
+}
+
+}  // namespace varlo

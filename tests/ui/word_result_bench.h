@@ -1,0 +1,117 @@
+// One main window's parts for the word-list and result dialogs, without the
+// main window: a core whose sink shows the corpus progress over a stand-in
+// window, its main text pane, its target grid and commands, the dialogs,
+// and the rules of the dialog tests. Warnings reach the scripted UiServices
+// as the window's own sink sends them.
+#pragma once
+
+#include <QLabel>
+#include <QWidget>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "dialog_session.h"
+#include "orthography/rules_file.h"
+#include "ui/corpus_progress.h"
+#include "ui/frm_result.h"
+#include "ui/frm_word.h"
+#include "ui/target_commands.h"
+#include "ui/target_grid.h"
+#include "ui/text_pane_widget.h"
+#include "ui/window_parts.h"
+#include "ui/window_sink.h"
+
+namespace varlo::testing {
+
+inline const std::string kDialogRules = VARLO_FIXTURES_DIR "/dialogs/dialogs.rul";
+
+// Passes everything on to the progress sink and notes each report, with
+// what it answered; `whileReading` runs after a report that let the run go
+// on, as if the document were being read.
+class ReportTap final : public MessageSink {
+ public:
+  struct Report {
+    int index;
+    int count;
+    bool goOn;
+  };
+
+  explicit ReportTap(MessageSink& next) : next_(next) {}
+
+  void ShowWarning(std::string_view text) override { next_.ShowWarning(text); }
+  void SetStatus(std::string_view text) override { next_.SetStatus(text); }
+  [[nodiscard]] bool ReportProgress(int index, int count) override {
+    const bool goOn = next_.ReportProgress(index, count);
+    reports.push_back({index, count, goOn});
+    if (goOn && whileReading) whileReading(index);
+    return goOn;
+  }
+
+  std::vector<Report> reports;
+  std::function<void(int index)> whileReading;
+
+ private:
+  MessageSink& next_;
+};
+
+struct WordResultBench : DialogSession {
+  WordResultBench() {
+    if (!LoadRules(process.rules, kDialogRules)) qFatal("cannot read %s", kDialogRules.c_str());
+    // As after every load of the rules.
+    wordList.FillFilters();
+    windowSink.SetStatusLabel(&status);
+    core.document.view = &pane;
+  }
+
+  // Writes `bytes` to `name` in the session's folder; its full path.
+  std::string Document(const char* name, const std::string& bytes) {
+    WriteFile(InFolder(name), bytes);
+    return InFolder(name).toStdString();
+  }
+  // Opens and shows the document as the window's Open command does.
+  void Open(const std::string& path) {
+    if (!core.OpenDocument(path, true, true)) qFatal("cannot open %s", path.c_str());
+    core.documentPath = path;
+    commands.ResetTargetView(true);
+  }
+  // Opens a corpus of `paths`, in that order, as its file names them.
+  void OpenCorpus(const std::vector<std::string>& paths) {
+    std::string lines;
+    for (const std::string& path : paths) lines += path + "\r\n";
+    WriteFile(InFolder("corpus.cor"), lines);
+    if (!process.corpus.Load(InFolder("corpus.cor").toStdString())) qFatal("cannot read the corpus");
+  }
+
+  // The targets in list order, each as its key, its number of occurrences
+  // and the file name of its label when it has one: "LE 2 a.txt, ...".
+  [[nodiscard]] QString Listing() const {
+    QStringList lines;
+    for (std::size_t i = 0; i < core.targets.size(); ++i) {
+      const cTarget& target = core.targets[i];
+      QString line = ToQString(target.key) + ' ' + QString::number(target.Count());
+      if (target.HasLabel()) line += ' ' + ToQString(target.label.substr(0, target.label.find(" | ")));
+      lines << line;
+    }
+    return lines.join(", ");
+  }
+
+  QWidget window;
+  QLabel status;
+  WindowSink windowSink{ui, window};
+  CorpusProgress progress{windowSink, window, process.language};
+  ReportTap tap{progress};
+  WindowCore core{process, tap};
+  TextPaneWidget pane;
+  TargetGrid grid{core.targets, process.language};
+  TargetCommands commands{core, grid};
+  int documentCloses = 0;
+  WindowParts parts{core, commands, progress, [this] {
+                      ++documentCloses;
+                      core.CloseDocument();
+                    }};
+  TfrmWord wordList{desktop};
+  TfrmResult result{desktop};
+};
+
+}  // namespace varlo::testing
