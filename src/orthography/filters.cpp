@@ -97,6 +97,12 @@ void AddFilterPatterns(cFilterList& list, std::string_view line) {
 
 void ClearFilters(cFilterList& list) { list.clear(); }
 
+void ActivateFilterLine(cFilterList& list, std::string& names, std::string_view line) {
+  AddFilterPatterns(list, line);
+  if (!names.empty()) names += ", ";
+  names += line.substr(0, line.find('='));
+}
+
 bool PatternMatches(const RuleTables& tables, const char* q, const cFilter& filter,
                     bool skipSymbols) {
   return MatchEnd(tables, q, nullptr, filter.pattern, skipSymbols) != nullptr;

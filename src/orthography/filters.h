@@ -38,6 +38,11 @@ void AddFilterPatterns(cFilterList& list, std::string_view line);
 
 void ClearFilters(cFilterList& list);
 
+// Makes the filter of one `[Filters]` line active: its patterns join `list`
+// and its name (the line up to its first '=') joins `names`, after ", "
+// when names stand there already.
+void ActivateFilterLine(cFilterList& list, std::string& names, std::string_view line);
+
 // Whether the word of `n` bytes at `start` (first to last Letter) passes the
 // filters. `start` points into a NUL-terminated text: a pattern anchored at
 // one end only may be compared with the bytes that follow the word.

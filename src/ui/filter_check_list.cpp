@@ -23,9 +23,7 @@ std::string ActivateCheckedFilters(const QListWidget& list, const RuleTables& ru
   for (int row = 0; row < list.count() && row < lines; ++row) {
     if (list.item(row)->checkState() != Qt::Checked) continue;
     const std::string& line = rules.filterLines[static_cast<std::size_t>(row)];
-    AddFilterPatterns(filters, line);
-    if (!names.empty()) names += ", ";
-    names += line.substr(0, line.find('='));
+    ActivateFilterLine(filters, names, line);
   }
   return names;
 }

@@ -12,9 +12,7 @@ void ActivateStartFilters(const RuleTables& rules, std::string& filterList, cFil
     filterList = colon == std::string::npos ? std::string() : filterList.substr(colon + 1);
     const std::string* line = FindFilterLine(rules, name);
     if (line == nullptr) continue;
-    AddFilterPatterns(filters, *line);
-    if (!filterNames.empty()) filterNames += ", ";
-    filterNames += line->substr(0, line->find('='));
+    ActivateFilterLine(filters, filterNames, *line);
   }
 }
 
