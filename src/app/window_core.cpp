@@ -5,6 +5,8 @@
 #include "collections/collection_messages.h"
 #include "search/document_label.h"
 #include "search/document_scan.h"
+#include "search/word_list_run.h"
+#include "search/word_list_scan.h"
 #include "orthography/genor_generation.h"
 
 namespace varlo {
@@ -55,6 +57,17 @@ SearchOutcome WindowCore::Search(const VariantStep& variants, std::span<const st
   });
   return {.cancelled = false,
           .sortCode = FinishSearch(request, targets, process.language, sink)};
+}
+
+int WindowCore::WordList(std::span<const std::string> corpus) {
+  if (!request.useCorpus) {
+    return RunWordList(request, document, process.rules, process.language, sink, targets);
+  }
+  targets.Clear();
+  ForEachCorpusDocument(corpus, [&](const std::string& label) {
+    WordScan(document, request, request.filters, label, process.rules, targets);
+  });
+  return FinishWordList(request, targets, process.language, sink);
 }
 
 VariantStep WindowCore::VariantsWithoutReview() {

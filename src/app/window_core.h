@@ -58,6 +58,10 @@ class WindowCore final : public ExtractDocuments {
   // documents when the sink reports a cancel.
   [[nodiscard]] SearchOutcome Search(const VariantStep& variants, std::span<const std::string> corpus);
 
+  // Counts every word of the open document, or of every corpus document
+  // when the request says so, in the same way. Returns the sort code applied.
+  int WordList(std::span<const std::string> corpus);
+
   // Writes the result to the file the user chose; a file that cannot be
   // written is told, naming it.
   ResultFileStatus SaveResult(const ResultFileChoice& file, const ResultSections& sections,

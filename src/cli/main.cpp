@@ -8,6 +8,7 @@
 #include "cli/dump_command.h"
 #include "cli/search_command.h"
 #include "cli/variants_command.h"
+#include "cli/words_command.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
   if (command == "dump") return Finish(RunDump(argv[0], rest));
   if (command == "search") return Finish(RunSearchCommand(argv[0], rest));
   if (command == "variants") return Finish(RunVariants(argv[0], rest));
+  if (command == "words") return Finish(RunWordsCommand(argv[0], rest));
   if (command == "help" || command == "--help" || command == "-h") {
     std::cout << kUsage;
     return kExitSuccess;

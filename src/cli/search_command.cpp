@@ -6,13 +6,13 @@
 #include "app/blank_trim.h"
 #include "cli/cli_process.h"
 #include "cli/console_sink.h"
+#include "cli/filter_codes.h"
 #include "cli/output_options.h"
 #include "cli/run_target.h"
 #include "collections/collection_file.h"
 #include "collections/collection_messages.h"
 #include "orthography/genor_generation.h"
 #include "orthography/genor_log.h"
-#include "orthography/rules_file.h"
 
 namespace varlo::cli {
 namespace {
@@ -135,22 +135,6 @@ CliStatus ReadArguments(std::span<char* const> arguments, SearchOptions& o) {
   return CliStatus::Success();
 }
 
-// The filters named on the command line, in the order given, as the Find
-// dialog's "OK" builds them from its checked entries.
-CliStatus InstallFilters(const RuleTables& rules, const std::vector<std::string>& codes,
-                         SearchRequest& request, std::string& names) {
-  ClearFilters(request.filters);
-  names.clear();
-  for (const std::string& code : codes) {
-    const std::string* line = FindFilterLine(rules, code);
-    if (!line) return CliStatus::Usage("the rules have no filter " + code);
-    AddFilterPatterns(request.filters, *line);
-    if (!names.empty()) names += ", ";
-    names += line->substr(0, line->find('='));
-  }
-  return CliStatus::Success();
-}
-
 // The variants of a run without the review dialog, logged to the file asked for.
 VariantStep Variants(WindowCore& window, const SearchOptions& o) {
   if (!o.saveGenerations || o.generationsFile.empty()) return window.VariantsWithoutReview();
@@ -185,7 +169,8 @@ CliStatus RunSearchCommand(const char* programPath, std::span<char* const> argum
 
   window.request.strings = std::move(o.strings);
   NumberStrings(window.request.strings);
-  status = InstallFilters(process.rules, o.filterCodes, window.request, o.dialog.filterNames);
+  status = ActivateFilterCodes(process.rules, o.filterCodes, window.request.filters,
+                               o.dialog.filterNames);
   if (!status.ok()) return status;
   o.dialog.allEnabled = o.dialog.orderEnabled = o.dialog.context != ContextText;
   o.dialog.saveGenerations = o.saveGenerations;
