@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "document/view_positions.h"
@@ -69,6 +70,23 @@ void WalkWords(std::string_view text, const RuleTables& tables, OnWord&& onWord,
   }
   // A word still open here has no separator after it and is not counted.
 }
+
+// The targets of the words of a text, in text order, kept in blocks so
+// that the list never moves as it grows.
+class WordTargets {
+ public:
+  void push_back(uint32_t id) {
+    if (size_ % kBlock == 0) blocks_.emplace_back(new uint32_t[kBlock]);
+    blocks_.back()[size_++ % kBlock] = id;
+  }
+  [[nodiscard]] uint32_t operator[](std::size_t w) const { return blocks_[w / kBlock][w % kBlock]; }
+  [[nodiscard]] std::size_t size() const { return size_; }
+
+ private:
+  static constexpr std::size_t kBlock = std::size_t{1} << 16;
+  std::vector<std::unique_ptr<uint32_t[]>> blocks_;
+  std::size_t size_ = 0;
+};
 
 cMatch MatchOf(const ScannedWord& word) {
   cMatch match;
@@ -138,7 +156,7 @@ class WordListScan {
   std::array<KeyedWord, kKeyBatch> keyed_;
   std::size_t keyedCount_ = 0;
   // Per word in text order: the id of its target, or kRejected.
-  std::vector<uint32_t> wordTargets_;
+  WordTargets wordTargets_;
   // Per id: the target and the number of its words.
   WordListKeyIndex keys_;
   std::vector<cTarget*> targets_;
