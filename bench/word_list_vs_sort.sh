@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Times a word list of 100 MB of generated text with 10^5 distinct words
+# beside `sort | uniq -c` on the same words, in the same run, and prints the
+# ratio of the two times.
+#
+#   bench/word_list_vs_sort.sh [BUILD_DIR [ROUNDS]]
+#
+# BUILD_DIR holds bin/word_list_bench (default build/). The text and its
+# words, one per line in text order, are written once to the temp folder by
+# generate_transcription.py. The word list is the benchmark's
+# BM_WordListFile in result form "Identique", so that its words are exactly
+# those of the list: from reading the file to the sort of the targets, the
+# whole process timed, its start and its end included. sort runs with
+# LC_ALL=C, comparing bytes as the word list does, on as many threads as it
+# likes; the word list runs on one. The two take turns ROUNDS times
+# (default 3) and the medians are compared, since a machine shared with
+# other work makes single runs vary. Both give their numbers of distinct
+# words and of occurrences, which must agree.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build}
+rounds=${2:-3}
+bench=$build/bin/word_list_bench
+[ -x "$bench" ] || { echo "word_list_vs_sort: $bench not built" >&2; exit 1; }
+tmp=${TMPDIR:-/tmp}
+text=$tmp/varlo_word_list_bench.txt
+words=$tmp/varlo_word_list_bench.words
+if [ ! -s "$text" ] || [ ! -s "$words" ]; then
+  python3 "$root/bench/generate_transcription.py" --format txt --size-mb 100 --distinct 100000 \
+    --out "$text" --words-out "$words"
+fi
+
+now() { date +%s.%N; }
+median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+sort_times=() list_times=() inner_times=()
+for ((round = 1; round <= rounds; ++round)); do
+  start=$(now)
+  sort_counts=$(LC_ALL=C sort "$words" | uniq -c | awk '{ n++; total += $1 } END { print n, total }')
+  sort_times+=("$(echo "$(now) - $start" | bc -l)")
+
+  start=$(now)
+  json=$(VARLO_BENCH_TXT="$text" "$bench" --benchmark_filter='BM_WordListFile/result_form:0' \
+    --benchmark_format=json 2>/dev/null)
+  list_times+=("$(echo "$(now) - $start" | bc -l)")
+  read -r list_words list_occurrences inner <<<"$(printf '%s' "$json" | python3 -c '
+import json, sys
+run = json.load(sys.stdin)["benchmarks"][0]
+print("%d %d %.3f" % (run["words"], run["occurrences"], run["real_time"] / 1000))')"
+  list_counts="$list_words $list_occurrences"
+  inner_times+=("$inner")
+  if [ "$sort_counts" != "$list_counts" ]; then
+    echo "word_list_vs_sort: sort counts $sort_counts, the word list $list_counts" >&2
+    exit 1
+  fi
+done
+
+sort_s=$(printf '%s\n' "${sort_times[@]}" | median)
+list_s=$(printf '%s\n' "${list_times[@]}" | median)
+inner_s=$(printf '%s\n' "${inner_times[@]}" | median)
+echo "$(stat -c %s "$text") bytes, $sort_counts (distinct words, occurrences); medians of $rounds rounds"
+rounds_of() { printf ' %.2f' "$@"; }
+printf 'sort | uniq -c            : %6.2f s  (rounds:%s)\n' "$sort_s" "$(rounds_of "${sort_times[@]}")"
+printf 'word list, whole process  : %6.2f s  (rounds:%s)\n' "$list_s" "$(rounds_of "${list_times[@]}")"
+printf 'word list, read to sorted : %6.2f s  (rounds:%s)\n' "$inner_s" "$(rounds_of "${inner_times[@]}")"
+printf 'ratio word list / sort    : %.2f\n' "$(echo "$list_s / $sort_s" | bc -l)"
