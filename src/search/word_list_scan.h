@@ -22,8 +22,11 @@
 //   taken from a word list as from a search;
 // - page, folio and side are those of the marks before the first letter.
 // Each target keeps `span` (the byte count of the word that created it) and
-// `stringIndex` -1. One pass, linear in the text; finding a word's target
-// costs what cTargetList::FindOrAdd costs.
+// `stringIndex` -1. Time is linear in the text: each word costs one hash
+// look-up among the keys of its document, each distinct key one
+// cTargetList::FindOrAdd, and each target's occurrences are given their
+// room at once, never copied as they grow. Memory is that of the
+// occurrences and, while the scan runs, 4 bytes a word.
 #pragma once
 
 #include <string>
