@@ -24,7 +24,9 @@ class TfrmFind;
 class TfrmGenoa;
 class TfrmInfo;
 class TfrmMain;
+class TfrmResult;
 class TfrmStart;
+class TfrmWord;
 class UiServices;
 
 struct Desktop {
@@ -34,9 +36,11 @@ struct Desktop {
   UiServices& ui;
   TfrmStart* start = nullptr;
   TfrmFind* find = nullptr;
+  TfrmWord* word = nullptr;
   TfrmInfo* info = nullptr;
   TfrmGenoa* genoa = nullptr;
   TfrmAddStr* addString = nullptr;
+  TfrmResult* result = nullptr;
   std::optional<std::vector<TfrmMain*>> mainWindows;
   // The folder the open dialog starts in (the `DocumentPath` setting),
   // shared by every main window; empty for the program folder.

@@ -1,16 +1,15 @@
 #include "ui/find_command.h"
 
 #include "app/window_core.h"
+#include "ui/corpus_progress.h"
 #include "ui/desktop.h"
-#include "ui/document_view.h"
 #include "ui/frm_find.h"
 #include "ui/frm_genoa.h"
 #include "ui/target_commands.h"
 
 namespace varlo {
 
-FindCommand::FindCommand(Desktop& desktop, WindowCore& core, DocumentView& documents, TargetCommands& targets)
-    : desktop_(desktop), core_(core), documents_(documents), targets_(targets) {}
+FindCommand::FindCommand(Desktop& desktop, WindowParts window) : desktop_(desktop), window_(std::move(window)) {}
 
 void FindCommand::MenuFind() {
   if (desktop_.process.startup.searchStrings) {
@@ -23,22 +22,25 @@ void FindCommand::MenuFind() {
 void FindCommand::ButtonFind() { FindFromDialog(); }
 
 void FindCommand::FindFromDialog() {
-  if (!desktop_.find->FindFromDialog(core_)) return;
-  Run(desktop_.genoa->ReviewStep(core_));
+  if (!desktop_.find->FindFromDialog(window_.core)) return;
+  Run(desktop_.genoa->ReviewStep(window_.core));
 }
 
 void FindCommand::FindFromCommandLine() {
   Process& process = desktop_.process;
-  if (!TakeCommandLineSearch(core_.request, process.startup, core_.HasDocument(), process.corpus.IsOpen())) return;
-  Run(core_.VariantsWithoutReview());
+  WindowCore& core = window_.core;
+  if (!TakeCommandLineSearch(core.request, process.startup, core.HasDocument(), process.corpus.IsOpen())) return;
+  Run(core.VariantsWithoutReview());
 }
 
 void FindCommand::Run(const VariantStep& variants) {
-  const SearchOutcome outcome = core_.Search(variants, desktop_.process.corpus.Entries());
+  WindowCore& core = window_.core;
+  const SearchOutcome outcome = core.Search(variants, desktop_.process.corpus.Entries());
+  window_.progress.Finish();
   if (outcome.cancelled) return;
   // The corpus run closed the document behind the view's back.
-  if (core_.request.useCorpus) documents_.CloseDocument();
-  targets_.ShowSearchTargets(outcome.sortCode);
+  if (core.request.useCorpus) window_.closeDocument();
+  window_.targets.ShowSearchTargets(outcome.sortCode);
 }
 
 }  // namespace varlo

@@ -5,24 +5,23 @@
 // corpus, and its targets fill the grid with their occurrences red.
 //
 // Nothing else runs between the start of a run and the grid's refill:
-// the dialogs are modal, and a run over the corpus is watched by a modal
-// progress dialog. A run cancelled in the variant dialog leaves the
-// targets and the grid as they were. After a run over the corpus the
+// the dialogs are modal, and a run over the corpus shows its progress in a
+// modal dialog, whose cancel stops it between two documents with the
+// targets found until then. A run cancelled in the variant dialog leaves
+// the targets and the grid as they were. After a run over the corpus the
 // window has no document open, and shows none.
 #pragma once
 
 #include "search/search_run.h"
+#include "ui/window_parts.h"
 
 namespace varlo {
 
 struct Desktop;
-class DocumentView;
-class TargetCommands;
-class WindowCore;
 
 class FindCommand {
  public:
-  FindCommand(Desktop& desktop, WindowCore& core, DocumentView& documents, TargetCommands& targets);
+  FindCommand(Desktop& desktop, WindowParts window);
 
   // "&Rechercher".
   void MenuFind();
@@ -41,9 +40,7 @@ class FindCommand {
   void Run(const VariantStep& variants);
 
   Desktop& desktop_;
-  WindowCore& core_;
-  DocumentView& documents_;
-  TargetCommands& targets_;
+  WindowParts window_;
 };
 
 }  // namespace varlo

@@ -26,6 +26,7 @@
 #include "ui/main_toolbar.h"
 #include "ui/position_bar.h"
 #include "ui/qt_text.h"
+#include "ui/save_result_command.h"
 #include "ui/splitter_sizes.h"
 #include "ui/target_command_binding.h"
 #include "ui/target_commands.h"
@@ -34,6 +35,7 @@
 #include "ui/target_table_model.h"
 #include "ui/text_area.h"
 #include "ui/text_pane_widget.h"
+#include "ui/word_list_command.h"
 
 namespace varlo {
 namespace {
@@ -57,7 +59,11 @@ void KeepSize(QSplitter* splitter, int index) {
 }  // namespace
 
 TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent)
-    : QMainWindow(parent), desktop_(desktop), sink_(desktop.ui, *this), core_(desktop.process, sink_) {
+    : QMainWindow(parent),
+      desktop_(desktop),
+      sink_(desktop.ui, *this),
+      progress_(sink_, *this, desktop.process.language),
+      core_(desktop.process, progress_) {
   setObjectName("frmMain");
   setWindowTitle("Varlo");
   setWindowIcon(MakeIcon(IconKind::Program));
@@ -77,7 +83,7 @@ TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent)
   documents_ = std::make_unique<DocumentView>(
       desktop_, core_, DocumentWidgets{menus_, *toolbar_, *position_, *texts_, *pbGlyph_}, *targets_, *this,
       [this] { UpdateEditCommands(); });
-  find_ = std::make_unique<FindCommand>(desktop_, core_, *documents_, *targets_);
+  find_ = std::make_unique<FindCommand>(desktop_, Parts());
   thesaurusWatch_ = std::make_unique<CollectionMenuWatch>(core_.thesaurus, ThesaurusMenuItems(menus_));
   corpusWatch_ = std::make_unique<CollectionMenuWatch>(desktop_.process.corpus, CorpusMenuItems(menus_),
                                                        [this] { documents_->UpdateSearchCommands(); });
@@ -174,6 +180,12 @@ void TfrmMain::ConnectCommands() {
   FindCommand* find = find_.get();
   connect(menus_.mnuFind, &QAction::triggered, this, [find] { find->MenuFind(); });
   connect(toolbar_->btnFind, &QToolButton::clicked, this, [find] { find->ButtonFind(); });
+  const auto wordList = [this] { (void)WordListCommand(*desktop_.word, Parts()); };
+  connect(menus_.mnuWord, &QAction::triggered, this, wordList);
+  connect(toolbar_->btnWord, &QToolButton::clicked, this, wordList);
+  const auto saveResult = [this] { SaveTargetsCommand(*desktop_.result, Parts()); };
+  connect(menus_.mnuSaveTarget, &QAction::triggered, this, saveResult);
+  connect(toolbar_->btnSaveTarget, &QToolButton::clicked, this, saveResult);
   connect(menus_.mnuAbout, &QAction::triggered, this, &TfrmMain::ShowAbout);
   connect(menus_.mnuHelp, &QAction::triggered, this, &TfrmMain::ShowHelp);
   connect(toolbar_->btnHelp, &QToolButton::clicked, this, &TfrmMain::ShowHelp);
@@ -249,6 +261,10 @@ void TfrmMain::ApplyWindowLanguage() {
 }
 
 void TfrmMain::WriteLabelFile() const { WriteProgramLabelFile(desktop_); }
+
+WindowParts TfrmMain::Parts() {
+  return {core_, *targets_, progress_, [documents = documents_.get()] { documents->CloseDocument(); }};
+}
 
 void TfrmMain::CloseCommand() {
   documents_->CloseDocument();

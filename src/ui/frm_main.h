@@ -21,7 +21,9 @@
 
 #include "app/settings.h"
 #include "app/window_core.h"
+#include "ui/corpus_progress.h"
 #include "ui/main_menus.h"
+#include "ui/window_parts.h"
 #include "ui/window_sink.h"
 
 class QLabel;
@@ -95,9 +97,14 @@ class TfrmMain : public QMainWindow {
   void BuildLayout();
   void ApplyPanelSizes();
   void ConnectCommands();
+  // What the commands of the shared dialogs work on in this window.
+  [[nodiscard]] WindowParts Parts();
 
   Desktop& desktop_;
   WindowSink sink_;
+  // In front of the window's sink: the core reports through it, so that
+  // its corpus runs show their progress.
+  CorpusProgress progress_;
   WindowCore core_;
   MainMenus menus_;
   MainToolbar* toolbar_ = nullptr;

@@ -1,5 +1,6 @@
-// Where a main window's core reports: warnings in message boxes over the
-// window, the summary of a run on its status line.
+// Where a main window's reports end: warnings in message boxes over the
+// window, the summary of a run on its status line. The window's corpus
+// progress stands in front of it and answers the progress reports itself.
 #pragma once
 
 #include "app/message_sink.h"
@@ -19,8 +20,7 @@ class WindowSink final : public MessageSink {
 
   void ShowWarning(std::string_view text) override;
   void SetStatus(std::string_view text) override;
-  // Corpus runs, the only runs long enough to report progress, come with
-  // the corpus commands; until they show a progress dialog nothing cancels.
+  // Never cancels: a run that reports here has no dialog to cancel it.
   [[nodiscard]] bool ReportProgress(int index, int count) override;
 
  private:

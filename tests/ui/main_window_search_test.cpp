@@ -1,8 +1,9 @@
 // Searching from the main window: the Find dialog and the variant dialog
 // with the targets they leave in the grid and the red occurrences in the
-// text, the search given on the command line, run at start or waiting for a
-// document, the search and collection commands following the corpus and the
-// thesaurus, and the collections named at start.
+// text, a run over the corpus with its progress, the search given on the
+// command line, run at start or waiting for a document, the word list and
+// the result file, the search and collection commands following the corpus
+// and the thesaurus, and the collections named at start.
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <filesystem>
 #include <functional>
@@ -292,6 +294,67 @@ class MainWindowSearchTest : public QObject {
     QVERIFY(window->Texts().lblMain->text().isEmpty());
     QVERIFY(!window->Menus().mnuInfo->isEnabled());
     QCOMPARE(SearchCommands(*window), QString("on on on on"));
+    const auto* progress = window->findChild<QDialog*>("frmProgress");
+    QVERIFY(progress != nullptr);
+    QVERIFY(!progress->isVisible());
+  }
+
+  void corpusRunCancelledFromItsProgress() {
+    SearchSession session;
+    session.process.startup.corpusFile = session.Write("one.cor", session.Document() + "\r\n").string();
+    TfrmMain* window = session.OpenWindow();
+    session.OnDialogs([](QDialog& dialog) { Search(dialog, "ville", OrthographyIdentical); });
+    // Pressed as soon as the progress is on screen, before the first document.
+    QTimer::singleShot(0, window, [window] {
+      if (auto* progress = window->findChild<QDialog*>("frmProgress")) Click(*progress, "CancelBtn");
+    });
+    window->Toolbar().btnFind->click();
+    QCOMPARE(window->Grid().RowCount(), 1);
+    QVERIFY(window->Status().text().endsWith("Occurrences : 0"));
+
+    // The cancel ended with its run.
+    window->Toolbar().btnFind->click();
+    QCOMPARE(Column(*window, TargetTableModel::TextColumn), QStringList({"ville", "villes"}));
+  }
+
+  void wordListFromTheWindow() {
+    SearchSession session;
+    TfrmMain* window = session.OpenOnDocument();
+    QVERIFY(window != nullptr);
+    session.OnDialogs([](QDialog& dialog) {
+      Choose(dialog, "pnlResult", ResultIdentical);
+      Click(dialog, "OKBtn");
+    });
+    window->Menus().mnuWord->trigger();
+    QCOMPARE(session.ui.Texts(Kind::Dialog), QStringList({"frmWord"}));
+    QCOMPARE(Column(*window, TargetTableModel::TextColumn), QStringList({"La", "et", "la", "neuve", "ville", "villes"}));
+    QCOMPARE(Column(*window, TargetTableModel::CountColumn), QStringList({"1", "1", "1", "1", "2", "1"}));
+    QVERIFY(RedRuns(*window).isEmpty());
+
+    // Only the occurrences of the word selected turn red.
+    window->Grid().SetCurrentRow(5);
+    QCOMPARE(RedRuns(*window), VilleRuns().mid(0, 2));
+  }
+
+  void resultSavedFromTheWindow() {
+    SearchSession session;
+    TfrmMain* window = session.OpenOnDocument();
+    QVERIFY(window != nullptr);
+    session.OnDialogs([](QDialog& dialog) { Search(dialog, "ville", OrthographyIdentical); });
+    window->Toolbar().btnFind->click();
+
+    const QString file = session.InFolder("result.txt");
+    session.ui.files.push_back(file);
+    session.OnDialogs([](QDialog& dialog) {
+      Click(dialog, "btnFile");
+      Click(dialog, "OKBtn");
+    });
+    window->Toolbar().btnSaveTarget->click();
+    QCOMPARE(session.ui.Texts(Kind::Dialog), QStringList({"frmFind", "frmResult"}));
+    const std::string written = ReadFile(file);
+    QVERIFY2(written.find("ville") != std::string::npos && written.find("villes") != std::string::npos,
+             written.c_str());
+    QVERIFY(session.ui.Texts(Kind::Warning).isEmpty());
   }
 
   void searchCommandsFollowTheCorpusInEveryWindow() {

@@ -536,6 +536,7 @@ class MainWindowTest : public QObject {
     // The shared dialogs follow the main window, in their order.
     std::vector<std::size_t> forms;
     for (const char* line : {"\r\nfrmFind:frmFind:\"Recherche\":\"\"\r\n", "\r\nfrmFind:btnAdd:\"&Ajouter\":\"\"\r\n",
+                             "\r\nfrmWord:frmWord:", "\r\nfrmResult:frmResult:",
                              "\r\nfrmAddStr:frmAddStr:\"Ajouter une cha\xeene\":\"\"\r\n",
                              "\r\nfrmGenoa:frmGenoa:\"Genor\":\"\"\r\n"}) {
       forms.push_back(label.find(line));
