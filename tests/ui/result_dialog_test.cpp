@@ -316,6 +316,14 @@ class ResultDialogTest : public QObject {
     QCOMPARE(ReadFile(b.InFolder("plein.txt")), std::string("x"));
   }
 
+  void nameErasedAfterShowingIsTold() {
+    WordResultBench b;
+    SearchTheLetter(b);
+    // OK stays enabled as the name is erased: typing does not evaluate it.
+    Save(b, b.InFolder("resultat.txt"), [](QDialog& d) { FileBox(d).setText(" "); });
+    QCOMPARE(b.ui.Texts(Kind::Warning), QStringList({QString::fromUtf8("Impossible d'écrire le fichier :\n")}));
+  }
+
   void captionsFromTheLanguageWhenShown() {
     WordResultBench b;
     QVERIFY(b.process.language.ReadLanguage(
