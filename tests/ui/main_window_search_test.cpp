@@ -229,13 +229,29 @@ class MainWindowSearchTest : public QObject {
     QVERIFY(window->Status().text().startsWith("\"ville\""));
   }
 
-  void commandLineStringsWaitForADocument() {
+  void commandLineSearchGoesOverTheCorpusAtStart() {
     SearchSession session;
     StartupOptions& startup = session.process.startup;
+    startup.corpusFile = session.Write("one.cor", session.Document("a.txt") + "\r\n").string();
+    startup.searchStrings = CommandLineStrings("neuve");
+    startup.orthography = OrthographyIdentical;
+    TfrmMain* window = session.OpenWindow();
+    QTRY_COMPARE(window->Grid().RowCount(), 2);
+    QVERIFY(window->Core().request.useCorpus);
+    QCOMPARE(Column(*window, TargetTableModel::DocumentColumn), QStringList({"a.txt"}));
+    QVERIFY(!window->Core().HasDocument());
+  }
+
+  void commandLineStringsWaitWhenTheDocumentIsMissing() {
+    SearchSession session;
+    StartupOptions& startup = session.process.startup;
+    const std::string missing = (session.Root() / "absent.txt").string();
+    startup.startDocument = missing;
     startup.searchStrings = CommandLineStrings("ville");
     startup.orthography = OrthographyIdentical;
     TfrmMain* window = session.OpenWindow();
     RunPosted();
+    QCOMPARE(session.ui.Texts(Kind::Warning), QStringList({"Fichier non trouvé :\n" + QString::fromStdString(missing)}));
     QVERIFY(startup.searchStrings.has_value());
     QCOMPARE(SearchCommands(*window), QString("off off off off"));
     QCOMPARE(window->Grid().RowCount(), 1);
