@@ -4,11 +4,9 @@
 #include <memory>
 
 #include "app/blank_trim.h"
-#include "cli/cli_process.h"
 #include "cli/console_sink.h"
 #include "cli/filter_codes.h"
-#include "cli/output_options.h"
-#include "cli/run_target.h"
+#include "cli/run_options.h"
 #include "collections/collection_file.h"
 #include "collections/collection_messages.h"
 #include "orthography/genor_generation.h"
@@ -24,15 +22,12 @@ constexpr std::array<std::string_view, 4> kContextWords = {"text", "word", "sent
 constexpr std::array<std::string_view, 3> kResultWords = {"identical", "upper", "modified"};
 
 struct SearchOptions {
-  ProcessChoices process;
+  RunOptions run;
   cArrowList strings;
   std::vector<std::string> thesaurusFiles;  // in the order given, after the strings before them
   FindDialogChoices dialog;
-  std::vector<std::string> filterCodes;
   bool saveGenerations = false;
   std::string generationsFile;  // empty: beside the program
-  OutputOptions output;
-  RunTarget target;
 };
 
 void AddString(cArrowList& strings, std::string value) {
@@ -44,11 +39,7 @@ void AddString(cArrowList& strings, std::string value) {
 // The option `argument` at the cursor; false for a bare argument.
 CliStatus ReadSearchOption(std::string_view argument, ArgumentCursor& cursor, SearchOptions& o) {
   CliStatus status;
-  if (argument == "--rules") {
-    if (auto v = cursor.Value(argument, status)) o.process.rulesFile = *v;
-  } else if (argument == "--language") {
-    if (auto v = cursor.Value(argument, status)) o.process.languageFile = *v;
-  } else if (argument == "-s" || argument == "--string") {
+  if (argument == "-s" || argument == "--string") {
     if (auto v = cursor.Cp1252Value(argument, status)) {
       if (v->empty()) return CliStatus::Usage("a search string cannot be empty");
       AddString(o.strings, *v);
@@ -106,32 +97,25 @@ CliStatus ReadSearchOption(std::string_view argument, ArgumentCursor& cursor, Se
     }
   } else if (argument == "--no-symbols") {
     o.dialog.symbols = false;
-  } else if (argument == "--filter") {
-    if (auto v = cursor.Cp1252Value(argument, status)) o.filterCodes.push_back(*v);
-  } else if (argument == "--right-sort") {
-    o.dialog.rightSort = true;
-  } else if (ReadOutputOption(argument, cursor, o.output, status) ||
-             ReadCorpusOption(argument, cursor, o.target, status)) {
-  } else {
-    return CliStatus::Usage("unknown option " + std::string(argument));
+  } else if (!ReadRunOption(argument, cursor, o.run, status)) {
+    return UnknownOption(argument);
   }
   return status;
 }
 
 CliStatus ReadArguments(std::span<char* const> arguments, SearchOptions& o) {
-  // The Find dialog's defaults, with "Toutes les chaînes" unticked: from
-  // the command line it is asked for explicitly.
+  // The Find dialog's defaults, with "Ignore les séparateurs" and "Toutes
+  // les chaînes" unticked: from the command line they are asked for.
   o.dialog.separators = false;
   o.dialog.allChecked = false;
-  ArgumentCursor cursor(arguments);
-  while (!cursor.AtEnd()) {
-    const std::string_view argument = cursor.Take();
-    const CliStatus status = argument.starts_with("-") && argument.size() > 1
-                                 ? ReadSearchOption(argument, cursor, o)
-                                 : ReadDocumentArgument(argument, o.target);
-    if (!status.ok()) return status;
-  }
+  const CliStatus status = ReadCommandArguments(
+      arguments, o.run.target,
+      [&o](std::string_view argument, ArgumentCursor& cursor) {
+        return ReadSearchOption(argument, cursor, o);
+      });
+  if (!status.ok()) return status;
   if (o.strings.empty()) return CliStatus::Usage("give at least one string with -s");
+  o.dialog.rightSort = o.run.rightSort;
   return CliStatus::Success();
 }
 
@@ -161,24 +145,24 @@ CliStatus RunSearchCommand(const char* programPath, std::span<char* const> argum
 
   Process process;
   ConsoleSink sink;
-  status = SetUpProcess(process, programPath, o.process, sink);
+  status = SetUpProcess(process, programPath, o.run.process, sink);
   if (!status.ok()) return status;
   WindowCore window(process, sink);
-  status = OpenRunTarget(o.target, window);
+  status = OpenRunTarget(o.run.target, window);
   if (!status.ok()) return status;
 
   window.request.strings = std::move(o.strings);
   NumberStrings(window.request.strings);
-  status = ActivateFilterCodes(process.rules, o.filterCodes, window.request.filters,
+  status = ActivateFilterCodes(process.rules, o.run.filterCodes, window.request.filters,
                                o.dialog.filterNames);
   if (!status.ok()) return status;
   o.dialog.allEnabled = o.dialog.orderEnabled = o.dialog.context != ContextText;
   o.dialog.saveGenerations = o.saveGenerations;
-  o.dialog.corpus = !o.target.corpusFile.empty();
+  o.dialog.corpus = !o.run.target.corpusFile.empty();
   SetFieldsFromDialog(window.request, o.dialog, window.HasDocument(), o.dialog.corpus);
 
-  (void)window.Search(Variants(window, o), o.target.corpus);
-  return RunEnd(sink, WriteOutput(window, o.output, o.target.corpus));
+  (void)window.Search(Variants(window, o), o.run.target.corpus);
+  return RunEnd(sink, WriteOutput(window, o.run.output, o.run.target.corpus));
 }
 
 }  // namespace varlo::cli
