@@ -12,17 +12,29 @@ namespace {
 
 constexpr auto kCaption = "Varlo";
 
-std::optional<QString> RunFileDialog(QFileDialog& dialog, const FileDialogRequest& request) {
+std::optional<QStringList> RunFileDialog(QFileDialog& dialog, const FileDialogRequest& request) {
   dialog.setWindowTitle(kCaption);
   dialog.setNameFilter(QtFileFilter(request.filter));
   dialog.setDefaultSuffix(request.defaultExtension);
   if (!request.folder.isEmpty()) dialog.setDirectory(request.folder);
   if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return dialog.selectedFiles().constFirst();
+  return dialog.selectedFiles();
+}
+
+std::optional<QString> RunSingleFileDialog(QFileDialog& dialog, const FileDialogRequest& request) {
+  const std::optional<QStringList> chosen = RunFileDialog(dialog, request);
+  if (!chosen) return std::nullopt;
+  return chosen->constFirst();
 }
 
 }  // namespace
+
+std::optional<QStringList> UiServices::ChooseFilesToOpen(QWidget* parent, const FileDialogRequest& request) {
+  const std::optional<QString> chosen = ChooseFileToOpen(parent, request);
+  if (!chosen) return std::nullopt;
+  return QStringList{*chosen};
+}
 
 void QtUiServices::Warn(QWidget* parent, const QString& text) {
   QMessageBox box(QMessageBox::Warning, kCaption, text, QMessageBox::Ok, parent);
@@ -34,8 +46,8 @@ void QtUiServices::ReportError(QWidget* parent, const QString& text) {
   box.exec();
 }
 
-Answer QtUiServices::Ask(QWidget* parent, const QString& text) {
-  QMessageBox box(QMessageBox::Warning, kCaption, text,
+Answer QtUiServices::Ask(QWidget* parent, const QString& text, const QString& title) {
+  QMessageBox box(QMessageBox::Warning, title.isEmpty() ? QString(kCaption) : title, text,
                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
   box.setEscapeButton(QMessageBox::Cancel);
   switch (box.exec()) {
@@ -49,6 +61,13 @@ std::optional<QString> QtUiServices::ChooseFileToOpen(QWidget* parent, const Fil
   QFileDialog dialog(parent);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
+  return RunSingleFileDialog(dialog, request);
+}
+
+std::optional<QStringList> QtUiServices::ChooseFilesToOpen(QWidget* parent, const FileDialogRequest& request) {
+  QFileDialog dialog(parent);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFiles);
   return RunFileDialog(dialog, request);
 }
 
@@ -57,7 +76,7 @@ std::optional<QString> QtUiServices::ChooseFileToSave(QWidget* parent, const Fil
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  return RunFileDialog(dialog, request);
+  return RunSingleFileDialog(dialog, request);
 }
 
 int QtUiServices::ShowModal(QDialog& dialog) { return dialog.exec(); }

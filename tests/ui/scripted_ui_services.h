@@ -22,11 +22,12 @@ class ScriptedUiServices final : public UiServices {
     Kind kind;
     QString text;  // the message, the question, the dialog's object name or the path opened
     FileDialogRequest request;
+    QString title;  // of a question; empty for one captioned "Varlo"
   };
 
   void Warn(QWidget* parent, const QString& text) override;
   void ReportError(QWidget* parent, const QString& text) override;
-  [[nodiscard]] Answer Ask(QWidget* parent, const QString& text) override;
+  [[nodiscard]] Answer Ask(QWidget* parent, const QString& text, const QString& title = {}) override;
   [[nodiscard]] std::optional<QString> ChooseFileToOpen(QWidget* parent, const FileDialogRequest& request) override;
   [[nodiscard]] std::optional<QString> ChooseFileToSave(QWidget* parent, const FileDialogRequest& request) override;
   [[nodiscard]] int ShowModal(QDialog& dialog) override;
