@@ -20,12 +20,14 @@ class QWidget;
 namespace varlo {
 
 class TfrmAddStr;
+class TfrmCorpus;
 class TfrmFind;
 class TfrmGenoa;
 class TfrmInfo;
 class TfrmMain;
 class TfrmResult;
 class TfrmStart;
+class TfrmThesaurus;
 class TfrmWord;
 class UiServices;
 
@@ -36,6 +38,8 @@ struct Desktop {
   UiServices& ui;
   TfrmStart* start = nullptr;
   TfrmFind* find = nullptr;
+  TfrmCorpus* corpus = nullptr;
+  TfrmThesaurus* thesaurus = nullptr;
   TfrmWord* word = nullptr;
   TfrmInfo* info = nullptr;
   TfrmGenoa* genoa = nullptr;

@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ui/collection_commands.h"
 #include "ui/collection_menu_watch.h"
 #include "ui/desktop.h"
 #include "ui/document_view.h"
@@ -26,6 +27,7 @@
 #include "ui/main_toolbar.h"
 #include "ui/position_bar.h"
 #include "ui/qt_text.h"
+#include "ui/rules_command.h"
 #include "ui/save_result_command.h"
 #include "ui/splitter_sizes.h"
 #include "ui/target_command_binding.h"
@@ -87,6 +89,10 @@ TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent)
   thesaurusWatch_ = std::make_unique<CollectionMenuWatch>(core_.thesaurus, ThesaurusMenuItems(menus_));
   corpusWatch_ = std::make_unique<CollectionMenuWatch>(desktop_.process.corpus, CorpusMenuItems(menus_),
                                                        [this] { documents_->UpdateSearchCommands(); });
+  thesaurusCommands_ =
+      std::make_unique<CollectionCommands>(desktop_, core_.thesaurus, ThesaurusMenuItems(menus_), *this);
+  corpusCommands_ =
+      std::make_unique<CollectionCommands>(desktop_, desktop_.process.corpus, CorpusMenuItems(menus_), *this);
   ConnectCommands();
   UpdateEditCommands();
 
@@ -186,6 +192,7 @@ void TfrmMain::ConnectCommands() {
   const auto saveResult = [this] { SaveTargetsCommand(*desktop_.result, Parts()); };
   connect(menus_.mnuSaveTarget, &QAction::triggered, this, saveResult);
   connect(toolbar_->btnSaveTarget, &QToolButton::clicked, this, saveResult);
+  connect(menus_.mnuRules, &QAction::triggered, this, [this] { RulesCommand(desktop_, this); });
   connect(menus_.mnuAbout, &QAction::triggered, this, &TfrmMain::ShowAbout);
   connect(menus_.mnuHelp, &QAction::triggered, this, &TfrmMain::ShowHelp);
   connect(toolbar_->btnHelp, &QToolButton::clicked, this, &TfrmMain::ShowHelp);

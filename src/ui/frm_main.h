@@ -32,6 +32,7 @@ class QSplitter;
 namespace varlo {
 
 struct Desktop;
+class CollectionCommands;
 class CollectionMenuWatch;
 class DocumentView;
 class FindCommand;
@@ -123,6 +124,8 @@ class TfrmMain : public QMainWindow {
   // Destroyed before the core, whose thesaurus one of them watches.
   std::unique_ptr<CollectionMenuWatch> thesaurusWatch_;
   std::unique_ptr<CollectionMenuWatch> corpusWatch_;
+  std::unique_ptr<CollectionCommands> thesaurusCommands_;
+  std::unique_ptr<CollectionCommands> corpusCommands_;
   // Panel sizes waiting for the window to be shown and laid out.
   std::optional<WindowSettings> pendingPanels_;
 };

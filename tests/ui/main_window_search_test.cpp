@@ -54,19 +54,6 @@ struct SearchSession : UiSession {
     TfrmMain* window = OpenWindow();
     return QTest::qWaitFor([window] { return window->Core().HasDocument(); }) ? window : nullptr;
   }
-
-  // Runs `script` on every modal dialog while it is on screen; the result
-  // is what the dialog's own buttons made it.
-  void OnDialogs(std::function<void(QDialog&)> script) {
-    ui.onDialog = [script = std::move(script)](QDialog& dialog) {
-      dialog.setResult(QDialog::Rejected);
-      dialog.show();
-      script(dialog);
-      const int result = dialog.result();
-      dialog.hide();
-      return result;
-    };
-  }
 };
 
 // The Find dialog's answer: `text` as the one string, under `orthography`,
@@ -143,7 +130,7 @@ class SilentPrompts final : public CollectionPrompts {
   PromptAnswer Ask(std::string_view, std::string_view) override { return PromptAnswer::Cancel; }
   std::optional<std::string> ChooseFileToOpen(const FileDialogOptions&) override { return std::nullopt; }
   std::optional<std::string> ChooseFileToSave(const FileDialogOptions&) override { return std::nullopt; }
-  EditorOutcome ShowEditor(CollectionKind, SortedEntryList) override { return {}; }
+  EditorOutcome ShowEditor(CollectionKind, SortedEntryList) override { return {EditorResult::Cancel, SortedEntryList()}; }
   void ShowWarning(std::string_view) override {}
 };
 
@@ -313,6 +300,44 @@ class MainWindowSearchTest : public QObject {
     const auto* progress = window->findChild<QDialog*>("frmProgress");
     QVERIFY(progress != nullptr);
     QVERIFY(!progress->isVisible());
+  }
+
+  void corpusOpenedFromTheMenuIsSearched() {
+    SearchSession session;
+    const std::string first = session.Document("a.txt");
+    const std::string second = session.Document("b.txt", "Une ville.");
+    const QString corpus = QString::fromStdString(session.Write("two.cor", second + "\r\n" + first + "\r\n").string());
+    TfrmMain* window = session.OpenWindow();
+    QCOMPARE(SearchCommands(*window), QString("off off off off"));
+
+    session.ui.files = {corpus};
+    QStringList edited;
+    session.OnDialogs([&](QDialog& dialog) {
+      if (dialog.objectName() == "frmCorpus") {
+        edited = Lines(dialog);
+        Click(dialog, "CancelBtn");
+      } else {
+        Search(dialog, "ville", OrthographyIdentical);
+      }
+    });
+    window->Menus().mnuCOpen->trigger();
+    const FileDialogRequest& request = session.ui.calls.at(0).request;
+    QCOMPARE(request.filter, QString("Corpus file (*.cor)|*.cor|Any file (*.*)|*.*"));
+    QCOMPARE(request.defaultExtension, QString("cor"));
+    QCOMPARE(request.folder, QString::fromStdString(session.process.programFolder));
+    QVERIFY(request.fileName.isEmpty());
+    // The editor follows the opening at once, over the documents in order.
+    QCOMPARE(edited, QStringList({QString::fromStdString(first), QString::fromStdString(second)}));
+    QVERIFY(session.process.corpus.IsOpen() && !session.process.corpus.IsChanged());
+    QCOMPARE(SearchCommands(*window), QString("on on on on"));
+    QCOMPARE(CorpusCommands(*window), QString("on off on on"));
+
+    window->Toolbar().btnFind->click();
+    QCOMPARE(session.ui.Texts(Kind::Dialog), QStringList({"frmCorpus", "frmFind"}));
+    QVERIFY(window->Core().request.useCorpus);
+    QCOMPARE(Column(*window, TargetTableModel::TextColumn), QStringList({"ville", "ville", "villes"}));
+    QCOMPARE(Column(*window, TargetTableModel::DocumentColumn), QStringList({"a.txt", "b.txt", "a.txt"}));
+    QVERIFY(session.ui.Texts(Kind::Warning).isEmpty());
   }
 
   void corpusRunCancelledFromItsProgress() {

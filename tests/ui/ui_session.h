@@ -3,10 +3,12 @@
 // main windows the test opens, all destroyed with the session.
 #pragma once
 
+#include <QDialog>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "app/process.h"
@@ -51,6 +53,19 @@ class UiSession {
     return path;
   }
   [[nodiscard]] QString InFolder(const QString& name) const { return folder.filePath(name); }
+
+  // Runs `script` on every modal dialog while it is on screen; the result
+  // is what the dialog's own buttons made it.
+  void OnDialogs(std::function<void(QDialog&)> script) {
+    ui.onDialog = [script = std::move(script)](QDialog& dialog) {
+      dialog.setResult(QDialog::Rejected);
+      dialog.show();
+      script(dialog);
+      const int result = dialog.result();
+      dialog.hide();
+      return result;
+    };
+  }
 
   QTemporaryDir folder;
   Process process;
