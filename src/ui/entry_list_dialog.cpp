@@ -82,6 +82,11 @@ void EntryListDialog::Edited() {
 
 void EntryListDialog::UpdateDelete() { btnDel_->setEnabled(CurrentEntry().has_value()); }
 
+void EntryListDialog::ListControlsInOrder(std::initializer_list<QWidget*> controls) {
+  // Raising a control moves it to the end of the dialog's children.
+  for (QWidget* control : controls) control->raise();
+}
+
 bool EntryListDialog::eventFilter(QObject* watched, QEvent* event) {
   if ((watched == lstWord_ && event->type() == QEvent::KeyPress) ||
       (watched == lstWord_->viewport() && event->type() == QEvent::MouseButtonRelease)) {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QDialog>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -48,6 +49,9 @@ class EntryListDialog : public QDialog {
   void Edited();
   // "&Supprimer" is enabled exactly when there is a current entry.
   void UpdateDelete();
+
+  // The label file lists the dialog's controls in this order.
+  void ListControlsInOrder(std::initializer_list<QWidget*> controls);
 
   // Called with the entry that is current when a key goes down in the
   // list, before the list moves, and after a click on it.

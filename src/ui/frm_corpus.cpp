@@ -23,6 +23,7 @@ TfrmCorpus::TfrmCorpus(const LanguageTables& language, UiServices& ui, QWidget* 
   for (QPushButton* button : {btnAdd_, btnDel_, btnSave_, OKBtn_, CancelBtn_}) layout->addWidget(button, row++, 1);
   layout->setRowStretch(5, 1);
   resize(560, 320);
+  ListControlsInOrder({lstWord_, btnAdd_, btnDel_, btnSave_, OKBtn_, CancelBtn_});
 }
 
 EditorOutcome TfrmCorpus::Edit(SortedEntryList list, const std::string& documentFolder) {

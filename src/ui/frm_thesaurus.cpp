@@ -35,6 +35,7 @@ TfrmThesaurus::TfrmThesaurus(const LanguageTables& language, UiServices& ui, QWi
   }
   layout->setRowStretch(6, 1);
   resize(420, 320);
+  ListControlsInOrder({edWord_, lstWord_, btnAdd_, btnRepl_, btnDel_, btnSave_, OKBtn_, CancelBtn_});
 }
 
 std::string TfrmThesaurus::Typed() const { return ToCp1252(edWord_->text()); }

@@ -10,10 +10,12 @@
 #include "app/label_file.h"
 #include "ui/desktop.h"
 #include "ui/frm_add_str.h"
+#include "ui/frm_corpus.h"
 #include "ui/frm_find.h"
 #include "ui/frm_genoa.h"
 #include "ui/frm_main.h"
 #include "ui/frm_result.h"
+#include "ui/frm_thesaurus.h"
 #include "ui/frm_word.h"
 #include "ui/language_controls.h"
 #include "ui/qt_text.h"
@@ -34,8 +36,9 @@ void WriteProgramLabelFile(const Desktop& desktop) {
   AddLabelEntries(kMain, first, entries);
   // In the order the language file lists the forms.
   const std::pair<const char*, const QWidget*> dialogs[] = {
-      {"frmFind", desktop.find},         {"frmWord", desktop.word},   {"frmResult", desktop.result},
-      {"frmAddStr", desktop.addString}, {"frmGenoa", desktop.genoa}};
+      {"frmFind", desktop.find},          {"frmWord", desktop.word},          {"frmCorpus", desktop.corpus},
+      {"frmThesaurus", desktop.thesaurus}, {"frmResult", desktop.result},     {"frmAddStr", desktop.addString},
+      {"frmGenoa", desktop.genoa}};
   for (const auto& [form, dialog] : dialogs) {
     if (dialog != nullptr) AddLabelEntries(form, *dialog, entries);
   }

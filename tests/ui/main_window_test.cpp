@@ -536,7 +536,12 @@ class MainWindowTest : public QObject {
     // The shared dialogs follow the main window, in their order.
     std::vector<std::size_t> forms;
     for (const char* line : {"\r\nfrmFind:frmFind:\"Recherche\":\"\"\r\n", "\r\nfrmFind:btnAdd:\"&Ajouter\":\"\"\r\n",
-                             "\r\nfrmWord:frmWord:", "\r\nfrmResult:frmResult:",
+                             "\r\nfrmWord:frmWord:", "\r\nfrmCorpus:frmCorpus:\"Corpus\":\"\"\r\n",
+                             "\r\nfrmCorpus:btnAdd:\"&Ajouter\":\"\"\r\nfrmCorpus:btnDel:",
+                             "\r\nfrmThesaurus:frmThesaurus:\"Thesaurus\":\"\"\r\n",
+                             "\r\nfrmThesaurus:edWord:\"\":\"\"\r\nfrmThesaurus:lstWord:",
+                             "\r\nfrmThesaurus:btnRepl:\"&Remplacer\":\"\"\r\nfrmThesaurus:btnDel:",
+                             "\r\nfrmResult:frmResult:",
                              "\r\nfrmAddStr:frmAddStr:\"Ajouter une cha\xeene\":\"\"\r\n",
                              "\r\nfrmGenoa:frmGenoa:\"Genor\":\"\"\r\n"}) {
       forms.push_back(label.find(line));
