@@ -212,11 +212,52 @@ class MenuCommandsTest : public QObject {
     if (written) QCOMPARE(FileBytes(file), (corpus ? document : std::string("vigne")) + "\r\n");
   }
 
+  void thesaurusCommandsOfAWindowActOnItsOwnThesaurus_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<Kind>("shown");
+    QTest::addColumn<bool>("proposesItsName");
+    QTest::newRow("edit") << "mnuTEdit" << Kind::Dialog << false;
+    QTest::newRow("save") << "mnuTSave" << Kind::SaveFile << true;
+    QTest::newRow("save as") << "mnuTSaveAs" << Kind::SaveFile << false;
+  }
+
+  void thesaurusCommandsOfAWindowActOnItsOwnThesaurus() {
+    QFETCH(QString, item);
+    QFETCH(Kind, shown);
+    QFETCH(bool, proposesItsName);
+    UiSession session;
+    const QString file = QString::fromStdString(session.Write("mots.the", "vigne\r\n").string());
+    TfrmMain* first = session.OpenWindow();
+    TfrmMain* second = session.OpenWindow();
+
+    // Opened and edited in the second window, saved with "Sau&ver".
+    session.ui.files = {file, file};
+    session.OnDialogs([](QDialog& dialog) { AddExpression(dialog, "vin"); });
+    second->Menus().mnuTOpen->trigger();
+    QVERIFY(!first->Core().thesaurus.IsOpen());
+    QVERIFY(second->Core().thesaurus.IsChanged());
+    QVERIFY(!first->Menus().mnuTSave->isEnabled() && second->Menus().mnuTSave->isEnabled());
+
+    session.ui.calls.clear();
+    second->findChild<QAction*>(item)->trigger();
+    QCOMPARE(session.ui.calls.at(0).kind, shown);
+    if (shown == Kind::SaveFile) {
+      QCOMPARE(session.ui.calls.at(0).request.fileName, proposesItsName ? file : QString());
+      QCOMPARE(session.ui.calls.at(0).request.defaultExtension, QString("the"));
+      QCOMPARE(FileBytes(file.toStdString()), std::string("vigne\r\nvin\r\n"));
+      QVERIFY(!second->Core().thesaurus.IsChanged());
+    } else {
+      QCOMPARE(session.ui.calls.at(0).text, QString("frmThesaurus"));
+    }
+    QVERIFY(!first->Core().thesaurus.IsOpen());
+  }
+
   void thesaurusEditorAddsReplacesAndDeletes() {
     UiSession session;
     (void)session.OpenWindow();
     TfrmThesaurus& editor = *session.desktop.thesaurus;
     QStringList afterClick;
+    QString afterKey;
     QString editAfterDelete;
     session.OnDialogs([&](QDialog& dialog) {
       auto& edWord = Control<QLineEdit>(dialog, "edWord");
@@ -231,6 +272,10 @@ class MenuCommandsTest : public QObject {
       edWord.setText("vin");
       QVERIFY(!btnAdd.isEnabled());
 
+      // A key acts on the entry that was current before the list moved.
+      ClickEntry(dialog, 1);
+      QTest::keyClick(&Control<QListWidget>(dialog, "lstWord"), Qt::Key_Up);
+      afterKey = edWord.text();
       ClickEntry(dialog, 0);
       afterClick << edWord.text() << (btnAdd.isEnabled() ? "add" : "") << (btnRepl.isEnabled() ? "repl" : "");
       edWord.setText("seigle");
@@ -247,6 +292,7 @@ class MenuCommandsTest : public QObject {
       Click(dialog, "btnSave");
     });
     const EditorOutcome outcome = editor.Edit(SortedEntryList({"vigne", "vin", " bl\xE9"}));
+    QCOMPARE(afterKey, QString("vigne"));
     QCOMPARE(afterClick, QStringList({"blé", "", ""}));
     QCOMPARE(editAfterDelete, QString("vin"));
     QVERIFY(outcome.result == EditorResult::Save);
