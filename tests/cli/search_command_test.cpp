@@ -120,3 +120,23 @@ TEST(SearchCommand, RefusesALanguageFileThatCannotBeUsed) {
 
 }  // namespace
 }  // namespace varlo::cli::testing
+
+namespace varlo::cli::testing {
+namespace {
+
+TEST(SearchCommand, AddsTheTrimmedEntriesOfAThesaurusAfterTheStringsBeforeIt) {
+  CliFolder folder;
+  const CliRun run = folder.Run(std::string(kRules) +
+                                "-s dort --thesaurus strings.the --no-list --extracts none chronicle.txt");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("\r\n\r\ndort, POSITION :Indiff\xE9rente, EXCLURE :non\r\n"
+                         "ville, POSITION :Indiff\xE9rente, EXCLURE :non\r\n"
+                         "fare, POSITION :Indiff\xE9rente, EXCLURE :non\r\n\r\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_EQ(run.err, "\"DORT + VILLE + FARE\"  Mots : 4  Occurrences : 8\n");
+  EXPECT_EQ(folder.Run(std::string(kRules) + "-s x --thesaurus absent.the chronicle.txt").exitCode, 1);
+}
+
+}  // namespace
+}  // namespace varlo::cli::testing
