@@ -10,5 +10,5 @@ sample=$root/samples/chronique.rtf
 if [ -x "$bin/varlo" ] && { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }; then
   exec "$bin/varlo" "$sample"
 fi
-echo "No display found: showing the sample through varlo-cli instead." >&2
-"$bin/varlo-cli" dump "$sample"
+echo "No display found: searching the sample with varlo-cli instead." >&2
+"$bin/varlo-cli" search -s maistre -s ville --context sentence --utf8 "$sample"
