@@ -9,6 +9,7 @@
 #include "app/blank_trim.h"
 #include "document/code_page_1252.h"
 #include "search/search_string.h"
+#include "ui/dialog_controls.h"
 #include "ui/language_controls.h"
 #include "ui/position_captions.h"
 #include "ui/qt_text.h"
@@ -38,7 +39,7 @@ TfrmAddStr::TfrmAddStr(const LanguageTables& language, QWidget* parent)
       language_(language),
       edWord_(new QLineEdit(this)),
       pnlPlace_(new RadioGroup(this)),
-      chkExclude_(new QCheckBox(QString::fromUtf8("Exclure"), this)),
+      chkExclude_(DialogCheckBox("chkExclude", "Exclure", false, this)),
       OKBtn_(new QPushButton(QString::fromUtf8("OK"), this)),
       CancelBtn_(new QPushButton(QString::fromUtf8("Annuler"), this)) {
   setObjectName("frmAddStr");
@@ -52,7 +53,6 @@ TfrmAddStr::TfrmAddStr(const LanguageTables& language, QWidget* parent)
   pnlPlace_->setTitle(QString::fromUtf8("Position"));
   pnlPlace_->SetItems(PositionCaptions());
   pnlPlace_->SetItemIndex(Anywhere);
-  chkExclude_->setObjectName("chkExclude");
   chkExclude_->setEnabled(false);
   OKBtn_->setObjectName("OKBtn");
   OKBtn_->setDefault(true);

@@ -16,6 +16,7 @@
 #include "app/blank_trim.h"
 #include "app/window_core.h"
 #include "ui/desktop.h"
+#include "ui/dialog_controls.h"
 #include "ui/filter_check_list.h"
 #include "ui/find_string_list.h"
 #include "ui/language_controls.h"
@@ -25,66 +26,37 @@
 #include "ui/ui_services.h"
 
 namespace varlo {
-namespace {
-
-QPushButton* Button(const char* name, const char* caption, QWidget* parent) {
-  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-  button->setObjectName(name);
-  // Enter goes to the default button the string list chooses, whatever has the focus.
-  button->setAutoDefault(false);
-  return button;
-}
-
-QCheckBox* CheckBox(const char* name, const char* caption, bool checked, QWidget* parent) {
-  auto* box = new QCheckBox(QString::fromUtf8(caption), parent);
-  box->setObjectName(name);
-  box->setChecked(checked);
-  return box;
-}
-
-RadioGroup* Radios(const char* name, const char* title, std::initializer_list<const char*> items, int index,
-                   QWidget* parent) {
-  auto* group = new RadioGroup(parent);
-  group->setObjectName(name);
-  group->setTitle(QString::fromUtf8(title));
-  QStringList captions;
-  for (const char* item : items) captions << QString::fromUtf8(item);
-  group->SetItems(captions);
-  group->SetItemIndex(index);
-  return group;
-}
-
-}  // namespace
 
 TfrmFind::TfrmFind(Desktop& desktop, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
       desktop_(desktop),
       edWord_(new QLineEdit(this)),
       lstWord_(new QListWidget(this)),
-      btnAdd_(Button("btnAdd", "&Ajouter", this)),
-      btnRepl_(Button("btnRepl", "&Remplacer", this)),
-      btnDel_(Button("btnDel", "&Supprimer", this)),
-      btnThesaurus_(Button("btnThesaurus", "Thesaurus", this)),
-      btnErase_(Button("btnErase", "&Effacer", this)),
+      btnAdd_(DialogButton("btnAdd", "&Ajouter", this)),
+      btnRepl_(DialogButton("btnRepl", "&Remplacer", this)),
+      btnDel_(DialogButton("btnDel", "&Supprimer", this)),
+      btnThesaurus_(DialogButton("btnThesaurus", "Thesaurus", this)),
+      btnErase_(DialogButton("btnErase", "&Effacer", this)),
       pnlPlace_(new RadioGroup(this)),
-      chkExclude_(CheckBox("chkExclude", "Exclure", false, this)),
+      chkExclude_(DialogCheckBox("chkExclude", "Exclure", false, this)),
       lstFilter_(new QListWidget(this)),
-      pnlOrtho_(Radios("pnlOrtho", "Orthographe", {"Identique", "Majuscule", "Modifiée", "Générée"},
-                       OrthographyModified, this)),
+      pnlOrtho_(DialogRadioGroup("pnlOrtho", "Orthographe", {"Identique", "Majuscule", "Modifiée", "Générée"},
+                                 OrthographyModified, this)),
       udGenoa_(new QSpinBox(this)),
       lblGenoa_(new QLabel(QString::fromUtf8("niveau génération"), this)),
-      chkSepar_(CheckBox("chkSepar", "Ignore les séparateurs", true, this)),
-      pnlContext_(Radios("pnlContext", "Contexte", {"Texte", "Mot", "Phrase", "Paragraphe"}, ContextText, this)),
-      chkAll_(CheckBox("chkAll", "Toutes les chaînes", true, this)),
-      chkOrder_(CheckBox("chkOrder", "Dans l'ordre", false, this)),
-      chkAsOrtho_(CheckBox("chkAsOrtho", "Comme l'orthographe", true, this)),
-      pnlResult_(Radios("pnlResult", "", {"Identique", "Majuscule", "Modifié"}, ResultUpper, this)),
-      chkSymbol_(CheckBox("chkSymbol", "affiche les symboles", true, this)),
-      chkCorpus_(CheckBox("chkCorpus", "Utiliser le corpus", false, this)),
-      chkSvGenoa_(CheckBox("chkSvGenoa", "Sauver les générations", false, this)),
-      chkRightSort_(CheckBox("chkRightSort", "Tri à droite", false, this)),
-      OKBtn_(Button("OKBtn", "OK", this)),
-      CancelBtn_(Button("CancelBtn", "Annuler", this)) {
+      chkSepar_(DialogCheckBox("chkSepar", "Ignore les séparateurs", true, this)),
+      pnlContext_(DialogRadioGroup("pnlContext", "Contexte", {"Texte", "Mot", "Phrase", "Paragraphe"}, ContextText,
+                                   this)),
+      chkAll_(DialogCheckBox("chkAll", "Toutes les chaînes", true, this)),
+      chkOrder_(DialogCheckBox("chkOrder", "Dans l'ordre", false, this)),
+      chkAsOrtho_(DialogCheckBox("chkAsOrtho", "Comme l'orthographe", true, this)),
+      pnlResult_(DialogRadioGroup("pnlResult", "", {"Identique", "Majuscule", "Modifié"}, ResultUpper, this)),
+      chkSymbol_(DialogCheckBox("chkSymbol", "affiche les symboles", true, this)),
+      chkCorpus_(DialogCheckBox("chkCorpus", "Utiliser le corpus", false, this)),
+      chkSvGenoa_(DialogCheckBox("chkSvGenoa", "Sauver les générations", false, this)),
+      chkRightSort_(DialogCheckBox("chkRightSort", "Tri à droite", false, this)),
+      OKBtn_(DialogButton("OKBtn", "OK", this)),
+      CancelBtn_(DialogButton("CancelBtn", "Annuler", this)) {
   setObjectName("frmFind");
   setWindowTitle(QString::fromUtf8("Recherche"));
   setModal(true);

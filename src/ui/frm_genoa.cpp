@@ -13,6 +13,7 @@
 #include "collections/collection_file.h"
 #include "collections/collection_messages.h"
 #include "ui/desktop.h"
+#include "ui/dialog_controls.h"
 #include "ui/frm_add_str.h"
 #include "ui/language_controls.h"
 #include "ui/qt_text.h"
@@ -24,13 +25,6 @@ namespace {
 
 constexpr char kListFilter[] = "Thesaurus file (*.the)|*.the|Any file (*.*)|*.*";
 
-QPushButton* Button(const char* name, const char* caption, QWidget* parent) {
-  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-  button->setObjectName(name);
-  button->setAutoDefault(false);
-  return button;
-}
-
 }  // namespace
 
 TfrmGenoa::TfrmGenoa(Desktop& desktop, TfrmAddStr& addString, QWidget* parent)
@@ -38,15 +32,15 @@ TfrmGenoa::TfrmGenoa(Desktop& desktop, TfrmAddStr& addString, QWidget* parent)
       desktop_(desktop),
       addString_(addString),
       lstWord_(new QListWidget(this)),
-      btnAdd_(Button("btnAdd", "&Ajouter", this)),
-      btnDel_(Button("btnDel", "&Supprimer", this)),
-      btnSort_(Button("btnSort", "&Tri inverse", this)),
+      btnAdd_(DialogButton("btnAdd", "&Ajouter", this)),
+      btnDel_(DialogButton("btnDel", "&Supprimer", this)),
+      btnSort_(DialogButton("btnSort", "&Tri inverse", this)),
       lblOccurrences_(new QLabel(QString::fromUtf8("Occurences :"), this)),
       lblCount_(new QLabel(this)),
-      btnSave_(Button("btnSave", "Sau&ver", this)),
-      btnAppend_(Button("btnAppend", "&Rajouter", this)),
-      OKBtn_(Button("OKBtn", "OK", this)),
-      CancelBtn_(Button("CancelBtn", "Annuler", this)) {
+      btnSave_(DialogButton("btnSave", "Sau&ver", this)),
+      btnAppend_(DialogButton("btnAppend", "&Rajouter", this)),
+      OKBtn_(DialogButton("OKBtn", "OK", this)),
+      CancelBtn_(DialogButton("CancelBtn", "Annuler", this)) {
   setObjectName("frmGenoa");
   setWindowTitle(QString::fromUtf8("Genor"));
   setModal(true);
