@@ -20,7 +20,6 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <algorithm>
-#include <fstream>
 
 #include "search/target_order.h"
 #include "ui/glyph_view.h"
@@ -52,13 +51,6 @@ QString Describe(const QMenu& menu) {
     items << item + (action->isEnabled() ? " on" : " off");
   }
   return items.join('\n');
-}
-
-void WriteFile(const QString& path, const std::string& bytes) { std::ofstream(path.toStdString(), std::ios::binary) << bytes; }
-
-std::string ReadFile(const QString& path) {
-  std::ifstream in(path.toStdString(), std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // Drags the splitter beside the target panel so that the panel would be

@@ -20,6 +20,7 @@
 #include "app/process.h"
 #include "app/window_core.h"
 #include "orthography/rules_file.h"
+#include "scripted_desktop.h"
 #include "search/target_order.h"
 #include "ui/main_menus.h"
 #include "ui/main_toolbar.h"
@@ -39,16 +40,6 @@ using Range = std::pair<int, int>;  // start, length in view positions
 constexpr char kOpenDocument[] = "/corpus/chronique.txt";
 constexpr char kOpenLabel[] = "chronique.txt | /corpus/";
 constexpr char kOtherLabel[] = "lettres.txt | /corpus/";
-
-class QuietSink final : public MessageSink {
- public:
-  void ShowWarning(std::string_view text) override { warnings.emplace_back(text); }
-  void SetStatus(std::string_view text) override { status = text; }
-  [[nodiscard]] bool ReportProgress(int, int) override { return true; }
-
-  std::vector<std::string> warnings;
-  std::string status;
-};
 
 // A main text pane that remembers what it was asked to show.
 class RecordingPane final : public TextPane {
@@ -133,7 +124,7 @@ struct Window {
   }
 
   Process process;
-  QuietSink sink;
+  testing::RecordingSink sink;
   WindowCore core{process, sink};
   RecordingPane pane;
   TargetGrid grid{core.targets, process.language};
@@ -220,7 +211,7 @@ class TargetGridTest : public QObject {
     QFETCH(int, sortCode);
     QFETCH(QString, keys);
     Process process;
-    QuietSink sink;
+    testing::RecordingSink sink;
     WindowCore core(process, sink);
     QVERIFY(LoadRules(process.rules, VARLO_FIXTURES_DIR "/grid/grid.rul"));
     TextPaneWidget text;

@@ -5,24 +5,22 @@
 
 #include <QDialog>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
-#include "app/process.h"
-#include "scripted_ui_services.h"
+#include "scripted_desktop.h"
 #include "ui/desktop.h"
 #include "ui/frm_main.h"
 #include "ui/frm_start.h"
 
 namespace varlo::testing {
 
-class UiSession {
+class UiSession : public ScriptedDesktop {
  public:
   UiSession() {
-    process.programFolder = folder.path().toStdString() + "/";
     process.settingsFile = SettingsPath().toStdString();
     desktop.start = &start;
   }
@@ -52,25 +50,16 @@ class UiSession {
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
   }
-  [[nodiscard]] QString InFolder(const QString& name) const { return folder.filePath(name); }
 
-  // Runs `script` on every modal dialog while it is on screen; the result
-  // is what the dialog's own buttons made it.
+  // As a modal loop does, every dialog starts rejected before `script`
+  // answers it.
   void OnDialogs(std::function<void(QDialog&)> script) {
-    ui.onDialog = [script = std::move(script)](QDialog& dialog) {
+    ScriptedDesktop::OnDialogs([script = std::move(script)](QDialog& dialog) {
       dialog.setResult(QDialog::Rejected);
-      dialog.show();
       script(dialog);
-      const int result = dialog.result();
-      dialog.hide();
-      return result;
-    };
+    });
   }
 
-  QTemporaryDir folder;
-  Process process;
-  ScriptedUiServices ui;
-  Desktop desktop{process, ui};
   TfrmStart start;
 };
 
