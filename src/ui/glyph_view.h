@@ -21,7 +21,6 @@ class GlyphView : public QWidget {
 
   // Replaces the drawer (an empty one clears the area) and repaints.
   void SetDrawer(Drawer drawer);
-  [[nodiscard]] bool HasDrawer() const { return static_cast<bool>(drawer_); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -26,7 +26,6 @@ class ViewPositionMap {
   [[nodiscard]] int ToWidget(int view) const;
   [[nodiscard]] int ToView(int widget) const;
 
-  [[nodiscard]] int WidgetLength() const { return widgetLength_; }
   [[nodiscard]] int ViewLength() const { return widgetLength_ + static_cast<int>(breakViews_.size()); }
 
  private:
