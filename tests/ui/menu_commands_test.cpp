@@ -8,8 +8,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "app/ini_file.h"
@@ -48,13 +46,6 @@ QStringList Entries(const QListWidget& list) {
     entries << item->text() + (item->checkState() == Qt::Checked ? "+" : "");
   }
   return entries;
-}
-
-std::string FileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
 }
 
 std::string RulesSetting(const std::string& settingsFile) {
@@ -122,14 +113,14 @@ class MenuCommandsTest : public QObject {
     RulesSession session;
     TfrmMain* window = session.OpenWindow();
     CheckFirstFilters(session);
-    const std::string settingsBefore = FileBytes(session.process.settingsFile);
+    const std::string settingsBefore = ReadFile(session.process.settingsFile);
 
     if (chosen) session.ui.files = {session.InFolder("missing.rul")};
     window->Menus().mnuRules->trigger();
     QCOMPARE(session.ui.calls.size(), std::size_t{1});
     QCOMPARE(session.ui.calls.front().kind, Kind::OpenFile);
     QCOMPARE(session.process.rules.filterLines.size(), std::size_t{2});
-    QCOMPARE(FileBytes(session.process.settingsFile), settingsBefore);
+    QCOMPARE(ReadFile(session.process.settingsFile), settingsBefore);
     QCOMPARE(Entries(session.FindFilters()), kStartFilters);
     QCOMPARE(Entries(session.WordFilters()), kStartFilters);
   }
@@ -209,7 +200,7 @@ class MenuCommandsTest : public QObject {
     QCOMPARE((corpus ? m.mnuCClose : m.mnuTClose)->isEnabled(), !closed);
     const std::filesystem::path file = saved.string() + (corpus ? ".cor" : ".the");
     QCOMPARE(std::filesystem::exists(file), written);
-    if (written) QCOMPARE(FileBytes(file), (corpus ? document : std::string("vigne")) + "\r\n");
+    if (written) QCOMPARE(ReadFile(file), (corpus ? document : std::string("vigne")) + "\r\n");
   }
 
   void thesaurusCommandsOfAWindowActOnItsOwnThesaurus_data() {
@@ -244,7 +235,7 @@ class MenuCommandsTest : public QObject {
     if (shown == Kind::SaveFile) {
       QCOMPARE(session.ui.calls.at(0).request.fileName, proposesItsName ? file : QString());
       QCOMPARE(session.ui.calls.at(0).request.defaultExtension, QString("the"));
-      QCOMPARE(FileBytes(file.toStdString()), std::string("vigne\r\nvin\r\n"));
+      QCOMPARE(ReadFile(file), std::string("vigne\r\nvin\r\n"));
       QVERIFY(!second->Core().thesaurus.IsChanged());
     } else {
       QCOMPARE(session.ui.calls.at(0).text, QString("frmThesaurus"));

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QString>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -40,10 +41,12 @@ inline void WriteFile(const QString& path, const std::string& bytes) {
   out << bytes;
 }
 
-inline std::string ReadFile(const QString& path) {
-  std::ifstream in(path.toStdString(), std::ios::binary);
+inline std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
+
+inline std::string ReadFile(const QString& path) { return ReadFile(std::filesystem::path(path.toStdString())); }
 
 struct ScriptedDesktop {
   ScriptedDesktop() { process.programFolder = folder.path().toStdString() + "/"; }
