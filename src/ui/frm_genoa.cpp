@@ -158,7 +158,7 @@ void TfrmGenoa::SaveList(ResultFileMode mode) {
   if (strings_ == nullptr) return;
   const Process& process = desktop_.process;
   const std::optional<QString> path = desktop_.ui.ChooseFileToSave(
-      this, {.filter = kListFilter, .defaultExtension = "the", .folder = FromNativePath(process.programFolder)});
+      this, {.filter = kListFilter, .defaultExtension = "the", .folder = FromNativePath(process.programFolder), .fileName = {}});
   if (!path) return;
   std::vector<std::string> forms;
   forms.reserve(strings_->size());
