@@ -71,10 +71,47 @@ class DocumentScan {
   // Whether the byte at `q`, which the quiet table marks, needs a step: any
   // byte but a plain one, and a plain one where a match may begin.
   template <Reading kReading>
-  [[nodiscard]] bool NeedsStep(const char* q, const char* end) const;
-  // Whether a match may begin at the plain byte `p`, by the plain bytes
-  // after it; the first byte that is not plain counts as possible.
+  [[nodiscard]] bool NeedsStep(const char* q) const;
+  // Whether a match may begin at the plain byte `p`, by the values after it
+  // as the byte tables alone read them (`ahead_`): a byte they cannot read
+  // counts as possible.
   [[nodiscard]] bool MayBeginAmongPlain(const char* p) const;
+  // Whether the first three values from the plain byte `p`, which may begin
+  // a string of three values or more (kMayBegin), begin one: the cheap test
+  // that rules most such starts out before MayBeginAmongPlain. A value the
+  // tables cannot read counts as possible.
+  [[nodiscard]] bool ThirdMayFollow(const char* p) const {
+    const unsigned char v = selfValue_[static_cast<unsigned char>(p[0])];
+    const char* q = p;
+    const int w = QuickValueAfter(q);
+    if (w <= 0) return w == StartFilter::kUnknown;
+    const auto second = static_cast<unsigned char>(w);
+    if (!filter_.MayFollow(v, second)) return false;
+    if (filter_.EndsWithin(v, second)) return true;
+    const int x = QuickValueAfter(q);
+    if (x <= 0) return x == StartFilter::kUnknown;
+    return filter_.MayGoOn(v, second, static_cast<unsigned char>(x));
+  }
+  // The value after the byte at `q`, which moves to the byte that yields
+  // it: read as MayBeginAmongPlain reads it, but through a single byte
+  // passed by at most (a word separator between two words).
+  [[nodiscard]] int QuickValueAfter(const char*& q) const {
+    int a = ahead_[static_cast<unsigned char>(*++q)];
+    if (a == kAheadSkip) a = ahead_[static_cast<unsigned char>(*++q)];
+    if (a == kAheadPair) return ValueWithoutPair(q);
+    return a == kAheadSkip ? StartFilter::kUnknown : a;
+  }
+  // The value of the byte at `q` where no substitution may begin there by
+  // its first two bytes; otherwise, and for a byte that is not compared or
+  // is a line break, 0.
+  [[nodiscard]] unsigned char ValueWithoutPair(const char* q) const {
+    const auto c = static_cast<unsigned char>(q[0]);
+    const auto& upper = tables_.upperTable;
+    if (mayBeginPair_[c] && pairBegins_[upper[c] << 8 | upper[static_cast<unsigned char>(q[1])]]) {
+      return 0;
+    }
+    return selfValue_[c];
+  }
   [[nodiscard]] const char* NextEvent(const std::vector<unsigned char>& events, const char* p,
                                       const char* end) const;
   // Whether a word separator can only begin a word: nothing is pending
@@ -93,6 +130,8 @@ class DocumentScan {
   // a separator resets the strings or the text ends.
   template <Reading kReading>
   class ValuesAfter;
+  // Beyond this many bytes after a start the next value is not looked for.
+  static constexpr int kLookAhead = 64;
   template <Reading kReading>
   void Offer(unsigned char value, const char* p, const char* end, int32_t j);
   // Counts one more value offered, with the scan's state at its byte `p`.
@@ -150,6 +189,15 @@ class DocumentScan {
   static constexpr unsigned char kPassedOver = 1;
   static constexpr unsigned char kSeparating = 2;
   std::array<unsigned char, 256> kind_{};
+  // What the values read after a start make of each byte, as ValuesAfter
+  // reads them from an idle substitution state: its value, a byte passed by
+  // (kAheadSkip), one where a substitution may begin, which the byte after
+  // it decides (kAheadPair), StartFilter::kEnded for a separator that
+  // resets the strings, and StartFilter::kUnknown for any other (the NUL
+  // that ends the text among them).
+  static constexpr int16_t kAheadSkip = 256;
+  static constexpr int16_t kAheadPair = 257;
+  std::array<int16_t, 256> ahead_{};
 
   // Strings with an attempt in progress.
   std::vector<int32_t> active_;
@@ -224,9 +272,6 @@ class DocumentScan::ValuesAfter {
   }
 
  private:
-  // Beyond this many bytes the next value is not looked for.
-  static constexpr int kLookAhead = 64;
-
   int End() { return Stop(StartFilter::kEnded); }
   int Stop(int why) {
     stopped_ = true;

@@ -76,8 +76,9 @@ void DocumentScan::Run(std::string_view text) {
 // byte: a letter inside a word that yields a value of its own, begins no
 // substitution and is no line break. Two tables, indexed by a byte and the
 // one after it, say which bytes need a step of their own (kStep), which may
-// need one if the plain bytes after them continue the beginning of a string
-// (kMayBegin), and which need none (0):
+// need one if the values after them continue the beginning of a string
+// (kMayBegin: read from the byte tables, without leaving the bulk loop), and
+// which need none (0):
 // - while matches are pending, every byte that is not plain, and a plain
 //   byte where a match may begin;
 // - with nothing pending, only line breaks, sentence and paragraph
@@ -111,7 +112,17 @@ void DocumentScan::MarkEvents() {
     mayBeginPair_[c] = kReading == Reading::Modified && pairFirst[upper];
     kind_[c] = cls >= WordSeparator ? kSeparating : compared ? kCompared : kPassedOver;
     quietStep[c] = c == 0 || lineBreak || cls >= SentenceSeparator;
+    if (cls >= WordSeparator) {
+      ahead_[c] = resetsAt_[static_cast<std::size_t>(cls)] ? StartFilter::kEnded : kAheadSkip;
+    } else if (!compared) {
+      ahead_[c] = kAheadSkip;
+    } else if (mayBeginPair_[c]) {
+      ahead_[c] = kAheadPair;
+    } else {
+      ahead_[c] = selfValue_[c];  // 0, not known, for a line break
+    }
   }
+  ahead_[0] = StartFilter::kUnknown;
   busyEvents_.assign(1u << 16, kStep);
   quietEvents_.assign(1u << 16, 0);
   for (std::size_t c = 0; c < 256; ++c) {
@@ -126,9 +137,9 @@ void DocumentScan::MarkEvents() {
       const unsigned char w = selfValue_[n];
       unsigned char begin = 0;
       if (plain && filter_.Begins(v)) {
-        if (w == 0 || filter_.EndsWithin(v, 0)) {
+        if (filter_.EndsWithin(v, 0)) {
           begin = kStep;
-        } else if (mayBeginPair_[n]) {
+        } else if (w == 0 || mayBeginPair_[n]) {
           begin = kMayBegin;
         } else if (filter_.EndsWithin(v, w)) {
           begin = kStep;
@@ -152,20 +163,22 @@ const char* DocumentScan::NextEvent(const std::vector<unsigned char>& events, co
     const unsigned char e =
         table[static_cast<unsigned char>(p[0]) << 8 | static_cast<unsigned char>(p[1])];
     if (e == 0) [[likely]] continue;
-    if (e == kStep || MayBeginAmongPlain(p)) break;
+    if (e == kStep || (ThirdMayFollow(p) && MayBeginAmongPlain(p))) break;
   }
   return p;
 }
 
 bool DocumentScan::MayBeginAmongPlain(const char* p) const {
-  const auto& upper = tables_.upperTable;
   const char* q = p;
+  // Reads no further once a value is not known: the NUL at the end is not.
   return filter_.MayBeginAt(selfValue_[static_cast<unsigned char>(*p)], [&] {
-    const auto c = static_cast<unsigned char>(*++q);
-    if (mayBeginPair_[c] && pairBegins_[upper[c] << 8 | upper[static_cast<unsigned char>(q[1])]]) {
-      return StartFilter::kUnknown;
+    for (int bytes = 0; bytes < kLookAhead; ++bytes) {
+      const auto c = static_cast<unsigned char>(*++q);
+      const int a = ahead_[c];
+      if (a == kAheadSkip) continue;
+      return a == kAheadPair ? int{ValueWithoutPair(q)} : a;
     }
-    return int{selfValue_[c]};  // 0, not known, for a byte that is not plain
+    return StartFilter::kUnknown;
   });
 }
 
@@ -184,7 +197,7 @@ void DocumentScan::RunAs(std::string_view text) {
         const char* q = NextEvent(quietEvents_, p, end);
         // A letter where the bytes after it, read as the scan will, begin no
         // string needs no step: the words around it are found by Sync.
-        while (q != end && !NeedsStep<kReading>(q, end)) q = NextEvent(quietEvents_, q + 1, end);
+        while (q != end && !NeedsStep<kReading>(q)) q = NextEvent(quietEvents_, q + 1, end);
         if (q != p) Sync(p, q);
         p = q;
       } else if (level_ == 0) {
@@ -200,7 +213,7 @@ void DocumentScan::RunAs(std::string_view text) {
 }
 
 template <Reading kReading>
-bool DocumentScan::NeedsStep(const char* q, const char* end) const {
+bool DocumentScan::NeedsStep(const char* q) const {
   const unsigned char v = selfValue_[static_cast<unsigned char>(*q)];
   const auto& upper = tables_.upperTable;
   if (v == 0) return true;
@@ -213,7 +226,7 @@ bool DocumentScan::NeedsStep(const char* q, const char* end) const {
       if (!state.Idle()) return true;
     }
   }
-  return filter_.MayBeginAt(v, ValuesAfter<kReading>(*this, q, end));
+  return MayBeginAmongPlain(q);
 }
 
 // Takes the one attempt in progress on through plain bytes where no other
@@ -230,7 +243,7 @@ const char* DocumentScan::Continue(const char* p, const char* end) {
     const auto c = static_cast<unsigned char>(*p);
     if (selfValue_[c] != static_cast<unsigned char>(compared[static_cast<std::size_t>(progress)])) break;
     const unsigned char e = table[c << 8 | static_cast<unsigned char>(p[1])];
-    if (e == kStep || (e == kMayBegin && MayBeginAmongPlain(p))) break;
+    if (e == kStep || (e == kMayBegin && ThirdMayFollow(p) && MayBeginAmongPlain(p))) break;
     if (plan.fallsBack) {
       // A later difference may take a new start here.
       RememberOffer(p, static_cast<int32_t>(p - text_) + breaks_);

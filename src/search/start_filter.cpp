@@ -21,6 +21,7 @@ StartFilter::StartFilter(const cArrowList& strings) {
       pairEnds_.set(pair);
       continue;
     }
+    triples_.set(Triple(v, static_cast<unsigned char>(c[1]), static_cast<unsigned char>(c[2])));
     uint32_t hash = pair;
     const std::size_t depth = std::min<std::size_t>(c.size(), kDepth);
     for (std::size_t length = 3; length <= depth; ++length) {

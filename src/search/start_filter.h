@@ -41,6 +41,13 @@ class StartFilter {
     return single_[v] || pairEnds_[Pair(v, w)];
   }
 
+  // Whether some string of three values or more begins with `v`, `w`, `x`;
+  // true also for a few others, which share a slot of a small table read
+  // at every likely start.
+  [[nodiscard]] bool MayGoOn(unsigned char v, unsigned char w, unsigned char x) const {
+    return triples_[Triple(v, w, x)];
+  }
+
   // What the values after a start may be besides a byte value.
   static constexpr int kUnknown = 0;
   static constexpr int kEnded = -1;  // the attempt is reset, or the text ends
@@ -73,12 +80,17 @@ class StartFilter {
     return ((prefix + 0x9E37u) * 2654435761u >> 7 ^ (x + 1u) * 40503u) & (kHashBits - 1);
   }
 
+  static unsigned Triple(unsigned char v, unsigned char w, unsigned char x) {
+    return (Pair(v, w) * 40503u ^ x * 2654435761u >> 16) & ((1u << 16) - 1);
+  }
+
   static constexpr uint32_t kHashBits = 1u << 18;
 
   std::array<bool, 256> begins_{};
   std::array<bool, 256> single_{};     // a string of this one value
   std::bitset<1u << 16> pairs_;        // strings beginning with these two values
   std::bitset<1u << 16> pairEnds_;     // strings of exactly these two values
+  std::bitset<1u << 16> triples_;      // first three values, by Triple
   std::bitset<kHashBits> beginnings_;  // hashes of longer beginnings
   std::bitset<kHashBits> ends_;        // ... that are whole strings
 };
