@@ -1,6 +1,7 @@
 #include "search/scan_engine.h"
 
 #include <algorithm>
+#include <bitset>
 #include <unordered_map>
 
 #include "document/view_positions.h"
@@ -88,11 +89,15 @@ template <Reading kReading>
 void DocumentScan::MarkEvents() {
   // Where a substitution may begin: by the first two bytes of its `from`.
   std::array<bool, 256> pairFirst{};
+  // The first values that the substitutions beginning with each byte yield;
+  // 0 for one that yields none, after which the next value is not known.
+  std::array<std::bitset<256>, 256> pairYields{};
   pairBegins_.reset();
   for (const cStrPair& pair : tables_.substitutionPairs) {
     if (pair.from.empty()) continue;
     const auto first = static_cast<unsigned char>(pair.from[0]);
     pairFirst[first] = true;
+    pairYields[first].set(pair.to.empty() ? 0 : static_cast<unsigned char>(pair.to[0]));
     for (std::size_t n = 0; n < 256; ++n) {
       if (pair.from.size() < 2 || static_cast<unsigned char>(pair.from[1]) == n) {
         pairBegins_.set(first << 8 | n);
@@ -139,8 +144,16 @@ void DocumentScan::MarkEvents() {
       if (plain && filter_.Begins(v)) {
         if (filter_.EndsWithin(v, 0)) {
           begin = kStep;
-        } else if (w == 0 || mayBeginPair_[n]) {
+        } else if (w == 0) {
           begin = kMayBegin;
+        } else if (mayBeginPair_[n]) {
+          // The next value is the byte's own or the first of a substitution.
+          const std::bitset<256>& yields = pairYields[tables_.upperTable[n]];
+          bool may = yields[0] || filter_.MayFollow(v, w);
+          for (std::size_t y = 1; y < 256 && !may; ++y) {
+            may = yields[y] && filter_.MayFollow(v, static_cast<unsigned char>(y));
+          }
+          begin = may ? kMayBegin : 0;
         } else if (filter_.EndsWithin(v, w)) {
           begin = kStep;
         } else if (filter_.MayFollow(v, w)) {
