@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Times `varlo-cli search` beside `rg -c -i -F` for the same strings on the
 # same generated transcription, in the same run, and prints the ratio.
+# VARLO_CLI names another varlo-cli binary (a Release build, say).
 #
 #   bench/search_vs_rg.sh [SIZE_MB] [STRINGS]
 #
@@ -11,7 +12,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 size=${1:-100}
 count=${2:-10}
-cli=$root/build/bin/varlo-cli
+cli=${VARLO_CLI:-$root/build/bin/varlo-cli}
 tmp=${TMPDIR:-/tmp}
 text=$tmp/varlo-bench-$size.txt
 words=$tmp/varlo-bench-$size.words
