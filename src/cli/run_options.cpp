@@ -1,5 +1,7 @@
 #include "cli/run_options.h"
 
+#include "cli/filter_codes.h"
+
 namespace varlo::cli {
 
 bool ReadRunOption(std::string_view argument, ArgumentCursor& cursor, RunOptions& options,
@@ -30,6 +32,15 @@ CliStatus ReadCommandArguments(std::span<char* const> arguments, RunTarget& targ
     if (!status.ok()) return status;
   }
   return CliStatus::Success();
+}
+
+CliStatus PrepareRun(const char* programPath, RunOptions& options, Process& process,
+                     ConsoleSink& sink, WindowCore& window, std::string& filterNames) {
+  CliStatus status = SetUpProcess(process, programPath, options.process, sink);
+  if (!status.ok()) return status;
+  status = OpenRunTarget(options.target, window);
+  if (!status.ok()) return status;
+  return ActivateFilterCodes(process.rules, options.filterCodes, window.request.filters, filterNames);
 }
 
 CliStatus UnknownOption(std::string_view argument) {

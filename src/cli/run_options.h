@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "cli/argument_cursor.h"
+#include "app/window_core.h"
 #include "cli/cli_process.h"
+#include "cli/console_sink.h"
 #include "cli/output_options.h"
 #include "cli/run_target.h"
 
@@ -33,6 +35,12 @@ struct RunOptions {
 using OptionReader = std::function<CliStatus(std::string_view argument, ArgumentCursor& cursor)>;
 [[nodiscard]] CliStatus ReadCommandArguments(std::span<char* const> arguments, RunTarget& target,
                                              const OptionReader& option);
+
+// Sets up the process, opens the document or reads the corpus file into
+// `window`, and makes the filters named active, with their names in
+// `filterNames`. `window` must be made over `process` and `sink`.
+[[nodiscard]] CliStatus PrepareRun(const char* programPath, RunOptions& options, Process& process,
+                                   ConsoleSink& sink, WindowCore& window, std::string& filterNames);
 
 // "unknown option ..." for an argument no reader took.
 [[nodiscard]] CliStatus UnknownOption(std::string_view argument);

@@ -5,7 +5,6 @@
 
 #include "app/blank_trim.h"
 #include "cli/console_sink.h"
-#include "cli/filter_codes.h"
 #include "cli/run_options.h"
 #include "collections/collection_file.h"
 #include "collections/collection_messages.h"
@@ -145,17 +144,12 @@ CliStatus RunSearchCommand(const char* programPath, std::span<char* const> argum
 
   Process process;
   ConsoleSink sink;
-  status = SetUpProcess(process, programPath, o.run.process, sink);
-  if (!status.ok()) return status;
   WindowCore window(process, sink);
-  status = OpenRunTarget(o.run.target, window);
+  status = PrepareRun(programPath, o.run, process, sink, window, o.dialog.filterNames);
   if (!status.ok()) return status;
 
   window.request.strings = std::move(o.strings);
   NumberStrings(window.request.strings);
-  status = ActivateFilterCodes(process.rules, o.run.filterCodes, window.request.filters,
-                               o.dialog.filterNames);
-  if (!status.ok()) return status;
   o.dialog.allEnabled = o.dialog.orderEnabled = o.dialog.context != ContextText;
   o.dialog.saveGenerations = o.saveGenerations;
   o.dialog.corpus = !o.run.target.corpusFile.empty();

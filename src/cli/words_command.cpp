@@ -3,7 +3,6 @@
 #include <array>
 
 #include "cli/console_sink.h"
-#include "cli/filter_codes.h"
 #include "cli/run_options.h"
 #include "search/word_list_run.h"
 
@@ -45,15 +44,10 @@ CliStatus RunWordsCommand(const char* programPath, std::span<char* const> argume
 
   Process process;
   ConsoleSink sink;
-  status = SetUpProcess(process, programPath, o.run.process, sink);
-  if (!status.ok()) return status;
   WindowCore window(process, sink);
-  status = OpenRunTarget(o.run.target, window);
+  status = PrepareRun(programPath, o.run, process, sink, window, o.dialog.filterNames);
   if (!status.ok()) return status;
 
-  status = ActivateFilterCodes(process.rules, o.run.filterCodes, window.request.filters,
-                               o.dialog.filterNames);
-  if (!status.ok()) return status;
   o.dialog.corpus = !o.run.target.corpusFile.empty();
   SetWordListFields(window.request, o.dialog, window.HasDocument(), o.dialog.corpus);
 
