@@ -6,6 +6,7 @@
 
 #include "cli/argument_cursor.h"
 #include "cli/cli_process.h"
+#include "cli/run_options.h"
 #include "cli/console_sink.h"
 #include "cli/json_writer.h"
 #include "document/code_page_1252.h"
@@ -73,7 +74,7 @@ CliStatus RunDump(const char* programPath, std::span<char* const> arguments) {
       if (!value) return status;
       choices.rulesFile = *value;
     } else if (argument.starts_with("-") && argument.size() > 1) {
-      return CliStatus::Usage("unknown option " + std::string(argument));
+      return UnknownOption(argument);
     } else if (documentPath) {
       return CliStatus::Usage("dump takes one document");
     } else {

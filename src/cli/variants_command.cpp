@@ -6,6 +6,7 @@
 
 #include "cli/argument_cursor.h"
 #include "cli/cli_process.h"
+#include "cli/run_options.h"
 #include "cli/console_sink.h"
 #include "document/code_page_1252.h"
 #include "orthography/compared_forms.h"
@@ -31,7 +32,7 @@ CliStatus RunVariants(const char* programPath, std::span<char* const> arguments)
       if (!number) return status;
       level = *number;
     } else if (argument.starts_with("-") && argument.size() > 1) {
-      return CliStatus::Usage("unknown option " + std::string(argument));
+      return UnknownOption(argument);
     } else {
       const auto word = ToCp1252(argument, "a word", status);
       if (!word) return status;
