@@ -16,10 +16,10 @@
 #include "app/process.h"
 #include "app/window_core.h"
 #include "search/target_order.h"
-#include "ui/target_commands.h"
-#include "ui/target_grid.h"
-#include "ui/target_table_model.h"
-#include "ui/text_pane_widget.h"
+#include "ui/commands/target_commands.h"
+#include "ui/widgets/target_grid.h"
+#include "ui/widgets/target_table_model.h"
+#include "ui/widgets/text_pane_widget.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/label_file.h"
-#include "app/language_file.h"
-#include "app/language_tables.h"
+#include "base/label_file.h"
+#include "base/language_file.h"
+#include "base/language_tables.h"
 
 namespace {
 

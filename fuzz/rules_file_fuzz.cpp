@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/language_tables.h"
+#include "base/language_tables.h"
 #include "orthography/compared_forms.h"
 #include "orthography/filters.h"
 #include "orthography/rules_file.h"

@@ -1,6 +1,6 @@
 #include "app/command_line_text.h"
 
-#include "document/code_page_1252.h"
+#include "base/code_page_1252.h"
 
 namespace varlo {
 

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <optional>
 
-#include "app/blank_trim.h"
-#include "document/code_page_1252.h"
+#include "base/blank_trim.h"
+#include "base/code_page_1252.h"
 
 namespace varlo {
 namespace {

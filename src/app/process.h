@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/language_tables.h"
+#include "base/language_tables.h"
 #include "app/startup_options.h"
 #include "collections/collection.h"
 #include "orthography/genor_rules.h"

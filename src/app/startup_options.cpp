@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/blank_trim.h"
+#include "base/blank_trim.h"
 
 namespace varlo {
 namespace {

@@ -7,7 +7,7 @@
 #include "search/document_scan.h"
 #include "search/word_list_run.h"
 #include "search/word_list_scan.h"
-#include "orthography/genor_generation.h"
+#include "search/genor_generation.h"
 
 namespace varlo {
 
@@ -83,15 +83,15 @@ VariantStep WindowCore::VariantsWithoutReview() {
   };
 }
 
-ResultFileStatus WindowCore::SaveResult(const ResultFileChoice& file, const ResultSections& sections,
+WriteStatus WindowCore::SaveResult(const ResultFileChoice& file, const ResultSections& sections,
                                         std::span<const std::string> corpus) {
   const ResultSource source{.targets = targets,
                             .request = request,
                             .documentPath = documentPath,
                             .corpusPaths = corpus,
                             .language = process.language};
-  const ResultFileStatus status = varlo::SaveResult(file, source, sections, *this);
-  if (status != ResultFileStatus::Saved) {
+  const WriteStatus status = varlo::SaveResult(file, source, sections, *this);
+  if (status != WriteStatus::Saved) {
     sink.ShowWarning(CannotWriteFileText(process.language, file.path.string()));
   }
   return status;

@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/message_sink.h"
+#include "base/message_sink.h"
 #include "app/process.h"
 #include "document/rtf_document.h"
 #include "results/extract_documents.h"
@@ -64,7 +64,7 @@ class WindowCore final : public ExtractDocuments {
 
   // Writes the result to the file the user chose; a file that cannot be
   // written is told, naming it.
-  ResultFileStatus SaveResult(const ResultFileChoice& file, const ResultSections& sections,
+  WriteStatus SaveResult(const ResultFileChoice& file, const ResultSections& sections,
                               std::span<const std::string> corpus);
 
   // ExtractDocuments: the result writer reopens corpus documents through these.

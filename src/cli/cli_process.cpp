@@ -5,7 +5,7 @@
 #include "app/ini_file.h"
 #include "app/settings.h"
 #include "app/settings_location.h"
-#include "document/code_page_1252.h"
+#include "base/code_page_1252.h"
 #include "orthography/rules_file.h"
 
 namespace varlo::cli {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/message_sink.h"
+#include "base/message_sink.h"
 #include "app/process.h"
 #include "cli/cli_status.h"
 

@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "document/code_page_1252.h"
+#include "base/code_page_1252.h"
 
 namespace varlo::cli {
 

@@ -5,7 +5,7 @@
 // missing document ends with exit code 1.
 #pragma once
 
-#include "app/message_sink.h"
+#include "base/message_sink.h"
 
 namespace varlo::cli {
 

@@ -9,7 +9,7 @@
 #include "cli/run_options.h"
 #include "cli/console_sink.h"
 #include "cli/json_writer.h"
-#include "document/code_page_1252.h"
+#include "base/code_page_1252.h"
 #include "document/rtf_document.h"
 
 namespace varlo::cli {

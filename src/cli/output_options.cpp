@@ -3,7 +3,7 @@
 #include <array>
 #include <iostream>
 
-#include "results/byte_sink.h"
+#include "base/byte_sink.h"
 #include "search/target_order.h"
 
 namespace varlo::cli {
@@ -66,7 +66,7 @@ CliStatus WriteOutput(WindowCore& window, const OutputOptions& options,
 
   if (!options.outPath.empty()) {
     const ResultFileChoice file{.path = options.outPath, .append = options.append, .utf8 = options.utf8};
-    if (window.SaveResult(file, sections, corpus) != ResultFileStatus::Saved) {
+    if (window.SaveResult(file, sections, corpus) != WriteStatus::Saved) {
       return CliStatus::FileError("cannot write the result file " + options.outPath);
     }
     return CliStatus::Success();

@@ -3,12 +3,12 @@
 #include <array>
 #include <memory>
 
-#include "app/blank_trim.h"
+#include "base/blank_trim.h"
 #include "cli/console_sink.h"
 #include "cli/run_options.h"
 #include "collections/collection_file.h"
 #include "collections/collection_messages.h"
-#include "orthography/genor_generation.h"
+#include "search/genor_generation.h"
 #include "orthography/genor_log.h"
 
 namespace varlo::cli {

@@ -8,7 +8,7 @@
 #include "cli/cli_process.h"
 #include "cli/run_options.h"
 #include "cli/console_sink.h"
-#include "document/code_page_1252.h"
+#include "base/code_page_1252.h"
 #include "orthography/compared_forms.h"
 #include "orthography/genor_closure.h"
 

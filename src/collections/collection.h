@@ -24,7 +24,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/language_tables.h"
+#include "base/language_tables.h"
 #include "collections/collection_menu.h"
 #include "collections/collection_prompts.h"
 

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <system_error>
 
-#include "results/result_file.h"
+#include "base/atomic_file_writer.h"
 
 namespace varlo {
 
@@ -51,10 +51,10 @@ std::optional<std::vector<std::string>> ReadCollectionFile(const std::string& pa
 }
 
 bool WriteCollectionFile(const std::string& path, const std::vector<std::string>& entries) {
-  ResultFile file;
-  if (file.Open(path, ResultFileMode::Replace) != ResultFileStatus::Saved) return false;
+  AtomicFileWriter file;
+  if (file.Open(path, WriteMode::Replace) != WriteStatus::Saved) return false;
   file.Write(CollectionFileText(entries));
-  return file.Finish() == ResultFileStatus::Saved;
+  return file.Finish() == WriteStatus::Saved;
 }
 
 }  // namespace varlo

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/language_tables.h"
+#include "base/language_tables.h"
 
 namespace varlo {
 

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "app/language_tables.h"
-#include "app/message_sink.h"
+#include "base/language_tables.h"
+#include "base/message_sink.h"
 #include "collections/collection.h"
 
 namespace varlo {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/blank_trim.h"
-#include "document/code_page_1252.h"
+#include "base/blank_trim.h"
+#include "base/code_page_1252.h"
 
 namespace varlo {
 namespace {

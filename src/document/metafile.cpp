@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "document/hex_digit.h"
+#include "base/byte_classes.h"
 
 namespace varlo {
 namespace {

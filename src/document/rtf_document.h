@@ -22,7 +22,7 @@
 #include "document/mark.h"
 #include "document/note.h"
 #include "document/text_pane.h"
-#include "orthography/rule_tables.h"
+#include "document/marker_chars.h"
 
 namespace varlo {
 

@@ -7,7 +7,7 @@
 #include <limits>
 #include <memory>
 
-#include "document/hex_digit.h"
+#include "base/byte_classes.h"
 #include "document/rtf_document.h"
 #include "document/view_positions.h"
 

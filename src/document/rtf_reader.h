@@ -61,7 +61,7 @@
 #include <string_view>
 #include <vector>
 
-#include "orthography/rule_tables.h"
+#include "document/marker_chars.h"
 
 namespace varlo {
 

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "app/language_tables.h"
+#include "base/language_tables.h"
 #include "orthography/rules_file.h"
 
 namespace varlo {

@@ -1,6 +1,6 @@
 #include "orthography/genor_closure.h"
 
-#include "document/code_page_1252.h"
+#include "base/code_page_1252.h"
 #include "orthography/condition.h"
 
 namespace varlo {

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "document/marker_chars.h"
+
 namespace varlo {
 
 // Classes of `charClass`.
@@ -22,15 +24,6 @@ enum CharacterClass : unsigned char {
   WordSeparator = 2,
   SentenceSeparator = 3,
   ParagraphSeparator = 4,
-};
-
-// The characters that stand in a transcription for its marks.
-struct MarkerChars {
-  unsigned char page = 0xB1;
-  unsigned char recto = 0xF2;
-  unsigned char verso = 0xBE;
-  unsigned char glyph = 0xAD;
-  unsigned char note = 0xB9;
 };
 
 // One multi-character substitution, stored exactly as the rules file wrote it.

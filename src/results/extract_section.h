@@ -21,7 +21,7 @@
 #include <span>
 #include <string_view>
 
-#include "results/byte_sink.h"
+#include "base/byte_sink.h"
 #include "results/extract_documents.h"
 #include "results/extracts.h"
 

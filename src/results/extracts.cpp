@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "document/code_page_1252.h"
+#include "base/code_page_1252.h"
 #include "search/search_request.h"
 
 namespace varlo {

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/language_tables.h"
+#include "base/language_tables.h"
 #include "search/search_request.h"
 
 namespace varlo {

@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/language_tables.h"
-#include "results/byte_sink.h"
+#include "base/language_tables.h"
+#include "base/byte_sink.h"
 #include "results/extract_documents.h"
 #include "results/extracts.h"
 #include "search/search_request.h"

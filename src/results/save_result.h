@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "results/result_file.h"
+#include "base/atomic_file_writer.h"
 #include "results/result_writer.h"
 
 namespace varlo {
@@ -30,7 +30,7 @@ struct ResultFileChoice {
 
 // With no section chosen the file is still opened, and when replaced, left
 // empty.
-[[nodiscard]] ResultFileStatus SaveResult(const ResultFileChoice& file, const ResultSource& source,
+[[nodiscard]] WriteStatus SaveResult(const ResultFileChoice& file, const ResultSource& source,
                                           const ResultSections& sections, ExtractDocuments& documents);
 
 }  // namespace varlo

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "results/byte_sink.h"
+#include "base/byte_sink.h"
 #include "search/targets.h"
 
 namespace varlo {

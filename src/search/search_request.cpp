@@ -3,14 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/startup_options.h"
-
 namespace varlo {
 
-namespace {
-
-// Every option field back to zero, false or empty; strings, filters and
-// their names are not options.
 void ClearOptions(SearchRequest& request) {
   request.SetOrthography(OrthographyIdentical);
   request.ignoreSeparators = false;
@@ -26,17 +20,12 @@ void ClearOptions(SearchRequest& request) {
   request.rightSort = false;
 }
 
-// With "Comme l'orthographe" the keys take the form of the orthography,
-// "Générée" reading as "Modifié"; symbols are shown only in the two forms
-// that can keep them.
 void SetResultForm(SearchRequest& request, int chosenForm, bool symbols) {
   request.resultForm = static_cast<int16_t>(
       request.resultAsOrthography ? std::min<int>(request.orthography, ResultModified)
                                   : chosenForm);
   request.showSymbols = symbols && request.resultForm < ResultModified;
 }
-
-}  // namespace
 
 void SearchRequest::SetOrthography(int value) {
   orthography = static_cast<int16_t>(value);
@@ -65,27 +54,6 @@ void SetFieldsFromDialog(SearchRequest& request, const FindDialogChoices& choice
   request.saveGenerations = choices.saveGenerations;
   SetResultForm(request, choices.result, choices.symbols);
   request.rightSort = choices.rightSort;
-}
-
-bool TakeCommandLineSearch(SearchRequest& request, StartupOptions& options, bool documentOpen,
-                           bool corpusOpen) {
-  request.strings = options.searchStrings ? std::move(*options.searchStrings) : cArrowList{};
-  options.searchStrings.reset();
-  if (!documentOpen && !corpusOpen) return false;
-
-  const bool saveGenerations = request.saveGenerations;
-  ClearOptions(request);
-  request.useCorpus = corpusOpen;
-  request.SetOrthography(options.orthography);
-  request.ignoreSeparators = options.ignoreSeparators;
-  request.allStrings = options.allStrings;
-  request.inOrder = options.inOrder;
-  request.generationLevel = options.generationLevel;
-  request.resultAsOrthography = options.resultAsOrthography;
-  SetResultForm(request, options.resultForm, options.showSymbols);
-  request.rightSort = options.rightSort;
-  request.saveGenerations = saveGenerations;
-  return true;
 }
 
 }  // namespace varlo

@@ -16,7 +16,6 @@
 
 namespace varlo {
 
-struct StartupOptions;
 
 enum Orthography : int16_t {
   OrthographyIdentical = 0,  // "Identique"
@@ -90,12 +89,13 @@ void NumberStrings(cArrowList& strings);
 void SetFieldsFromDialog(SearchRequest& request, const FindDialogChoices& choices,
                          bool documentOpen, bool corpusOpen);
 
-// Takes over the strings waiting in `options` (they wait no more) and, when
-// there is a document or a corpus to search, clears the option fields and
-// sets them from the command line. Filters and their names, set up at start,
-// and `saveGenerations` keep their values; the context is always "Texte".
-// True when the search is to run.
-[[nodiscard]] bool TakeCommandLineSearch(SearchRequest& request, StartupOptions& options,
-                                         bool documentOpen, bool corpusOpen);
+// Every option field back to zero, false or empty; strings, filters and
+// their names are not options.
+void ClearOptions(SearchRequest& request);
+
+// With "Comme l'orthographe" the keys take the form of the orthography,
+// "Générée" reading as "Modifié"; symbols are shown only in the two forms
+// that can keep them.
+void SetResultForm(SearchRequest& request, int chosenForm, bool symbols);
 
 }  // namespace varlo

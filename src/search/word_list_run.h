@@ -13,8 +13,8 @@
 
 #include <string>
 
-#include "app/language_tables.h"
-#include "app/message_sink.h"
+#include "base/language_tables.h"
+#include "base/message_sink.h"
 #include "document/rtf_document.h"
 #include "orthography/rule_tables.h"
 #include "search/search_request.h"

@@ -3,13 +3,13 @@
 #include <QApplication>
 
 #include "app/process.h"
-#include "ui/desktop.h"
-#include "ui/frm_main.h"
-#include "ui/frm_start.h"
-#include "ui/icons.h"
-#include "ui/screenshot.h"
-#include "ui/ui_fonts.h"
-#include "ui/ui_services.h"
+#include "ui/forms/desktop.h"
+#include "ui/forms/frm_main.h"
+#include "ui/forms/frm_start.h"
+#include "ui/platform/icons.h"
+#include "ui/platform/screenshot.h"
+#include "ui/platform/ui_fonts.h"
+#include "ui/platform/ui_services.h"
 
 int main(int argc, char** argv) {
   // The command line is read as the user typed it, before Qt takes the

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/language_tables.h"
+#include "base/language_tables.h"
 #include "app/temp_folder.h"
 #include "collections/collection.h"
 #include "collections/scripted_prompts.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/language_tables.h"
+#include "base/language_tables.h"
 #include "orthography/rules_file.h"
 #include "orthography/rules_text.h"
 

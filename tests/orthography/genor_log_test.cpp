@@ -9,7 +9,7 @@
 #include <string>
 
 #include "orthography/genor_closure.h"
-#include "orthography/genor_generation.h"
+#include "search/genor_generation.h"
 
 namespace varlo {
 namespace {

@@ -31,7 +31,7 @@ class SaveResultTest : public ::testing::Test {
     sections_.extracts = ExtractKindForContext(request_.context);
   }
 
-  ResultFileStatus Save(bool append, bool utf8 = false) {
+  WriteStatus Save(bool append, bool utf8 = false) {
     const ResultSource source{targets_, request_, "/textes/journal%.txt", corpus_, language_};
     return SaveResult({path_, append, utf8}, source, sections_, documents_);
   }
@@ -63,30 +63,30 @@ class SaveResultTest : public ::testing::Test {
 
 TEST_F(SaveResultTest, ReplaceWritesTheHeaderTheListAndTheExtracts) {
   WriteFileBytes(path_, "an older result that is longer than the new one\r\n");
-  ASSERT_EQ(Save(false), ResultFileStatus::Saved);
+  ASSERT_EQ(Save(false), WriteStatus::Saved);
   EXPECT_EQ(ReadFileBytes(path_), kBlock);
   EXPECT_EQ(folder_.FileNames(), std::vector<std::string>{"result.txt"});
 }
 
 TEST_F(SaveResultTest, AppendAddsAWholeNewBlockAfterTheFirst) {
-  ASSERT_EQ(Save(true), ResultFileStatus::Saved);
-  ASSERT_EQ(Save(true), ResultFileStatus::Saved);
+  ASSERT_EQ(Save(true), WriteStatus::Saved);
+  ASSERT_EQ(Save(true), WriteStatus::Saved);
   EXPECT_EQ(ReadFileBytes(path_), std::string(kBlock) + kBlock);
 }
 
 TEST_F(SaveResultTest, WithNoSectionChosenAReplaceEmptiesTheFileAndAnAppendAddsNothing) {
   sections_ = {.header = false, .list = false, .extracts = ExtractKind::None};
   WriteFileBytes(path_, "kept\r\n");
-  ASSERT_EQ(Save(true), ResultFileStatus::Saved);
+  ASSERT_EQ(Save(true), WriteStatus::Saved);
   EXPECT_EQ(ReadFileBytes(path_), "kept\r\n");
-  ASSERT_EQ(Save(false), ResultFileStatus::Saved);
+  ASSERT_EQ(Save(false), WriteStatus::Saved);
   EXPECT_TRUE(std::filesystem::exists(path_));
   EXPECT_EQ(ReadFileBytes(path_), "");
 }
 
 TEST_F(SaveResultTest, TheListAloneHoldsOneKeyPerLineAndAnEmptyLine) {
   sections_ = {.header = false, .list = true, .listReferences = false, .extracts = ExtractKind::None};
-  ASSERT_EQ(Save(false), ResultFileStatus::Saved);
+  ASSERT_EQ(Save(false), WriteStatus::Saved);
   EXPECT_EQ(ReadFileBytes(path_), "100%\r\n\r\n");
 }
 
@@ -96,7 +96,7 @@ TEST_F(SaveResultTest, AFileThatCannotBeOpenedIsReportedBeforeAnyDocumentIsReope
   documents_.files["/corpus/a.txt"] = {"Roi.\n", {}};
   for (const bool append : {false, true}) {
     path_ = folder_.Path() / "no such folder" / "result.txt";
-    EXPECT_EQ(Save(append), ResultFileStatus::CannotOpen);
+    EXPECT_EQ(Save(append), WriteStatus::CannotOpen);
   }
   EXPECT_TRUE(documents_.calls.empty());
   EXPECT_TRUE(documents_.IsOpen());
@@ -107,7 +107,7 @@ TEST_F(SaveResultTest, ConvertsToUtf8OnRequest) {
   targets_.Clear();
   AddTarget(targets_, "", "\xC9T\xC9", {{}});
   sections_ = {.header = false, .list = true, .listReferences = false, .extracts = ExtractKind::None};
-  ASSERT_EQ(Save(false, true), ResultFileStatus::Saved);
+  ASSERT_EQ(Save(false, true), WriteStatus::Saved);
   EXPECT_EQ(ReadFileBytes(path_), "\xC3\x89T\xC3\x89\r\n\r\n");
 }
 

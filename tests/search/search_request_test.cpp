@@ -1,8 +1,6 @@
-// How the option fields of a request are set from the Find dialog and from
-// the command line.
+// How the option fields of a request are set from the Find dialog.
 #include <gtest/gtest.h>
 
-#include "app/startup_options.h"
 #include "search/search_request.h"
 
 namespace varlo {
@@ -112,92 +110,6 @@ TEST(SearchRequest, DialogNumbersTheStrings) {
   EXPECT_EQ(strings[0]->order, 0);
   EXPECT_EQ(strings[1]->order, 1);
   EXPECT_EQ(strings[2]->order, 2);
-}
-
-StartupOptions WithStrings(const char* text) {
-  StartupOptions options;
-  options.searchStrings.emplace();
-  auto s = std::make_unique<cArrow>();
-  s->SetValue(text);
-  options.searchStrings->push_back(std::move(s));
-  return options;
-}
-
-TEST(SearchRequest, CommandLineReplacesTheStringsAndSetsTheFields) {
-  StartupOptions options = WithStrings("chat");
-  options.orthography = OrthographyGenerated;
-  options.generationLevel = 3;
-  options.ignoreSeparators = true;
-  options.allStrings = true;
-  options.inOrder = true;
-  options.rightSort = true;
-  SearchRequest request;
-  request.strings.push_back(std::make_unique<cArrow>());
-  request.context = ContextSentence;
-  request.saveGenerations = true;
-  AddFilterPatterns(request.filters, "N:Nom=^PRE");
-  request.filterNames = "Nom";
-
-  ASSERT_TRUE(TakeCommandLineSearch(request, options, true, true));
-  EXPECT_FALSE(options.searchStrings.has_value());
-  ASSERT_EQ(request.strings.size(), 1u);
-  EXPECT_EQ(request.strings[0]->text, "chat");
-  EXPECT_TRUE(request.useCorpus);
-  EXPECT_EQ(request.orthography, OrthographyGenerated);
-  EXPECT_TRUE(request.generate);
-  EXPECT_EQ(request.generationLevel, 3);
-  EXPECT_TRUE(request.ignoreSeparators);
-  EXPECT_EQ(request.context, ContextText);
-  EXPECT_TRUE(request.allStrings);
-  EXPECT_TRUE(request.inOrder);
-  EXPECT_TRUE(request.rightSort);
-  EXPECT_TRUE(request.resultAsOrthography);
-  EXPECT_EQ(request.resultForm, ResultModified);
-  EXPECT_FALSE(request.showSymbols);
-  EXPECT_TRUE(request.saveGenerations);
-  EXPECT_EQ(request.filters.size(), 1u);
-  EXPECT_EQ(request.filterNames, "Nom");
-}
-
-TEST(SearchRequest, CommandLineResultForm) {
-  struct Case {
-    int orthography;
-    bool asOrthography;
-    int resultForm;
-    int expectedForm;
-    bool expectedSymbols;
-  };
-  const Case cases[] = {
-      {OrthographyModified, true, ResultUpper, ResultModified, false},
-      {OrthographyUpper, true, ResultIdentical, ResultUpper, true},
-      {OrthographyIdentical, true, ResultModified, ResultIdentical, true},
-      {OrthographyModified, false, ResultIdentical, ResultIdentical, true},  // -I
-      {OrthographyIdentical, false, ResultModified, ResultModified, false},  // -W2
-  };
-  for (const Case& c : cases) {
-    StartupOptions options = WithStrings("chat");
-    options.orthography = c.orthography;
-    options.resultAsOrthography = c.asOrthography;
-    options.resultForm = c.resultForm;
-    SearchRequest request;
-    ASSERT_TRUE(TakeCommandLineSearch(request, options, true, false));
-    EXPECT_FALSE(request.useCorpus);
-    EXPECT_EQ(request.resultForm, c.expectedForm) << c.orthography << ' ' << c.resultForm;
-    EXPECT_EQ(request.showSymbols, c.expectedSymbols) << c.orthography << ' ' << c.resultForm;
-  }
-}
-
-TEST(SearchRequest, CommandLineWithNothingToSearchOnlyInstallsTheStrings) {
-  StartupOptions options = WithStrings("chat");
-  options.orthography = OrthographyUpper;
-  SearchRequest request;
-  request.SetOrthography(OrthographyIdentical);
-  request.context = ContextWord;
-  EXPECT_FALSE(TakeCommandLineSearch(request, options, false, false));
-  ASSERT_EQ(request.strings.size(), 1u);
-  EXPECT_FALSE(options.searchStrings.has_value());
-  EXPECT_EQ(request.orthography, OrthographyIdentical);
-  EXPECT_EQ(request.context, ContextWord);
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "app/language_tables.h"
-#include "app/message_sink.h"
+#include "base/language_tables.h"
+#include "base/message_sink.h"
 #include "document/rtf_document.h"
-#include "orthography/genor_generation.h"
+#include "search/genor_generation.h"
 #include "scan_helpers.h"
 #include "search/target_order.h"
 

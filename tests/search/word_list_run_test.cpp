@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/language_tables.h"
-#include "app/message_sink.h"
+#include "base/language_tables.h"
+#include "base/message_sink.h"
 #include "document/rtf_document.h"
 #include "search/target_order.h"
 #include "search/word_list_run.h"

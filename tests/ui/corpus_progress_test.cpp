@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "ui/find_string_list.h"
-#include "ui/ui_fonts.h"
-#include "ui/word_list_command.h"
+#include "ui/commands/find_string_list.h"
+#include "ui/platform/ui_fonts.h"
+#include "ui/commands/word_list_command.h"
 #include "word_result_bench.h"
 
 namespace varlo::testing {

@@ -11,11 +11,11 @@
 
 #include "app/window_core.h"
 #include "scripted_desktop.h"
-#include "ui/frm_add_str.h"
-#include "ui/frm_find.h"
-#include "ui/frm_genoa.h"
-#include "ui/qt_text.h"
-#include "ui/radio_group.h"
+#include "ui/forms/frm_add_str.h"
+#include "ui/forms/frm_find.h"
+#include "ui/forms/frm_genoa.h"
+#include "ui/platform/qt_text.h"
+#include "ui/widgets/radio_group.h"
 
 namespace varlo::testing {
 

@@ -15,14 +15,14 @@
 #include <fstream>
 
 #include "app/window_core.h"
-#include "ui/document_files.h"
-#include "ui/document_view.h"
-#include "ui/glyph_view.h"
-#include "ui/main_toolbar.h"
-#include "ui/position_bar.h"
-#include "ui/text_area.h"
-#include "ui/text_pane_widget.h"
-#include "ui/ui_fonts.h"
+#include "ui/commands/document_files.h"
+#include "ui/commands/document_view.h"
+#include "ui/widgets/glyph_view.h"
+#include "ui/forms/main_toolbar.h"
+#include "ui/forms/position_bar.h"
+#include "ui/forms/text_area.h"
+#include "ui/widgets/text_pane_widget.h"
+#include "ui/platform/ui_fonts.h"
 #include "ui_session.h"
 #include "wmf_builder.h"
 

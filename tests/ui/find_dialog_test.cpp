@@ -8,8 +8,8 @@
 #include <QSpinBox>
 
 #include "dialog_session.h"
-#include "ui/find_string_list.h"
-#include "ui/ui_fonts.h"
+#include "ui/commands/find_string_list.h"
+#include "ui/platform/ui_fonts.h"
 
 namespace varlo::testing {
 namespace {

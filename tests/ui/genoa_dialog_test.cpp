@@ -8,9 +8,9 @@
 #include <QPushButton>
 
 #include "dialog_session.h"
-#include "ui/find_string_list.h"
-#include "ui/ui_fonts.h"
-#include "ui/variant_entry_delegate.h"
+#include "ui/commands/find_string_list.h"
+#include "ui/platform/ui_fonts.h"
+#include "ui/widgets/variant_entry_delegate.h"
 
 namespace varlo::testing {
 namespace {

@@ -7,9 +7,9 @@
 #include <QTextFragment>
 #include <memory>
 
-#include "ui/frm_info.h"
-#include "ui/rtf_formatting.h"
-#include "ui/ui_fonts.h"
+#include "ui/forms/frm_info.h"
+#include "ui/platform/rtf_formatting.h"
+#include "ui/platform/ui_fonts.h"
 #include "ui_session.h"
 
 namespace varlo::testing {

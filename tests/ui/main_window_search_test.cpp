@@ -20,13 +20,13 @@
 
 #include "collections/collection_prompts.h"
 #include "dialog_session.h"
-#include "ui/document_view.h"
-#include "ui/main_toolbar.h"
-#include "ui/target_grid.h"
-#include "ui/target_table_model.h"
-#include "ui/text_area.h"
-#include "ui/text_pane_widget.h"
-#include "ui/ui_fonts.h"
+#include "ui/commands/document_view.h"
+#include "ui/forms/main_toolbar.h"
+#include "ui/widgets/target_grid.h"
+#include "ui/widgets/target_table_model.h"
+#include "ui/forms/text_area.h"
+#include "ui/widgets/text_pane_widget.h"
+#include "ui/platform/ui_fonts.h"
 #include "ui_session.h"
 
 namespace varlo::testing {

@@ -22,15 +22,15 @@
 #include <algorithm>
 
 #include "search/target_order.h"
-#include "ui/glyph_view.h"
-#include "ui/main_toolbar.h"
-#include "ui/position_bar.h"
-#include "ui/target_commands.h"
-#include "ui/target_grid.h"
-#include "ui/target_splitter.h"
-#include "ui/text_area.h"
-#include "ui/text_pane_widget.h"
-#include "ui/ui_fonts.h"
+#include "ui/widgets/glyph_view.h"
+#include "ui/forms/main_toolbar.h"
+#include "ui/forms/position_bar.h"
+#include "ui/commands/target_commands.h"
+#include "ui/widgets/target_grid.h"
+#include "ui/widgets/target_splitter.h"
+#include "ui/forms/text_area.h"
+#include "ui/widgets/text_pane_widget.h"
+#include "ui/platform/ui_fonts.h"
 #include "ui_session.h"
 
 namespace varlo::testing {

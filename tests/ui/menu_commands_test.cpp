@@ -14,11 +14,11 @@
 #include "app/settings.h"
 #include "collections/collection_messages.h"
 #include "dialog_session.h"
-#include "ui/frm_corpus.h"
-#include "ui/frm_find.h"
-#include "ui/frm_thesaurus.h"
-#include "ui/frm_word.h"
-#include "ui/qt_text.h"
+#include "ui/forms/frm_corpus.h"
+#include "ui/forms/frm_find.h"
+#include "ui/forms/frm_thesaurus.h"
+#include "ui/forms/frm_word.h"
+#include "ui/platform/qt_text.h"
 #include "ui_session.h"
 
 namespace varlo::testing {

@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "ui/find_string_list.h"
-#include "ui/save_result_command.h"
-#include "ui/ui_fonts.h"
+#include "ui/commands/find_string_list.h"
+#include "ui/commands/save_result_command.h"
+#include "ui/platform/ui_fonts.h"
 #include "word_result_bench.h"
 
 namespace varlo::testing {

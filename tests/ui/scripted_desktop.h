@@ -18,10 +18,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/message_sink.h"
+#include "base/message_sink.h"
 #include "app/process.h"
 #include "scripted_ui_services.h"
-#include "ui/desktop.h"
+#include "ui/forms/desktop.h"
 
 namespace varlo::testing {
 

@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "ui/ui_services.h"
+#include "ui/platform/ui_services.h"
 
 namespace varlo::testing {
 

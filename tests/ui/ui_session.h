@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "scripted_desktop.h"
-#include "ui/desktop.h"
-#include "ui/frm_main.h"
-#include "ui/frm_start.h"
+#include "ui/forms/desktop.h"
+#include "ui/forms/frm_main.h"
+#include "ui/forms/frm_start.h"
 
 namespace varlo::testing {
 

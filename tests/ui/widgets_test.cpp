@@ -8,16 +8,16 @@
 #include <QTest>
 #include <QTextBlock>
 
-#include "ui/colour_runs.h"
-#include "ui/file_filter.h"
-#include "app/language_tables.h"
-#include "ui/glyph_placement.h"
-#include "ui/language_controls.h"
-#include "ui/qt_text.h"
-#include "ui/radio_group.h"
-#include "ui/text_pane_widget.h"
-#include "ui/ui_fonts.h"
-#include "ui/view_position_map.h"
+#include "ui/widgets/colour_runs.h"
+#include "ui/platform/file_filter.h"
+#include "base/language_tables.h"
+#include "ui/widgets/glyph_placement.h"
+#include "ui/platform/language_controls.h"
+#include "ui/platform/qt_text.h"
+#include "ui/widgets/radio_group.h"
+#include "ui/widgets/text_pane_widget.h"
+#include "ui/platform/ui_fonts.h"
+#include "ui/widgets/view_position_map.h"
 
 namespace varlo {
 namespace {

@@ -5,8 +5,8 @@
 #include <QTest>
 
 #include "document/metafile.h"
-#include "ui/ui_fonts.h"
-#include "ui/wmf_player.h"
+#include "ui/platform/ui_fonts.h"
+#include "ui/platform/wmf_player.h"
 #include "wmf_builder.h"
 
 namespace varlo::testing {

@@ -6,10 +6,10 @@
 #include <QPushButton>
 
 #include "search/target_order.h"
-#include "ui/find_string_list.h"
-#include "ui/target_table_model.h"
-#include "ui/ui_fonts.h"
-#include "ui/word_list_command.h"
+#include "ui/commands/find_string_list.h"
+#include "ui/widgets/target_table_model.h"
+#include "ui/platform/ui_fonts.h"
+#include "ui/commands/word_list_command.h"
 #include "word_result_bench.h"
 
 namespace varlo::testing {

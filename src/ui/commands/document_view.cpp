@@ -1,0 +1,203 @@
+#include "ui/commands/document_view.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPainter>
+#include <QSplitter>
+#include <QToolButton>
+#include <filesystem>
+
+#include "app/ini_file.h"
+#include "app/settings.h"
+#include "app/window_core.h"
+#include "collections/collection_menu.h"
+#include "ui/forms/desktop.h"
+#include "ui/commands/document_files.h"
+#include "ui/forms/frm_info.h"
+#include "ui/widgets/glyph_placement.h"
+#include "ui/widgets/glyph_view.h"
+#include "ui/forms/main_menus.h"
+#include "ui/forms/main_toolbar.h"
+#include "ui/forms/position_bar.h"
+#include "ui/commands/target_commands.h"
+#include "ui/platform/qt_text.h"
+#include "ui/forms/text_area.h"
+#include "ui/widgets/text_pane_widget.h"
+#include "ui/platform/ui_services.h"
+#include "ui/platform/wmf_player.h"
+
+namespace varlo {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Design fault 2: the pattern in parentheses reads "(*.rtf)".
+constexpr char kDocumentFilter[] = "Rich text file (*.rtf)|*.rtf|Text file (*.txt)|*.txt|Any file (*.*)|*.*";
+
+}  // namespace
+
+DocumentView::DocumentView(Desktop& desktop, WindowCore& core, DocumentWidgets widgets, TargetCommands& targets,
+                           QWidget& window, std::function<void()> updateEditCommands)
+    : desktop_(desktop),
+      core_(core),
+      widgets_(widgets),
+      targets_(targets),
+      window_(window),
+      updateEditCommands_(std::move(updateEditCommands)) {
+  widgets_.glyph.SetDrawer([this](QPainter& painter, QSize area) {
+    const cPict* picture = CurrentPicture();
+    if (picture == nullptr) return;
+    const PictBounds& b = picture->bounds();
+    const auto frame = PlaceGlyph(area.width(), area.height(), {b.left, b.top, b.right, b.bottom});
+    if (!frame) return;
+    PlayMetafile(painter, picture->metafile(),
+                 QRectF(frame->left, frame->top, frame->right - frame->left, frame->bottom - frame->top));
+  });
+}
+
+bool DocumentView::OpenDocument(const std::string& path, bool warn, bool show) {
+  currentPicture_ = nullptr;
+  if (!core_.OpenDocument(path, warn, show)) return false;
+  if (!show) return true;
+  TextArea& texts = widgets_.texts;
+  texts.reText->setFocus();
+  currentPage_ = 0;
+  EnableDocumentCommands(true);
+  HideTranslations();
+  texts.lblMain->setText(FromNativePath(core_.document.name));
+  widgets_.position.btnTrad->setEnabled(HasTranslation(path));
+  PaintGlyph();
+  return true;
+}
+
+void DocumentView::OpenWithDialog() {
+  Process& process = desktop_.process;
+  FileDialogRequest request;
+  request.filter = kDocumentFilter;
+  request.defaultExtension = "rtf";
+  request.folder = FromNativePath(desktop_.documentFolder.empty() ? process.programFolder : desktop_.documentFolder);
+  const std::optional<QString> chosen = desktop_.ui.ChooseFileToOpen(&window_, request);
+  if (!chosen) return;
+
+  CloseDocument();
+  targets_.ResetTargetView(true);
+  // The path keeps its case: lower-cased, it would name another file here.
+  core_.documentPath = ToNativePath(*chosen);
+  desktop_.documentFolder = (fs::path(core_.documentPath).parent_path() / "").string();
+  OpenDocument(core_.documentPath, true, true);
+
+  IniFile settings;
+  if (!settings.Load(process.settingsFile) || !WriteDocumentPathSetting(settings, desktop_.documentFolder)) {
+    ReportUnwritableSettings(desktop_, &window_);
+  }
+}
+
+void DocumentView::OpenCommand() {
+  std::string& pending = desktop_.process.startup.startDocument;
+  if (pending.empty()) {
+    OpenWithDialog();
+    return;
+  }
+  // The command line was put in code page 1252; the file system wants its
+  // own bytes back, accents included.
+  core_.documentPath = ToNativePath(ToQString(pending));
+  pending.clear();
+  OpenDocument(core_.documentPath, true, true);
+}
+
+void DocumentView::CloseDocument() {
+  core_.CloseDocument();
+  currentPicture_ = nullptr;
+  PaintGlyph();
+  HideTranslations();
+  // The strip no longer names a document that is gone.
+  widgets_.texts.lblMain->clear();
+  widgets_.position.btnTrad->setEnabled(false);
+  EnableDocumentCommands(false);
+}
+
+void DocumentView::CaretMoved() {
+  cRtf& document = core_.document;
+  if (document.busy) return;
+  const int caret = widgets_.texts.reText->SelectionStart();
+  const MarkPosition at = document.PositionInfo(caret);
+  widgets_.position.ShowPosition(at.page, at.folio, at.side, at.glyph);
+  if (at.page != currentPage_) {
+    currentPage_ = at.page;
+    document.ShowNotes(at.page);
+  }
+  if (at.picture != currentPicture_) {
+    currentPicture_ = at.picture;
+    PaintGlyph();
+  }
+  updateEditCommands_();
+  if (core_.translations[0].loaded) {
+    const int line = document.LineOf(caret);
+    core_.translations[0].SelectLine(line);
+    if (core_.translations[1].loaded) core_.translations[1].SelectLine(line);
+  }
+}
+
+void DocumentView::GoToMarkCommand() {
+  TextPaneWidget& text = *widgets_.texts.reText;
+  const WantedMark wanted = widgets_.position.Wanted();
+  if (wanted.kind == 0) {
+    // Brings the caret back into view.
+    text.Select(text.SelectionStart(), text.SelectionLength());
+    return;
+  }
+  text.setFocus();
+  core_.document.GoToMark(wanted.kind, wanted.page, wanted.folioKey, wanted.glyph);
+  widgets_.position.ForgetWanted();
+}
+
+void DocumentView::ShowDocumentInfo() {
+  if (!core_.HasDocument() || core_.documentPath.empty()) return;
+  const fs::path document(core_.documentPath);
+  const fs::path path = InformationFilePath(document, desktop_.process.language.LanguageCode());
+  if (desktop_.info->LoadFile(FromNativePath(path.string()))) {
+    (void)desktop_.info->Show(desktop_.ui);
+    return;
+  }
+  Warn(Translated(desktop_.process.language, "Fichier non trouvé :") + "\n" +
+       FromNativePath(path.filename().string()));
+}
+
+const cPict* DocumentView::CurrentPicture() const {
+  if (currentPicture_ == nullptr || !core_.document.loaded) return nullptr;
+  // Only a picture of the glyph under the caret is the document's own.
+  const MarkPosition at = core_.document.PositionInfo(widgets_.texts.reText->SelectionStart());
+  return at.picture == currentPicture_ ? currentPicture_ : nullptr;
+}
+
+void DocumentView::PaintGlyph() { widgets_.glyph.update(); }
+
+void DocumentView::EnableDocumentCommands(bool open) {
+  const MainMenus& menus = widgets_.menus;
+  for (QAction* action : {menus.mnuInfo, menus.mnuGoTo}) action->setEnabled(open);
+  for (QToolButton* button : {widgets_.toolbar.btnClose, widgets_.position.btnInfo, widgets_.position.btnGoTo}) {
+    button->setEnabled(open);
+  }
+  UpdateSearchCommands();
+}
+
+void DocumentView::UpdateSearchCommands() {
+  const bool enabled = SearchCommandsEnabled(core_.HasDocument(), desktop_.process.corpus.IsOpen());
+  const MainMenus& menus = widgets_.menus;
+  MainToolbar& toolbar = widgets_.toolbar;
+  for (QAction* action : {menus.mnuFind, menus.mnuWord}) action->setEnabled(enabled);
+  for (QToolButton* button : {toolbar.btnFind, toolbar.btnWord}) button->setEnabled(enabled);
+}
+
+void DocumentView::HideTranslations() {
+  TextArea& texts = widgets_.texts;
+  texts.pnlTrad->hide();
+  texts.pnlTrad2->hide();
+  for (QToolButton* button : {widgets_.position.btnSwap, widgets_.position.btnHV, texts.btnCloseMain}) {
+    button->setEnabled(false);
+  }
+}
+
+void DocumentView::Warn(const QString& text) { desktop_.ui.Warn(&window_, text); }
+
+}  // namespace varlo

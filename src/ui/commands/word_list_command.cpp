@@ -1,0 +1,24 @@
+#include "ui/commands/word_list_command.h"
+
+#include "app/window_core.h"
+#include "search/word_list_run.h"
+#include "ui/platform/corpus_progress.h"
+#include "ui/forms/frm_word.h"
+#include "ui/commands/target_commands.h"
+#include "ui/forms/window_parts.h"
+
+namespace varlo {
+
+bool WordListCommand(TfrmWord& dialog, const WindowParts& window) {
+  WindowCore& core = window.core;
+  if (!dialog.ShowFor(core)) return false;
+  SetWordListFields(core.request, dialog.Choices(), core.HasDocument(), core.process.corpus.IsOpen());
+  window.targets.ResetTargetView(true);
+  if (core.request.useCorpus) window.closeDocument();
+  const int sortCode = core.WordList(core.process.corpus.Entries());
+  window.progress.Finish();
+  window.targets.ShowWordListTargets(sortCode);
+  return true;
+}
+
+}  // namespace varlo
