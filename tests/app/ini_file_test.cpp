@@ -2,15 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "temp_folder.h"
+#include "support/temp_folder.h"
+#include "support/file_bytes.h"
+#include "support/scoped_variable.h"
 
 namespace varlo {
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::ReadBytes;
-using testing_support::TempFolder;
-using testing_support::WriteBytes;
+using test::ReadFileBytes;
+using test::TempFolder;
+using test::WriteFileBytes;
 
 const fs::path kFixture = fs::path(VARLO_FIXTURES_DIR) / "app" / "settings_with_unknown_keys.ini";
 
@@ -18,7 +20,7 @@ class IniFileTest : public ::testing::Test {
  protected:
   // The settings file of this test, holding `bytes`, loaded.
   IniFile LoadWith(const std::string& bytes) {
-    WriteBytes(path, bytes);
+    WriteFileBytes(path, bytes);
     IniFile file;
     EXPECT_TRUE(file.Load(path));
     return file;
@@ -41,14 +43,14 @@ TEST_F(IniFileTest, ReadsKeysOfTheirOwnSectionWithDefaults) {
 }
 
 TEST_F(IniFileTest, WritingKeepsWhatItDoesNotKnowAndItsOrder) {
-  IniFile file = LoadWith(ReadBytes(kFixture));
+  IniFile file = LoadWith(ReadFileBytes(kFixture));
 
   ASSERT_TRUE(file.WriteInteger("window", "TOP", 7));        // replaced where it stands
   ASSERT_TRUE(file.WriteInteger("Window", "Width", 1000));   // added to its section
   ASSERT_TRUE(file.WriteString("Varlo", "Language", "Anglais.lng"));  // before the blank line
   ASSERT_TRUE(file.WriteString("Genor", "Level", "2"));      // a new section at the end
 
-  EXPECT_EQ(ReadBytes(path),
+  EXPECT_EQ(ReadFileBytes(path),
             "; Varlo settings\r\n"
             "[Varlo]\r\n"
             "Rules=Varlo_nac.rul\r\n"
@@ -78,7 +80,7 @@ TEST_F(IniFileTest, ReadsLineFeedsAndWritesCarriageReturnLineFeeds) {
   IniFile file = LoadWith("[Window]\nState=1\n;State=5\nnot a key\n[Varlo]\nDocumentPath=/home/me/\n");
   EXPECT_EQ(file.ReadInteger("Window", "State", 2), 1);
   ASSERT_TRUE(file.WriteInteger("Window", "State", 0));
-  EXPECT_EQ(ReadBytes(path), "[Window]\r\nState=0\r\n;State=5\r\nnot a key\r\n[Varlo]\r\nDocumentPath=/home/me/\r\n");
+  EXPECT_EQ(ReadFileBytes(path), "[Window]\r\nState=0\r\n;State=5\r\nnot a key\r\n[Varlo]\r\nDocumentPath=/home/me/\r\n");
 }
 
 TEST_F(IniFileTest, ComparesNamesTrimmedAndIgnoringCaseAndReadsTheFirst) {
@@ -104,7 +106,7 @@ TEST_F(IniFileTest, MissingFileReadsAsEmptyAndTheFirstWriteCreatesIt) {
   EXPECT_EQ(file.ReadString("Varlo", "Rules", "Varlo_nac.rul"), "Varlo_nac.rul");
   EXPECT_FALSE(fs::exists(path));
   ASSERT_TRUE(file.WriteInteger("Window", "State", 2));
-  EXPECT_EQ(ReadBytes(path), "[Window]\r\nState=2\r\n");
+  EXPECT_EQ(ReadFileBytes(path), "[Window]\r\nState=2\r\n");
 }
 
 TEST_F(IniFileTest, FailedWriteIsReportedAndChangesNothing) {
@@ -134,7 +136,7 @@ TEST_F(IniFileTest, RefusesNamesAndValuesThatWouldNotReadBack) {
   for (const Case& c : cases) {
     EXPECT_FALSE(file.WriteString(c.section, c.key, c.value)) << "key [" << c.key << "] value [" << c.value << "]";
   }
-  EXPECT_EQ(ReadBytes(path), "[Varlo]\r\nDocumentPath=/a/\r\n");
+  EXPECT_EQ(ReadFileBytes(path), "[Varlo]\r\nDocumentPath=/a/\r\n");
   EXPECT_EQ(file.ReadString("Varlo", "DocumentPath", ""), "/a/");
 }
 

@@ -3,14 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "app/settings_location.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
+#include "support/file_bytes.h"
+#include "support/scoped_variable.h"
 
 namespace varlo {
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::ScopedVariable;
-using testing_support::TempFolder;
+using test::ScopedVariable;
+using test::TempFolder;
 
 TEST(Process, RulesFileFromCommandLineOrSettingInTheProgramFolder) {
   struct Case {

@@ -3,16 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "app/ini_file.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
+#include "support/file_bytes.h"
+#include "support/scoped_variable.h"
 
 namespace varlo {
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::ReadBytes;
-using testing_support::ScopedVariable;
-using testing_support::TempFolder;
-using testing_support::WriteBytes;
+using test::ReadFileBytes;
+using test::ScopedVariable;
+using test::TempFolder;
+using test::WriteFileBytes;
 
 bool OwnerMayWrite(const fs::path& file) {
   return (fs::status(file).permissions() & fs::perms::owner_write) != fs::perms::none;
@@ -58,26 +60,26 @@ TEST(SettingsLocation, FallbackFollowsTheEnvironment) {
 
 TEST(SettingsLocation, WritableFileBesideTheProgramIsUsed) {
   Layout layout;
-  WriteBytes(layout.beside, "[Window]\r\nState=0\r\n");
+  WriteFileBytes(layout.beside, "[Window]\r\nState=0\r\n");
   EXPECT_EQ(LocateSettingsFile(layout.programFolder, layout.fallback.string()), layout.beside.string());
   EXPECT_FALSE(fs::exists(layout.fallback.parent_path()));
 }
 
 TEST(SettingsLocation, ReadOnlyFileBesideTheProgramIsCopiedToAWritableFallback) {
   Layout layout;
-  WriteBytes(layout.beside, "[Window]\r\nState=0\r\n");
+  WriteFileBytes(layout.beside, "[Window]\r\nState=0\r\n");
   fs::permissions(layout.beside, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 
   const std::string located = LocateSettingsFile(layout.programFolder, layout.fallback.string());
 
   EXPECT_EQ(located, layout.fallback.string());
-  EXPECT_EQ(ReadBytes(layout.fallback), "[Window]\r\nState=0\r\n");
+  EXPECT_EQ(ReadFileBytes(layout.fallback), "[Window]\r\nState=0\r\n");
   EXPECT_TRUE(OwnerMayWrite(layout.fallback));
   IniFile file;
   ASSERT_TRUE(file.Load(located));
   EXPECT_EQ(file.ReadInteger("Window", "State", 2), 0);
   EXPECT_TRUE(file.WriteInteger("Window", "State", 1));
-  EXPECT_EQ(ReadBytes(layout.beside), "[Window]\r\nState=0\r\n");
+  EXPECT_EQ(ReadFileBytes(layout.beside), "[Window]\r\nState=0\r\n");
 }
 
 TEST(SettingsLocation, MissingFileBesideTheProgramLeavesTheFallbackToBeCreated) {
@@ -89,13 +91,13 @@ TEST(SettingsLocation, MissingFileBesideTheProgramLeavesTheFallbackToBeCreated) 
 
 TEST(SettingsLocation, ExistingFallbackIsNeverOverwritten) {
   Layout layout;
-  WriteBytes(layout.beside, "[Window]\r\nState=0\r\n");
+  WriteFileBytes(layout.beside, "[Window]\r\nState=0\r\n");
   fs::permissions(layout.beside, fs::perms::owner_read);
   fs::create_directories(layout.fallback.parent_path());
-  WriteBytes(layout.fallback, "[Window]\r\nState=1\r\n");
+  WriteFileBytes(layout.fallback, "[Window]\r\nState=1\r\n");
 
   EXPECT_EQ(LocateSettingsFile(layout.programFolder, layout.fallback.string()), layout.fallback.string());
-  EXPECT_EQ(ReadBytes(layout.fallback), "[Window]\r\nState=1\r\n");
+  EXPECT_EQ(ReadFileBytes(layout.fallback), "[Window]\r\nState=1\r\n");
 }
 
 TEST(SettingsLocation, WithoutAFallbackTheFileBesideTheProgramStays) {

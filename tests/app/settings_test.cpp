@@ -2,15 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "temp_folder.h"
+#include "support/temp_folder.h"
+#include "support/file_bytes.h"
+#include "support/scoped_variable.h"
 
 namespace varlo {
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::ReadBytes;
-using testing_support::TempFolder;
-using testing_support::WriteBytes;
+using test::ReadFileBytes;
+using test::TempFolder;
+using test::WriteFileBytes;
 
 }  // namespace
 
@@ -45,18 +47,18 @@ TEST(Settings, GeometryIsReadOnlyForANormalWindow) {
   const fs::path path = folder.Path() / "Varlo.ini";
   const std::string geometry = "Top=10\r\nLeft=20\r\nHeight=400\r\nWidth=500\r\nGridSplitter=150\r\n";
 
-  WriteBytes(path, "[Window]\r\nState=2\r\n" + geometry);
+  WriteFileBytes(path, "[Window]\r\nState=2\r\n" + geometry);
   EXPECT_EQ(ReadWindowSettings(LoadedFrom(path), 7),
             (WindowSettings{kWindowMaximized, 0, 0, 605, 830, 150, 60, 300, 7}));
 
-  WriteBytes(path, "[Window]\r\nState=0\r\n" + geometry);
+  WriteFileBytes(path, "[Window]\r\nState=0\r\n" + geometry);
   EXPECT_EQ(ReadWindowSettings(LoadedFrom(path), 7), (WindowSettings{kWindowNormal, 10, 20, 400, 500, 150, 60, 300, 7}));
 }
 
 TEST(Settings, WindowSettingsReadBackAsWritten) {
   TempFolder folder;
   const fs::path path = folder.Path() / "Varlo.ini";
-  WriteBytes(path, "[Varlo]\r\nRules=Mine.rul\r\n");
+  WriteFileBytes(path, "[Varlo]\r\nRules=Mine.rul\r\n");
   const WindowSettings written{kWindowNormal, 11, -3, 700, 900, 240, 70, 310, 420};
   IniFile file = LoadedFrom(path);
   ASSERT_TRUE(WriteWindowSettings(file, written));
@@ -73,7 +75,7 @@ TEST(Settings, RulesAndLanguageAreWrittenWithoutTheirFolder) {
   ASSERT_TRUE(WriteRulesSetting(file, "/home/me/règles/Latin.rul"));
   ASSERT_TRUE(WriteLanguageSetting(file, "Anglais.lng"));
   ASSERT_TRUE(WriteDocumentPathSetting(file, "/home/me/lettres/"));
-  EXPECT_EQ(ReadBytes(path),
+  EXPECT_EQ(ReadFileBytes(path),
             "[Varlo]\r\nRules=Latin.rul\r\nLanguage=Anglais.lng\r\nDocumentPath=/home/me/lettres/\r\n");
 }
 

@@ -6,16 +6,21 @@
 #include <string>
 #include <vector>
 
-#include "results/temporary_folder.h"
+#include "support/temp_folder.h"
+#include "support/file_bytes.h"
 
 namespace varlo {
 namespace {
+
+using test::TempFolder;
+using test::ReadFileBytes;
+using test::WriteFileBytes;
 
 namespace fs = std::filesystem;
 
 class ResultFileTest : public ::testing::Test {
  protected:
-  TemporaryFolder folder_;
+  TempFolder folder_;
 };
 
 TEST_F(ResultFileTest, ReplaceWritesTheBytesAndLeavesNoTemporaryFile) {

@@ -6,13 +6,15 @@
 #include <vector>
 
 #include "base/language_tables.h"
-#include "app/temp_folder.h"
+#include "support/temp_folder.h"
+#include "support/file_bytes.h"
+#include "support/scoped_variable.h"
 
 namespace varlo {
 namespace {
 
-using testing_support::ReadBytes;
-using testing_support::TempFolder;
+using test::ReadFileBytes;
+using test::TempFolder;
 
 using Items = std::vector<std::string>;
 
@@ -72,11 +74,11 @@ TEST(LabelFileText, ReadsBackAsTheControlLinesOfALanguageFile) {
 TEST(WriteLabelFile, ReplacesTheFileAndSaysWhenItCannot) {
   TempFolder folder;
   const auto path = folder.Path() / kLabelFileName;
-  testing_support::WriteBytes(path, "an older and much longer label file\r\n");
+  test::WriteFileBytes(path, "an older and much longer label file\r\n");
   const std::vector<LabelEntry> entries{{"frmMain", "mnuExit", "&Quitter", "", std::nullopt}};
 
   ASSERT_TRUE(WriteLabelFile(path, entries));
-  EXPECT_EQ(ReadBytes(path), LabelFileText(entries));
+  EXPECT_EQ(ReadFileBytes(path), LabelFileText(entries));
   EXPECT_FALSE(WriteLabelFile(folder.Path() / "missing folder" / kLabelFileName, entries));
   EXPECT_FALSE(WriteLabelFile(folder.Path(), entries));
 }

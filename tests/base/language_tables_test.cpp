@@ -7,25 +7,19 @@
 #include <vector>
 
 #include "base/message_sink.h"
-#include "app/temp_folder.h"
+#include "support/temp_folder.h"
+#include "support/file_bytes.h"
+#include "support/scoped_variable.h"
+#include "support/recording_sink.h"
 
 namespace varlo {
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::TempFolder;
-using testing_support::WriteBytes;
+using test::TempFolder;
+using test::WriteFileBytes;
 
 const fs::path kFixtures = fs::path(VARLO_FIXTURES_DIR) / "language";
-
-class WarningRecorder final : public MessageSink {
- public:
-  void ShowWarning(std::string_view text) override { warnings.emplace_back(text); }
-  void SetStatus(std::string_view) override {}
-  bool ReportProgress(int, int) override { return true; }
-
-  std::vector<std::string> warnings;
-};
 
 // Tables holding the language of `contents`, which must be a language file.
 LanguageTables Loaded(std::string_view contents) {
@@ -195,7 +189,7 @@ TEST(LanguageTables, SetMessageReplacesATranslation) {
 
 TEST(LoadLanguage, ReadsAFileWithCrLfAndALastLineWithoutBreak) {
   LanguageTables language;
-  WarningRecorder sink;
+  test::RecordingSink sink;
   ASSERT_TRUE(language.LoadLanguage((kFixtures / "english.lng").string(), sink));
   EXPECT_TRUE(sink.warnings.empty());
   EXPECT_EQ(language.LanguageCode(), "eng");
@@ -214,7 +208,7 @@ TEST(LoadLanguage, AFileWithoutHeaderIsReportedAndChangesNothing) {
   LanguageTables language = Loaded("Varlo:eng:\r\n\"tout\"=\"all\"\r\n");
   // The explanation itself goes through the language loaded before.
   language.SetMessage("\nn'est pas un fichier langue.", "\nis not a language file.");
-  WarningRecorder sink;
+  test::RecordingSink sink;
   const std::string path = (kFixtures / "header_without_colon.lng").string();
 
   EXPECT_FALSE(language.LoadLanguage(path, sink));
@@ -231,9 +225,9 @@ TEST(LoadLanguage, AFileWithoutHeaderIsReportedAndChangesNothing) {
 
 TEST(LoadLanguage, AFileThatCannotBeOpenedIsIgnoredSilently) {
   TempFolder folder;
-  WriteBytes(folder.Path() / "empty.lng", "");
+  WriteFileBytes(folder.Path() / "empty.lng", "");
   LanguageTables language = Loaded("Varlo:eng:\r\n\"tout\"=\"all\"\r\n");
-  WarningRecorder sink;
+  test::RecordingSink sink;
   // A missing file, and the program folder itself, as an empty setting names it.
   for (const fs::path& path : {folder.Path() / "missing.lng", folder.Path()}) {
     EXPECT_TRUE(language.LoadLanguage(path.string(), sink)) << path;
@@ -249,7 +243,7 @@ TEST(LoadLanguage, AFileThatCannotBeOpenedIsIgnoredSilently) {
 
 TEST(LoadLanguage, TheBundledEnglishFileLoads) {
   LanguageTables language;
-  WarningRecorder sink;
+  test::RecordingSink sink;
   ASSERT_TRUE(language.LoadLanguage((fs::path(VARLO_SAMPLES_DIR) / "Varlo_eng.lng").string(), sink));
   EXPECT_TRUE(sink.warnings.empty());
   EXPECT_EQ(language.LanguageCode(), "eng");

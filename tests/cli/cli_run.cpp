@@ -7,12 +7,12 @@
 #include <random>
 #include <sstream>
 
-namespace varlo::cli::testing {
+namespace varlo::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadBytes(const fs::path& path) {
+std::string ReadFileBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream bytes;
   bytes << in.rdbuf();
@@ -42,15 +42,15 @@ CliRun CliFolder::Run(const std::string& arguments) const {
   const int status = std::system(command.c_str());
   CliRun run;
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.out = ReadBytes(path_ / "stdout.bin");
-  run.err = ReadBytes(path_ / "stderr.bin");
+  run.out = ReadFileBytes(path_ / "stdout.bin");
+  run.err = ReadFileBytes(path_ / "stderr.bin");
   return run;
 }
 
-std::string CliFolder::Read(const std::string& name) const { return ReadBytes(path_ / name); }
+std::string CliFolder::Read(const std::string& name) const { return ReadFileBytes(path_ / name); }
 
 std::string Expected(const std::string& name) {
-  return ReadBytes(fs::path(VARLO_FIXTURES_DIR "/cli/expected") / name);
+  return ReadFileBytes(fs::path(VARLO_FIXTURES_DIR "/cli/expected") / name);
 }
 
-}  // namespace varlo::cli::testing
+}  // namespace varlo::test

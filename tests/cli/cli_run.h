@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-namespace varlo::cli::testing {
+namespace varlo::test {
 
 struct CliRun {
   int exitCode = -1;
@@ -32,4 +32,4 @@ class CliFolder {
 // The bytes of a file of the fixtures' expected/ folder.
 [[nodiscard]] std::string Expected(const std::string& name);
 
-}  // namespace varlo::cli::testing
+}  // namespace varlo::test

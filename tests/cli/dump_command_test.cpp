@@ -2,7 +2,7 @@
 
 #include "cli_run.h"
 
-namespace varlo::cli::testing {
+namespace varlo::test {
 namespace {
 
 TEST(DumpCommand, PrintsTheDocumentModelAsJson) {
@@ -29,4 +29,4 @@ TEST(DumpCommand, ExitsWithOneForAMissingDocumentAndTwoForAUsageError) {
 }
 
 }  // namespace
-}  // namespace varlo::cli::testing
+}  // namespace varlo::test

@@ -2,7 +2,7 @@
 
 #include "cli_run.h"
 
-namespace varlo::cli::testing {
+namespace varlo::test {
 namespace {
 
 constexpr char kRules[] = "search --rules search.rul ";
@@ -89,9 +89,9 @@ TEST(SearchCommand, ReportsAnUnreadableRulesFileWithExitCodeOne) {
 }
 
 }  // namespace
-}  // namespace varlo::cli::testing
+}  // namespace varlo::test
 
-namespace varlo::cli::testing {
+namespace varlo::test {
 namespace {
 
 TEST(SearchCommand, TranslatesHeadingsAndStatusLineWithALanguageFile) {
@@ -119,9 +119,9 @@ TEST(SearchCommand, RefusesALanguageFileThatCannotBeUsed) {
 }
 
 }  // namespace
-}  // namespace varlo::cli::testing
+}  // namespace varlo::test
 
-namespace varlo::cli::testing {
+namespace varlo::test {
 namespace {
 
 TEST(SearchCommand, AddsTheTrimmedEntriesOfAThesaurusAfterTheStringsBeforeIt) {
@@ -139,4 +139,4 @@ TEST(SearchCommand, AddsTheTrimmedEntriesOfAThesaurusAfterTheStringsBeforeIt) {
 }
 
 }  // namespace
-}  // namespace varlo::cli::testing
+}  // namespace varlo::test

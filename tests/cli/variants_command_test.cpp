@@ -2,7 +2,7 @@
 
 #include "cli_run.h"
 
-namespace varlo::cli::testing {
+namespace varlo::test {
 namespace {
 
 TEST(VariantsCommand, PrintsEachClosureInItsOrderUpToTheLevel) {
@@ -30,4 +30,4 @@ TEST(VariantsCommand, RejectsAMissingWordAndABadLevel) {
 }
 
 }  // namespace
-}  // namespace varlo::cli::testing
+}  // namespace varlo::test

@@ -2,7 +2,7 @@
 
 #include "cli_run.h"
 
-namespace varlo::cli::testing {
+namespace varlo::test {
 namespace {
 
 TEST(WordsCommand, CountsEveryWordOfADocumentInTheModifiedForm) {
@@ -42,4 +42,4 @@ TEST(WordsCommand, RejectsBadCommandLines) {
 }
 
 }  // namespace
-}  // namespace varlo::cli::testing
+}  // namespace varlo::test

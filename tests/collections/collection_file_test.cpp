@@ -9,15 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "app/temp_folder.h"
+#include "support/temp_folder.h"
+#include "support/file_bytes.h"
+#include "support/scoped_variable.h"
 
 namespace varlo {
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::ReadBytes;
-using testing_support::TempFolder;
-using testing_support::WriteBytes;
+using test::ReadFileBytes;
+using test::TempFolder;
+using test::WriteFileBytes;
 using Entries = std::vector<std::string>;
 
 struct ParseCase {
@@ -70,33 +72,33 @@ TEST(CollectionFileRead, AFileThatCannotBeReadGivesNothing) {
   TempFolder folder;
   EXPECT_EQ(ReadCollectionFile((folder.Path() / "missing.the").string()), std::nullopt);
   EXPECT_EQ(ReadCollectionFile(folder.Path().string()), std::nullopt) << "a folder is not an empty collection";
-  WriteBytes(folder.Path() / "empty.the", "");
+  WriteFileBytes(folder.Path() / "empty.the", "");
   EXPECT_EQ(ReadCollectionFile((folder.Path() / "empty.the").string()), Entries{});
 }
 
 TEST(CollectionFileWrite, ReplacesTheFileAndLeavesNothingBeside) {
   TempFolder folder;
   const fs::path path = folder.Path() / "liste.the";
-  WriteBytes(path, "ancienne liste, plus longue que la nouvelle\r\n");
+  WriteFileBytes(path, "ancienne liste, plus longue que la nouvelle\r\n");
   ASSERT_TRUE(WriteCollectionFile(path.string(), {"un", "", "deux"}));
-  EXPECT_EQ(ReadBytes(path), "un\r\n\r\ndeux\r\n");
+  EXPECT_EQ(ReadFileBytes(path), "un\r\n\r\ndeux\r\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
 
   ASSERT_TRUE(WriteCollectionFile(path.string(), {}));
-  EXPECT_EQ(ReadBytes(path), "");
+  EXPECT_EQ(ReadFileBytes(path), "");
 }
 
 TEST(CollectionFileWrite, AFailedWriteKeepsTheOldFile) {
   TempFolder folder;
   const fs::path path = folder.Path() / "liste.the";
-  WriteBytes(path, "ancienne\r\n");
+  WriteFileBytes(path, "ancienne\r\n");
   fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
   const bool folderEnforced = !std::ofstream(folder.Path() / "probe");
   const bool written = WriteCollectionFile(path.string(), {"nouvelle"});
   fs::permissions(folder.Path(), fs::perms::owner_all);
   if (!folderEnforced) GTEST_SKIP() << "a read-only folder does not stop this user";
   EXPECT_FALSE(written);
-  EXPECT_EQ(ReadBytes(path), "ancienne\r\n");
+  EXPECT_EQ(ReadFileBytes(path), "ancienne\r\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
 }
 
@@ -106,10 +108,10 @@ TEST(CollectionFileWrite, ATemporaryFileThatCannotBeMadeKeepsTheOldFile) {
   TempFolder folder;
   const auto longest = static_cast<std::size_t>(pathconf(folder.Path().c_str(), _PC_NAME_MAX));
   const fs::path path = folder.Path() / std::string(longest, 'a');
-  WriteBytes(path, "ancienne\r\n");
-  ASSERT_EQ(ReadBytes(path), "ancienne\r\n");
+  WriteFileBytes(path, "ancienne\r\n");
+  ASSERT_EQ(ReadFileBytes(path), "ancienne\r\n");
   EXPECT_FALSE(WriteCollectionFile(path.string(), {"nouvelle"}));
-  EXPECT_EQ(ReadBytes(path), "ancienne\r\n");
+  EXPECT_EQ(ReadFileBytes(path), "ancienne\r\n");
 }
 
 TEST(CollectionFileWrite, AMissingFolderOrAFolderInTheWayIsAFailure) {

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "collections/collection_bench.h"
+#include "collections/collection_fixture.h"
 
 namespace varlo {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace testing_support;
+using namespace test;
 using Entries = std::vector<std::string>;
 using Levels = std::vector<CollectionMenuLevel>;
 constexpr auto kNone = CollectionMenuLevel::None;
@@ -38,15 +38,15 @@ void ExpectOpen(const Collection& collection, bool changed, CollectionMenuLevel 
 
 // Open, choosing the file `liste` of the bench's folder, which holds `bytes`;
 // the editor that follows ends as `editor` says.
-void OpenListe(Bench& b, const std::string& bytes, EditorScript editor) {
-  WriteBytes(b.folder / b.Named("liste"), bytes);
+void OpenListe(CollectionFixture& b, const std::string& bytes, EditorScript editor) {
+  WriteFileBytes(b.folder / b.Named("liste"), bytes);
   b.prompts.openChoices.push_back(b.File(b.Named("liste")));
   b.prompts.editors.push_back(std::move(editor));
   b.collection.Open(b.prompts, "/programme/");
 }
 
 TEST(CollectionNew, AnAcceptedEditOpensTheCollectionChangedButAtLevelOpen) {
-  ForEachKind([](Bench& b) {
+  ForEachKind([](CollectionFixture& b) {
     b.prompts.editors.push_back(AddAndEnd({"roi", "  de la "}));
     b.collection.New(b.prompts);
     EXPECT_EQ(b.prompts.editorKinds, std::vector<CollectionKind>{b.kind.kind});
@@ -65,7 +65,7 @@ TEST(CollectionNew, AnEditEndedWithoutAnAcceptedChangeLeavesNothingOpen) {
   const std::vector<EditorScript> endings = {EndEditor(EditorResult::Ok), EndEditor(EditorResult::Cancel),
                                              AddAndEnd({"roi"}, EditorResult::Cancel)};
   for (const EditorScript& ending : endings) {
-    ForEachKind([&](Bench& b) {
+    ForEachKind([&](CollectionFixture& b) {
       b.prompts.editors.push_back(ending);
       b.collection.New(b.prompts);
       ExpectNothingOpen(b.collection);
@@ -74,7 +74,7 @@ TEST(CollectionNew, AnEditEndedWithoutAnAcceptedChangeLeavesNothingOpen) {
 }
 
 TEST(CollectionNew, SaveInTheEditorProposesAnEmptyNameAndCancellingKeepsTheNewCollection) {
-  ForEachKind([](Bench& b) {
+  ForEachKind([](CollectionFixture& b) {
     b.prompts.editors.push_back(AddAndEnd({"roi"}, EditorResult::Save));
     b.prompts.saveChoices.push_back(std::nullopt);
     b.collection.New(b.prompts);
@@ -88,19 +88,19 @@ TEST(CollectionNew, SaveInTheEditorProposesAnEmptyNameAndCancellingKeepsTheNewCo
 }
 
 TEST(CollectionNew, SaveInTheEditorWritesTheNewCollection) {
-  ForEachKind([](Bench& b) {
+  ForEachKind([](CollectionFixture& b) {
     b.prompts.editors.push_back(AddAndEnd({"roi", "de la"}, EditorResult::Save));
     b.prompts.saveChoices.push_back(b.File("liste"));
     b.collection.New(b.prompts);
     const std::string saved = b.File("liste." + b.kind.extension);
-    EXPECT_EQ(ReadBytes(saved), "de la\r\nroi\r\n");
+    EXPECT_EQ(ReadFileBytes(saved), "de la\r\nroi\r\n");
     EXPECT_EQ(b.collection.FileName(), saved);
     ExpectOpen(b.collection, false, kOpen);
   });
 }
 
 TEST(CollectionOpen, ShowsTheDialogInTheProgramFolderReadsTheFileAndShowsTheEditor) {
-  ForEachKind([](Bench& b) {
+  ForEachKind([](CollectionFixture& b) {
     OpenListe(b, "roi\r\nde la\r\n", EndEditor(EditorResult::Cancel));
     ASSERT_EQ(b.prompts.openDialogs.size(), 1u);
     EXPECT_EQ(b.prompts.openDialogs[0].filter, b.kind.filter);
@@ -115,7 +115,7 @@ TEST(CollectionOpen, ShowsTheDialogInTheProgramFolderReadsTheFileAndShowsTheEdit
 }
 
 TEST(CollectionOpen, AnEditAcceptedAtOnceTakesTheEditorsOrder) {
-  ForEachKind([](Bench& b) {
+  ForEachKind([](CollectionFixture& b) {
     OpenListe(b, "roi\r\nde la\r\n", AddAndEnd({"reine"}));
     EXPECT_EQ(b.collection.Entries(), (Entries{"de la", "reine", "roi"}));
     ExpectOpen(b.collection, true, kChanged);
@@ -124,7 +124,7 @@ TEST(CollectionOpen, AnEditAcceptedAtOnceTakesTheEditorsOrder) {
 }
 
 TEST(CollectionOpen, CancellingTheDialogLeavesNothingOpen) {
-  ForEachKind([](Bench& b) {
+  ForEachKind([](CollectionFixture& b) {
     b.LoadFile("ancienne", "roi\r\n");
     b.prompts.openChoices.push_back(std::nullopt);
     b.collection.Open(b.prompts, "/programme/");
@@ -134,7 +134,7 @@ TEST(CollectionOpen, CancellingTheDialogLeavesNothingOpen) {
 }
 
 TEST(CollectionOpen, AFileThatCannotBeReadIsNamedInAWarningAndLeavesNothingOpen) {
-  ForEachKind([](Bench& b) {
+  ForEachKind([](CollectionFixture& b) {
     const std::string missing = b.File("absente." + b.kind.extension);
     b.prompts.openChoices.push_back(missing);
     b.collection.Open(b.prompts, "/programme/");
@@ -147,18 +147,18 @@ TEST(CollectionOpen, AFileThatCannotBeReadIsNamedInAWarningAndLeavesNothingOpen)
 TEST(CollectionNewAndOpen, AChangedCollectionIsOfferedForSavingFirst) {
   struct Command {
     const char* name;
-    std::function<void(Bench&)> run;
-    std::function<std::size_t(const Bench&)> dialogsShown;  // editor or open dialog
+    std::function<void(CollectionFixture&)> run;
+    std::function<std::size_t(const CollectionFixture&)> dialogsShown;  // editor or open dialog
   };
   const Command commands[] = {
-      {"new", [](Bench& b) { b.collection.New(b.prompts); },
-       [](const Bench& b) { return b.prompts.editorKinds.size(); }},
-      {"open", [](Bench& b) { b.collection.Open(b.prompts, "/programme/"); },
-       [](const Bench& b) { return b.prompts.openDialogs.size(); }},
+      {"new", [](CollectionFixture& b) { b.collection.New(b.prompts); },
+       [](const CollectionFixture& b) { return b.prompts.editorKinds.size(); }},
+      {"open", [](CollectionFixture& b) { b.collection.Open(b.prompts, "/programme/"); },
+       [](const CollectionFixture& b) { return b.prompts.openDialogs.size(); }},
   };
   for (const Command& command : commands) {
     SCOPED_TRACE(command.name);
-    ForEachKind([&](Bench& b) {
+    ForEachKind([&](CollectionFixture& b) {
       b.LoadAndChange(b.Named("ancienne"), "roi\r\n", "reine");
       b.prompts.answers.push_back(PromptAnswer::Cancel);
       command.run(b);
@@ -173,7 +173,7 @@ TEST(CollectionNewAndOpen, AChangedCollectionIsOfferedForSavingFirst) {
       command.run(b);
       EXPECT_EQ(command.dialogsShown(b), 1u);
       ExpectNothingOpen(b.collection);
-      EXPECT_EQ(ReadBytes(b.folder / b.Named("ancienne")), "roi\r\n");
+      EXPECT_EQ(ReadFileBytes(b.folder / b.Named("ancienne")), "roi\r\n");
       // The command that did not use it leaves one answer of the script.
       b.prompts.editors.clear();
       b.prompts.openChoices.clear();
@@ -198,7 +198,7 @@ TEST(CollectionClose, AChangedCollectionFollowsTheAnswerToTheQuestion) {
   };
   for (const CloseCase& c : cases) {
     SCOPED_TRACE(c.name);
-    ForEachKind([&](Bench& b) {
+    ForEachKind([&](CollectionFixture& b) {
       b.LoadAndChange(b.Named("liste"), "roi\r\n", "reine");
       b.prompts.answers.push_back(c.answer);
       for (const auto& choice : c.saveChoices) {
@@ -215,13 +215,13 @@ TEST(CollectionClose, AChangedCollectionFollowsTheAnswerToTheQuestion) {
         EXPECT_EQ(b.collection.MenuLevel(), kChanged);
         EXPECT_EQ(b.collection.Entries(), (Entries{"reine", "roi"}));
       }
-      EXPECT_EQ(ReadBytes(b.folder / b.Named("liste")), c.fileAfter);
+      EXPECT_EQ(ReadFileBytes(b.folder / b.Named("liste")), c.fileAfter);
     });
   }
 }
 
 TEST(CollectionClose, ASaveThatFailsMakesTheCloseFail) {
-  ForEachKind([](Bench& b) {
+  ForEachKind([](CollectionFixture& b) {
     b.LoadAndChange(b.Named("liste"), "roi\r\n", "reine");
     b.prompts.answers.push_back(PromptAnswer::Yes);
     b.prompts.saveChoices.push_back(b.File("absent/liste"));
@@ -232,7 +232,7 @@ TEST(CollectionClose, ASaveThatFailsMakesTheCloseFail) {
 }
 
 TEST(CollectionClose, AnUnchangedCollectionClosesWithoutAQuestion) {
-  ForEachKind([](Bench& b) {
+  ForEachKind([](CollectionFixture& b) {
     b.LoadFile(b.Named("liste"), "roi\r\n");
     EXPECT_TRUE(b.collection.Close(b.prompts));
     ExpectNothingOpen(b.collection);
@@ -241,7 +241,7 @@ TEST(CollectionClose, AnUnchangedCollectionClosesWithoutAQuestion) {
 }
 
 TEST(CollectionClose, AfterAnsweringNoTheNextNewOrOpenAsksNothing) {
-  ForEachKind([](Bench& b) {
+  ForEachKind([](CollectionFixture& b) {
     b.LoadAndChange(b.Named("liste"), "roi\r\n", "reine");
     b.prompts.answers.push_back(PromptAnswer::No);
     ASSERT_TRUE(b.collection.Close(b.prompts));
@@ -254,7 +254,7 @@ TEST(CollectionClose, AfterAnsweringNoTheNextNewOrOpenAsksNothing) {
 }
 
 TEST(CollectionClose, TheQuestionIsTranslatedButNotItsTitle) {
-  ForEachKind([](Bench& b) {
+  ForEachKind([](CollectionFixture& b) {
     b.language.SetMessage(b.kind.question, "It has changed. Save it?");
     b.LoadAndChange(b.Named("liste"), "roi\r\n", "reine");
     b.prompts.answers.push_back(PromptAnswer::Cancel);
@@ -266,7 +266,7 @@ TEST(CollectionClose, TheQuestionIsTranslatedButNotItsTitle) {
 }
 
 TEST(CollectionEdit, AnOkWithoutChangeKeepsEverythingAsItWas) {
-  ForEachKind([](Bench& b) {
+  ForEachKind([](CollectionFixture& b) {
     b.LoadFile(b.Named("liste"), "roi\r\nde la\r\n");
     b.prompts.editors.push_back(EndEditor(EditorResult::Ok));
     EXPECT_FALSE(b.collection.Edit(b.prompts));
@@ -278,28 +278,28 @@ TEST(CollectionEdit, AnOkWithoutChangeKeepsEverythingAsItWas) {
 }
 
 TEST(CollectionEdit, NothingOpenShowsNoEditor) {
-  ForEachKind([](Bench& b) {
+  ForEachKind([](CollectionFixture& b) {
     EXPECT_FALSE(b.collection.Edit(b.prompts));
     ExpectNothingOpen(b.collection);
   });
 }
 
 TEST(CollectionEdit, TheEditorsSaveAcceptsAndSavesUnderTheFileName) {
-  ForEachKind([](Bench& b) {
+  ForEachKind([](CollectionFixture& b) {
     b.LoadFile(b.Named("liste"), "roi\r\n");
     b.prompts.editors.push_back(AddAndEnd({"reine"}, EditorResult::Save));
     b.prompts.saveChoices.push_back(b.File(b.Named("liste")));
     EXPECT_TRUE(b.collection.Edit(b.prompts));
     ASSERT_EQ(b.prompts.saveDialogs.size(), 1u);
     EXPECT_EQ(b.prompts.saveDialogs[0].fileName, b.File(b.Named("liste")));
-    EXPECT_EQ(ReadBytes(b.folder / b.Named("liste")), "reine\r\nroi\r\n");
+    EXPECT_EQ(ReadFileBytes(b.folder / b.Named("liste")), "reine\r\nroi\r\n");
     EXPECT_FALSE(b.collection.IsChanged());
     EXPECT_EQ(b.recorder.levels, (Levels{kChanged, kOpen}));
   });
 }
 
 TEST(CollectionSave, SaveProposesTheFileNameAndSaveAsNoName) {
-  ForEachKind([](Bench& b) {
+  ForEachKind([](CollectionFixture& b) {
     b.LoadAndChange(b.Named("liste"), "roi\r\n", "reine");
     b.prompts.saveChoices = {std::nullopt, std::nullopt};
     EXPECT_FALSE(b.collection.Save(b.prompts));
@@ -313,18 +313,18 @@ TEST(CollectionSave, SaveProposesTheFileNameAndSaveAsNoName) {
 }
 
 TEST(CollectionSave, SaveAsOfAnUnchangedCollectionWritesIt) {
-  ForEachKind([](Bench& b) {
+  ForEachKind([](CollectionFixture& b) {
     b.LoadFile(b.Named("liste"), "roi\nde la");
     b.prompts.saveChoices.push_back(b.File("copie." + b.kind.extension));
     EXPECT_TRUE(b.collection.SaveAs(b.prompts));
-    EXPECT_EQ(ReadBytes(b.folder / ("copie." + b.kind.extension)), "roi\r\nde la\r\n");
+    EXPECT_EQ(ReadFileBytes(b.folder / ("copie." + b.kind.extension)), "roi\r\nde la\r\n");
     EXPECT_EQ(b.collection.FileName(), b.File("copie." + b.kind.extension));
     EXPECT_EQ(b.recorder.levels, Levels{kOpen});
   });
 }
 
 TEST(CollectionSave, ANameChosenWithoutExtensionGetsTheCollectionsOwn) {
-  ForEachKind([](Bench& b) {
+  ForEachKind([](CollectionFixture& b) {
     const std::string ext = b.kind.extension;
     fs::create_directory(b.folder / "v1.2");
     struct Case {
@@ -342,13 +342,13 @@ TEST(CollectionSave, ANameChosenWithoutExtensionGetsTheCollectionsOwn) {
       b.prompts.saveChoices.push_back(b.File(c.chosen));
       EXPECT_TRUE(b.collection.SaveAs(b.prompts));
       EXPECT_EQ(b.collection.FileName(), b.File(c.saved));
-      EXPECT_EQ(ReadBytes(b.folder / c.saved), "roi\r\n") << c.chosen;
+      EXPECT_EQ(ReadFileBytes(b.folder / c.saved), "roi\r\n") << c.chosen;
     }
   });
 }
 
 TEST(CollectionSave, AFileThatCannotBeWrittenIsNamedInAWarningAndTheOldFileStays) {
-  ForEachKind([](Bench& b) {
+  ForEachKind([](CollectionFixture& b) {
     // At the longest name the folder allows, no temporary file fits beside it.
     const auto longest = static_cast<std::size_t>(pathconf(b.folder.c_str(), _PC_NAME_MAX));
     const std::string name = std::string(longest - b.kind.extension.size() - 1, 'a') + "." + b.kind.extension;
@@ -357,7 +357,7 @@ TEST(CollectionSave, AFileThatCannotBeWrittenIsNamedInAWarningAndTheOldFileStays
     EXPECT_FALSE(b.collection.Save(b.prompts));
     EXPECT_EQ(b.prompts.warnings,
               std::vector<std::string>{"Impossible d'\xE9" "crire le fichier :\n" + b.File(name)});
-    EXPECT_EQ(ReadBytes(b.folder / name), "roi\r\n");
+    EXPECT_EQ(ReadFileBytes(b.folder / name), "roi\r\n");
     EXPECT_TRUE(b.collection.IsChanged());
     EXPECT_EQ(b.collection.MenuLevel(), kChanged);
     EXPECT_EQ(b.collection.Entries(), (Entries{"reine", "roi"}));
@@ -365,7 +365,7 @@ TEST(CollectionSave, AFileThatCannotBeWrittenIsNamedInAWarningAndTheOldFileStays
 }
 
 TEST(CollectionSave, AFailedSaveKeepsTheChosenName) {
-  ForEachKind([](Bench& b) {
+  ForEachKind([](CollectionFixture& b) {
     b.LoadAndChange(b.Named("liste"), "roi\r\n", "reine");
     const std::string chosen = b.File("absent/autre." + b.kind.extension);
     b.prompts.saveChoices.push_back(chosen);
@@ -376,7 +376,7 @@ TEST(CollectionSave, AFailedSaveKeepsTheChosenName) {
 }
 
 TEST(CollectionSave, NothingOpenHasNothingToSave) {
-  ForEachKind([](Bench& b) {
+  ForEachKind([](CollectionFixture& b) {
     EXPECT_FALSE(b.collection.Save(b.prompts));
     EXPECT_FALSE(b.collection.SaveAs(b.prompts));
     EXPECT_TRUE(b.prompts.saveDialogs.empty());
@@ -384,9 +384,9 @@ TEST(CollectionSave, NothingOpenHasNothingToSave) {
 }
 
 TEST(CollectionLoad, AFileReadsAsAFreshlyOpenedCollection) {
-  ForEachKind([](Bench& b) {
+  ForEachKind([](CollectionFixture& b) {
     b.LoadAndChange("ancienne", "roi\r\n", "reine");
-    WriteBytes(b.folder / b.Named("liste"), "un\r\n\r\ndeux");
+    WriteFileBytes(b.folder / b.Named("liste"), "un\r\n\r\ndeux");
     EXPECT_TRUE(b.collection.Load(b.File(b.Named("liste"))));
     EXPECT_EQ(b.collection.Entries(), (Entries{"un", "", "deux"}));
     EXPECT_EQ(b.collection.FileName(), b.File(b.Named("liste")));
@@ -397,7 +397,7 @@ TEST(CollectionLoad, AFileReadsAsAFreshlyOpenedCollection) {
 }
 
 TEST(CollectionLoad, AFileThatCannotBeReadChangesNothing) {
-  ForEachKind([](Bench& b) {
+  ForEachKind([](CollectionFixture& b) {
     b.LoadAndChange(b.Named("liste"), "roi\r\n", "reine");
     EXPECT_FALSE(b.collection.Load(b.File("absente")));
     EXPECT_EQ(b.collection.Entries(), (Entries{"reine", "roi"}));
@@ -436,7 +436,7 @@ class Window final : public CollectionObserver {
 
 class CorpusWindows : public ::testing::Test {
  protected:
-  CorpusWindows() { WriteBytes(folder_.Path() / "corpus.cor", "/docs/acte.rtf\r\n"); }
+  CorpusWindows() { WriteFileBytes(folder_.Path() / "corpus.cor", "/docs/acte.rtf\r\n"); }
   [[nodiscard]] std::string CorpusFile() const { return (folder_.Path() / "corpus.cor").string(); }
 
   TempFolder folder_;

@@ -5,32 +5,27 @@
 #include <string>
 #include <vector>
 
-#include "app/temp_folder.h"
+#include "support/temp_folder.h"
+#include "support/file_bytes.h"
+#include "support/scoped_variable.h"
+#include "support/recording_sink.h"
 
 namespace varlo {
 namespace {
 
-using testing_support::TempFolder;
-using testing_support::WriteBytes;
-
-class RecordingSink final : public MessageSink {
- public:
-  void ShowWarning(std::string_view text) override { warnings.emplace_back(text); }
-  void SetStatus(std::string_view) override {}
-  bool ReportProgress(int, int) override { return true; }
-  std::vector<std::string> warnings;
-};
+using test::TempFolder;
+using test::WriteFileBytes;
 
 class LoadAtStartTest : public ::testing::Test {
  protected:
   TempFolder folder_;
   LanguageTables language_;
-  RecordingSink sink_;
+  test::RecordingSink sink_;
 };
 
 TEST_F(LoadAtStartTest, AFileNamedOnTheCommandLineOpensAsIfJustOpened) {
   const std::string path = (folder_.Path() / "corpus.cor").string();
-  WriteBytes(path, "/docs/acte.rtf\r\n/docs/lettre.rtf");
+  WriteFileBytes(path, "/docs/acte.rtf\r\n/docs/lettre.rtf");
   Collection corpus(CollectionKind::Corpus, language_);
   std::string option = path;
   LoadCollectionAtStart(corpus, option, sink_, language_);

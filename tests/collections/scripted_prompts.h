@@ -15,7 +15,7 @@
 
 #include "collections/collection_prompts.h"
 
-namespace varlo::testing_support {
+namespace varlo::test {
 
 using EditorScript = std::function<EditorOutcome(SortedEntryList)>;
 
@@ -97,4 +97,4 @@ class ScriptedPrompts final : public CollectionPrompts {
   }
 };
 
-}  // namespace varlo::testing_support
+}  // namespace varlo::test

@@ -9,7 +9,7 @@
 
 #include "document/rtf_document.h"
 
-namespace varlo::testing {
+namespace varlo::test {
 
 inline std::string DescribeMarks(const cRtf& doc) {
   std::string out;
@@ -33,4 +33,4 @@ inline std::string DescribeLines(const cRtf& doc) {
   return out;
 }
 
-}  // namespace varlo::testing
+}  // namespace varlo::test

@@ -4,26 +4,26 @@
 
 #include <vector>
 
-#include "document/wmf_builder.h"
+#include "support/wmf_builder.h"
 
 namespace varlo {
 namespace {
 
-using testing::ToHexText;
-using testing::WmfBuilder;
+using test::ToHexText;
+using test::WmfBuilder;
 
 TEST(Metafile, ReadsRecordsWithTheirParameters) {
-  const auto bytes = WmfBuilder().WindowExt(20, 30).StretchDib(20, 30).Bytes();
+  const auto bytes = WmfBuilder().DeclareObjects(2).WindowExt(20, 30).StretchDib(20, 30).Bytes();
   const Metafile metafile(bytes);
   ASSERT_TRUE(metafile.valid());
   EXPECT_EQ(metafile.objectCount(), 2);
   ASSERT_EQ(metafile.records().size(), 2u);
   const auto& windowExt = metafile.records()[0];
-  EXPECT_EQ(windowExt.function, testing::kSetWindowExt);
+  EXPECT_EQ(windowExt.function, test::kSetWindowExt);
   EXPECT_EQ(std::vector<std::uint16_t>(metafile.ParamsOf(windowExt).begin(), metafile.ParamsOf(windowExt).end()),
             (std::vector<std::uint16_t>{30, 20}));
   const auto& dib = metafile.records()[1];
-  EXPECT_EQ(dib.function, testing::kStretchDib);
+  EXPECT_EQ(dib.function, test::kStretchDib);
   const auto params = metafile.ParamsOf(dib);
   ASSERT_EQ(params.size(), 35u);
   EXPECT_EQ(params[7], 30);   // destination height

@@ -9,7 +9,7 @@
 #include "document/rtf_document.h"
 #include "document/text_pane.h"
 
-namespace varlo::testing {
+namespace varlo::test {
 
 class RecordingTextPane : public TextPane {
  public:
@@ -48,4 +48,4 @@ class RecordingTextPane : public TextPane {
   int length_ = 0;
 };
 
-}  // namespace varlo::testing
+}  // namespace varlo::test

@@ -15,9 +15,9 @@
 namespace varlo {
 namespace {
 
-using testing::DescribeLines;
-using testing::DescribeMarks;
-using testing::RecordingTextPane;
+using test::DescribeLines;
+using test::DescribeMarks;
+using test::RecordingTextPane;
 using Calls = std::vector<std::string>;
 
 void AddMark(cRtf& doc, int pos, int kind, int number, int side) {

@@ -7,13 +7,13 @@
 
 #include "document/document_summary.h"
 #include "document/rtf_document.h"
-#include "document/wmf_builder.h"
+#include "support/wmf_builder.h"
 
 namespace varlo {
 namespace {
 
-using testing::DescribeLines;
-using testing::DescribeMarks;
+using test::DescribeLines;
+using test::DescribeMarks;
 
 // One input and the whole document expected from it.
 struct ReadCase {
@@ -39,7 +39,7 @@ TEST_P(ReadsDocument, TextMarksAndLines) {
 
 using namespace std::string_literals;
 
-const std::string kHex = testing::ToHexText(testing::WmfBuilder().StretchDib(30, 40).Bytes());
+const std::string kHex = test::ToHexText(test::WmfBuilder().StretchDib(30, 40).Bytes());
 const std::string kPict = "{\\pict\\wmetafile8\\picw2000\\pich1000 " + kHex + "}";
 
 INSTANTIATE_TEST_SUITE_P(PlainText, ReadsDocument, ::testing::Values(
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Limits, ReadsDocument, ::testing::Values(
     ReadCase{"an escape still open at the end is dropped", "ab\\'e", "ab\n", "p1@0", "0+2 0+2"}));
 
 TEST(RtfReader, ResultDoesNotDependOnHowTheInputIsCut) {
-  const std::string picture = testing::ToHexText(testing::WmfBuilder().WindowExt(10, 20).Bytes());
+  const std::string picture = test::ToHexText(test::WmfBuilder().WindowExt(10, 20).Bytes());
   const std::vector<std::string> inputs = {
       "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\'b1 Un\\par te\\'78te \xF2 d\xE9j\\line \xBE{\\footnote n\\par o}"
       "\xAD{\\pict\\wmetafile8\\picw100\\pich50 " + picture + "}\\<233>\\u233\\'e9}",

@@ -9,7 +9,7 @@
 namespace varlo {
 namespace {
 
-using testing::RulesFromText;
+using test::RulesFromText;
 using namespace std::string_literals;
 
 TEST(UpperForm, MapsEveryByteThroughTheUpperTable) {

@@ -10,7 +10,7 @@
 namespace varlo {
 namespace {
 
-using testing::RulesFromText;
+using test::RulesFromText;
 
 const RuleTables kTables = RulesFromText(
     "[Filters]\nA\nAB:Double=X\nA:Avec=^PRE,MENT$\nB:Sans\n:Vide=Y\nA:Second=Z\nC=D:=E\n");

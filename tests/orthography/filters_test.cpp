@@ -8,7 +8,7 @@
 namespace varlo {
 namespace {
 
-using testing::RulesFromText;
+using test::RulesFromText;
 
 struct PatternCase {
   std::string pattern;

@@ -10,6 +10,7 @@
 
 #include "orthography/genor_closure.h"
 #include "search/genor_generation.h"
+#include "support/file_bytes.h"
 
 namespace varlo {
 namespace {
@@ -28,10 +29,6 @@ class GenorLogTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(folder_); }
 
-  static std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
 
   fs::path folder_;
 };
@@ -45,7 +42,7 @@ TEST_F(GenorLogTest, ListsEveryApplicationDuplicatesIncluded) {
   EXPECT_EQ(closure.words.size(), 4u);
   // The second pass takes its words from the last in order to the first,
   // and FOTOGRAFE is listed again although it is already known.
-  EXPECT_EQ(Read(folder_ / "list.txt"),
+  EXPECT_EQ(test::ReadFileBytes(folder_ / "list.txt"),
             "PHOTOGRAPHE\tPH\tF\tFOTOGRAPHE\t1\t1\r\n"
             "PHOTOGRAPHE\tPH\tF\tPHOTOGRAFE\t1\t9\r\n"
             "PHOTOGRAFE\tPH\tF\tFOTOGRAFE\t1\t1\r\n"
@@ -59,12 +56,12 @@ TEST_F(GenorLogTest, ListsARuleWithoutReplacementAndItsLevel) {
   EXPECT_EQ(VariantClosure(rules, "ROSES", 3, &log).words,
             (std::vector<std::string>{"ROSE", "ROSES"}));
   EXPECT_TRUE(log.Close());
-  EXPECT_EQ(Read(folder_ / "list.txt"), "ROSES\tS\t\tROSE\t3\t5\r\n");
+  EXPECT_EQ(test::ReadFileBytes(folder_ / "list.txt"), "ROSES\tS\t\tROSE\t3\t5\r\n");
 
   ASSERT_TRUE(log.Open(folder_ / "list.txt"));
   EXPECT_EQ(VariantClosure(rules, "BAR", 3, &log).words, (std::vector<std::string>{"BAR"}));
   EXPECT_TRUE(log.Close());
-  EXPECT_EQ(Read(folder_ / "list.txt"), "BAR\tA\tA\tBAR\t1\t2\r\n");
+  EXPECT_EQ(test::ReadFileBytes(folder_ / "list.txt"), "BAR\tA\tA\tBAR\t1\t2\r\n");
 }
 
 cArrowList OneString(const char* compared) {
@@ -83,16 +80,16 @@ TEST_F(GenorLogTest, EachGenerationReplacesTheGenorList) {
   const GenerationOutcome first = GenerateVariants(photo, rules, 1, true, folder_);
   EXPECT_EQ(first.added, 1u);
   EXPECT_FALSE(first.genorListFailed);
-  EXPECT_EQ(Read(list), "PHOTO\tPH\tF\tFOTO\t1\t1\r\n");
+  EXPECT_EQ(test::ReadFileBytes(list), "PHOTO\tPH\tF\tFOTO\t1\t1\r\n");
 
   cArrowList phare = OneString("PHARE");
   EXPECT_FALSE(GenerateVariants(phare, rules, 1, true, folder_).genorListFailed);
-  EXPECT_EQ(Read(list), "PHARE\tPH\tF\tFARE\t1\t1\r\n");
+  EXPECT_EQ(test::ReadFileBytes(list), "PHARE\tPH\tF\tFARE\t1\t1\r\n");
 
   // With no variant the list is emptied all the same.
   cArrowList mot = OneString("MOT");
   EXPECT_FALSE(GenerateVariants(mot, rules, 1, true, folder_).genorListFailed);
-  EXPECT_EQ(Read(list), "");
+  EXPECT_EQ(test::ReadFileBytes(list), "");
 
   // Without saving the list is left as it was.
   cArrowList again = OneString("PHOTO");
@@ -100,7 +97,7 @@ TEST_F(GenorLogTest, EachGenerationReplacesTheGenorList) {
   const GenerationOutcome unsaved = GenerateVariants(again, rules, 1, false, folder_);
   EXPECT_EQ(unsaved.added, 1u);
   EXPECT_FALSE(unsaved.genorListFailed);
-  EXPECT_EQ(Read(list), "earlier\r\n");
+  EXPECT_EQ(test::ReadFileBytes(list), "earlier\r\n");
 }
 
 TEST_F(GenorLogTest, AListThatCannotBeWrittenIsReportedAndVariantsStillCome) {

@@ -9,7 +9,7 @@
 namespace varlo {
 namespace {
 
-using testing::RulesFromText;
+using test::RulesFromText;
 using namespace std::string_literals;
 
 const std::string kFixtures = std::string(VARLO_FIXTURES_DIR) + "/orthography/";

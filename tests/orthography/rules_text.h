@@ -6,7 +6,7 @@
 
 #include "orthography/rules_file.h"
 
-namespace varlo::testing {
+namespace varlo::test {
 
 inline RuleTables RulesFromText(std::string_view text) {
   RuleTables tables;
@@ -14,4 +14,4 @@ inline RuleTables RulesFromText(std::string_view text) {
   return tables;
 }
 
-}  // namespace varlo::testing
+}  // namespace varlo::test

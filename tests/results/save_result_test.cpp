@@ -8,11 +8,16 @@
 
 #include "document/mark.h"
 #include "results/fake_documents.h"
-#include "results/temporary_folder.h"
+#include "support/temp_folder.h"
+#include "support/file_bytes.h"
 #include "search/document_label.h"
 
 namespace varlo {
 namespace {
+
+using test::TempFolder;
+using test::ReadFileBytes;
+using test::WriteFileBytes;
 
 // A window that has searched its document for 100% in context "Phrase".
 class SaveResultTest : public ::testing::Test {
@@ -51,7 +56,7 @@ class SaveResultTest : public ::testing::Test {
       "Le chat a 100% raison\tjournal%.txt\tp0001\tf0000R\r\n"
       "\r\n";
 
-  TemporaryFolder folder_;
+  TempFolder folder_;
   std::filesystem::path path_ = folder_.Path() / "result.txt";
   FakeDocuments documents_;
   cTargetList targets_;

@@ -10,19 +10,10 @@
 #include "search/genor_generation.h"
 #include "scan_helpers.h"
 #include "search/target_order.h"
+#include "support/recording_sink.h"
 
 namespace varlo::test {
 namespace {
-
-class StatusRecorder : public MessageSink {
- public:
-  void ShowWarning(std::string_view text) override { warnings.emplace_back(text); }
-  void SetStatus(std::string_view text) override { status = text; }
-  bool ReportProgress(int, int) override { return true; }
-
-  std::vector<std::string> warnings;
-  std::string status;
-};
 
 TEST(SearchRun, ComparedForms) {
   const RuleTables tables = TestRules();
@@ -84,7 +75,7 @@ TEST(SearchRun, GeneratedStringsPassTheirFindsToTheirSources) {
   EXPECT_EQ(Listed(targets), (std::vector<Found>{{"CHIEN", {14}}, {"KHAT", {3}}}));
 
   LanguageTables language;
-  StatusRecorder sink;
+  test::RecordingSink sink;
   EXPECT_EQ(FinishSearch(request, targets, language, sink), SortKeyUp);
   EXPECT_EQ(request.strings.size(), 2u);
   EXPECT_EQ(sink.status, "\"CHAT + CHIEN\" (Contx : Phrase, tout)  Mots : 2  Occurrences : 2");
@@ -164,7 +155,7 @@ TEST(SearchRun, FinishSortsByKeyOrFromTheRight) {
     cTargetList targets;
     Scan(tables, request, "finie parler chante.", targets);
     LanguageTables language;
-    StatusRecorder sink;
+    test::RecordingSink sink;
     EXPECT_EQ(FinishSearch(request, targets, language, sink), right ? SortRightKeyUp : SortKeyUp);
     std::vector<std::string> keys;
     for (std::size_t t = 0; t < targets.size(); ++t) keys.push_back(targets[t].key);
@@ -184,7 +175,7 @@ TEST(SearchRun, OverALoadedDocument) {
   SearchRequest request = MakeRequest({{"CHAT"}}, Options());
   cTargetList targets;
   LanguageTables language;
-  StatusRecorder sink;
+  test::RecordingSink sink;
   const SearchOutcome outcome = RunSearch(request, document, tables, VariantStep(), language, sink,
                                           targets);
   EXPECT_FALSE(outcome.cancelled);

@@ -12,19 +12,10 @@
 #include "search/word_list_run.h"
 #include "search/word_list_scan.h"
 #include "word_list_test_rules.h"
+#include "support/recording_sink.h"
 
 namespace varlo::test {
 namespace {
-
-class StatusRecorder : public MessageSink {
- public:
-  void ShowWarning(std::string_view text) override { warnings.emplace_back(text); }
-  void SetStatus(std::string_view text) override { statuses.emplace_back(text); }
-  bool ReportProgress(int, int) override { return true; }
-
-  std::vector<std::string> warnings;
-  std::vector<std::string> statuses;
-};
 
 std::vector<std::string> Keys(const cTargetList& targets) {
   std::vector<std::string> keys;
@@ -102,7 +93,7 @@ class WordListFinish : public ::testing::Test {
   SearchRequest request = WordListRequest(ResultUpper, false);
   cTargetList targets;
   LanguageTables language;
-  StatusRecorder sink;
+  test::RecordingSink sink;
 };
 
 TEST_F(WordListFinish, StatusLineCountsWordsAndOccurrences) {

@@ -10,18 +10,18 @@
 #include "ui/commands/find_string_list.h"
 #include "ui/platform/ui_fonts.h"
 #include "ui/commands/word_list_command.h"
-#include "word_result_bench.h"
+#include "word_result_session.h"
 
-namespace varlo::testing {
+namespace varlo::test {
 namespace {
 
 // A corpus of three documents, each with words of its own.
-void OpenThreeDocuments(WordResultBench& b) {
+void OpenThreeDocuments(WordResultSession& b) {
   b.OpenCorpus({b.Document("un.txt", "Le chat.\n"), b.Document("deux.txt", "Un chien.\n"),
                 b.Document("trois.txt", "Une pie.\n")});
 }
 
-bool RunUpperCaseWordList(WordResultBench& b) {
+bool RunUpperCaseWordList(WordResultSession& b) {
   b.OnDialogs([](QDialog& d) {
     Choose(d, "pnlResult", ResultUpper);
     Click(d, "OKBtn");
@@ -29,7 +29,7 @@ bool RunUpperCaseWordList(WordResultBench& b) {
   return WordListCommand(b.wordList, b.parts);
 }
 
-QDialog* ProgressDialog(WordResultBench& b) { return b.window.findChild<QDialog*>("frmProgress"); }
+QDialog* ProgressDialog(WordResultSession& b) { return b.window.findChild<QDialog*>("frmProgress"); }
 
 // How the user asks to stop, as events that wait in the queue while a
 // document is read.
@@ -66,7 +66,7 @@ class CorpusProgressTest : public QObject {
   void initTestCase() { InstallFonts(); }
 
   void dialogShowsEachDocumentOverTheWindow() {
-    WordResultBench b;
+    WordResultSession b;
     b.window.show();
     OpenThreeDocuments(b);
     QStringList seen;
@@ -93,7 +93,7 @@ class CorpusProgressTest : public QObject {
   }
 
   void textsInTheInterfaceLanguage() {
-    WordResultBench b;
+    WordResultSession b;
     b.process.language.SetMessage("Document ", "File ");
     b.process.language.SetMessage(" sur ", " of ");
     b.process.language.SetMessage("Annuler", "Cancel");
@@ -116,7 +116,7 @@ class CorpusProgressTest : public QObject {
 
   void stopBetweenDocuments() {
     QFETCH(int, stop);
-    WordResultBench b;
+    WordResultSession b;
     b.window.show();
     OpenThreeDocuments(b);
     b.tap.whileReading = [&](int index) {
@@ -141,7 +141,7 @@ class CorpusProgressTest : public QObject {
   }
 
   void stopsACorpusSearchToo() {
-    WordResultBench b;
+    WordResultSession b;
     OpenThreeDocuments(b);
     SearchRequest& request = b.core.request;
     request.SetOrthography(OrthographyUpper);
@@ -160,7 +160,7 @@ class CorpusProgressTest : public QObject {
   }
 
   void runWithoutCorpusShowsNothing() {
-    WordResultBench b;
+    WordResultSession b;
     b.Open(b.Document("texte.txt", "Le chat.\n"));
     QVERIFY(RunUpperCaseWordList(b));
     QVERIFY(b.tap.reports.empty());
@@ -168,7 +168,7 @@ class CorpusProgressTest : public QObject {
   }
 };
 
-}  // namespace varlo::testing
+}  // namespace varlo::test
 
-QTEST_MAIN(varlo::testing::CorpusProgressTest)
+QTEST_MAIN(varlo::test::CorpusProgressTest)
 #include "corpus_progress_test.moc"

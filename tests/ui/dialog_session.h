@@ -17,7 +17,7 @@
 #include "ui/platform/qt_text.h"
 #include "ui/widgets/radio_group.h"
 
-namespace varlo::testing {
+namespace varlo::test {
 
 template <typename T = QWidget>
 T& Control(QWidget& form, const char* name) {
@@ -65,4 +65,4 @@ struct DialogSession : ScriptedDesktop {
   TfrmGenoa genoa{desktop, addString};
 };
 
-}  // namespace varlo::testing
+}  // namespace varlo::test

@@ -24,9 +24,9 @@
 #include "ui/widgets/text_pane_widget.h"
 #include "ui/platform/ui_fonts.h"
 #include "ui_session.h"
-#include "wmf_builder.h"
+#include "support/wmf_builder.h"
 
-namespace varlo::testing {
+namespace varlo::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -174,8 +174,7 @@ class DocumentViewTest : public QObject {
     QCOMPARE(window->Texts().lblMain->text(), QString("Acte"));
     QCOMPARE(window->Core().documentPath, (folder / "Acte.rtf").string());
 
-    std::ifstream settings(session.SettingsPath().toStdString(), std::ios::binary);
-    const std::string written{std::istreambuf_iterator<char>(settings), std::istreambuf_iterator<char>()};
+    const std::string written = ReadFile(session.SettingsPath());
     QVERIFY2(written.find("DocumentPath=" + (folder / "").string() + "\r\n") != std::string::npos, written.c_str());
 
     // Cancelling the next dialog changes nothing; it started where the last one ended.
@@ -415,7 +414,7 @@ class DocumentViewTest : public QObject {
   }
 };
 
-}  // namespace varlo::testing
+}  // namespace varlo::test
 
-QTEST_MAIN(varlo::testing::DocumentViewTest)
+QTEST_MAIN(varlo::test::DocumentViewTest)
 #include "document_view_test.moc"

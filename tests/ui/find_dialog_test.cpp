@@ -11,7 +11,7 @@
 #include "ui/commands/find_string_list.h"
 #include "ui/platform/ui_fonts.h"
 
-namespace varlo::testing {
+namespace varlo::test {
 namespace {
 
 void Type(TfrmFind& find, const char* utf8) { Control<QLineEdit>(find, "edWord").setText(QString::fromUtf8(utf8)); }
@@ -626,7 +626,7 @@ class FindDialogTest : public QObject {
   }
 };
 
-}  // namespace varlo::testing
+}  // namespace varlo::test
 
-QTEST_MAIN(varlo::testing::FindDialogTest)
+QTEST_MAIN(varlo::test::FindDialogTest)
 #include "find_dialog_test.moc"

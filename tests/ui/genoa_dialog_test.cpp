@@ -12,7 +12,7 @@
 #include "ui/platform/ui_fonts.h"
 #include "ui/widgets/variant_entry_delegate.h"
 
-namespace varlo::testing {
+namespace varlo::test {
 namespace {
 
 using Kind = ScriptedUiServices::Kind;
@@ -402,7 +402,7 @@ class GenoaDialogTest : public QObject {
   }
 };
 
-}  // namespace varlo::testing
+}  // namespace varlo::test
 
-QTEST_MAIN(varlo::testing::GenoaDialogTest)
+QTEST_MAIN(varlo::test::GenoaDialogTest)
 #include "genoa_dialog_test.moc"

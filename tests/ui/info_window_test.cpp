@@ -12,7 +12,7 @@
 #include "ui/platform/ui_fonts.h"
 #include "ui_session.h"
 
-namespace varlo::testing {
+namespace varlo::test {
 namespace {
 
 // The format of the first fragment that holds `text`.
@@ -129,7 +129,7 @@ class InfoWindowTest : public QObject {
   }
 };
 
-}  // namespace varlo::testing
+}  // namespace varlo::test
 
-QTEST_MAIN(varlo::testing::InfoWindowTest)
+QTEST_MAIN(varlo::test::InfoWindowTest)
 #include "info_window_test.moc"

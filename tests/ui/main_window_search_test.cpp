@@ -29,7 +29,7 @@
 #include "ui/platform/ui_fonts.h"
 #include "ui_session.h"
 
-namespace varlo::testing {
+namespace varlo::test {
 namespace {
 
 using Kind = ScriptedUiServices::Kind;
@@ -468,7 +468,7 @@ class MainWindowSearchTest : public QObject {
   }
 };
 
-}  // namespace varlo::testing
+}  // namespace varlo::test
 
-QTEST_MAIN(varlo::testing::MainWindowSearchTest)
+QTEST_MAIN(varlo::test::MainWindowSearchTest)
 #include "main_window_search_test.moc"

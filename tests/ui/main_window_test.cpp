@@ -33,7 +33,7 @@
 #include "ui/platform/ui_fonts.h"
 #include "ui_session.h"
 
-namespace varlo::testing {
+namespace varlo::test {
 namespace {
 
 using Kind = ScriptedUiServices::Kind;
@@ -573,7 +573,7 @@ class MainWindowTest : public QObject {
   }
 };
 
-}  // namespace varlo::testing
+}  // namespace varlo::test
 
-QTEST_MAIN(varlo::testing::MainWindowTest)
+QTEST_MAIN(varlo::test::MainWindowTest)
 #include "main_window_test.moc"

@@ -21,7 +21,7 @@
 #include "ui/platform/qt_text.h"
 #include "ui_session.h"
 
-namespace varlo::testing {
+namespace varlo::test {
 namespace {
 
 using Kind = ScriptedUiServices::Kind;
@@ -330,7 +330,7 @@ class MenuCommandsTest : public QObject {
   }
 };
 
-}  // namespace varlo::testing
+}  // namespace varlo::test
 
-QTEST_MAIN(varlo::testing::MenuCommandsTest)
+QTEST_MAIN(varlo::test::MenuCommandsTest)
 #include "menu_commands_test.moc"

@@ -12,9 +12,9 @@
 #include "ui/commands/find_string_list.h"
 #include "ui/commands/save_result_command.h"
 #include "ui/platform/ui_fonts.h"
-#include "word_result_bench.h"
+#include "word_result_session.h"
 
-namespace varlo::testing {
+namespace varlo::test {
 namespace {
 
 using Kind = ScriptedUiServices::Kind;
@@ -35,7 +35,7 @@ constexpr char kLetter[] = "\xB1\xF2Le chat dort. Un chien.\n\xBELe chat court.\
 
 // The targets of a search for "chat" in "Majuscule" with the context
 // "Phrase", run through the core over the open letter.
-void SearchTheLetter(WordResultBench& b) {
+void SearchTheLetter(WordResultSession& b) {
   b.Open(b.Document("lettre.txt", kLetter));
   SearchRequest& request = b.core.request;
   request.SetOrthography(OrthographyUpper);
@@ -50,7 +50,7 @@ void SearchTheLetter(WordResultBench& b) {
 
 // The dialog shown with the name `file` (as a save before it left it),
 // answered by `choose`, then OK.
-void Save(WordResultBench& b, const QString& file, const std::function<void(QDialog&)>& choose = {}) {
+void Save(WordResultSession& b, const QString& file, const std::function<void(QDialog&)>& choose = {}) {
   FileBox(b.result).setText(file);
   b.OnDialogs([&](QDialog& d) {
     if (choose) choose(d);
@@ -86,7 +86,7 @@ class ResultDialogTest : public QObject {
   void initTestCase() { InstallFonts(); }
 
   void controlsAtStart() {
-    WordResultBench b;
+    WordResultSession b;
     TfrmResult& d = b.result;
     QCOMPARE(d.objectName(), QString("frmResult"));
     QCOMPARE(d.windowTitle(), QString::fromUtf8("Résultat"));
@@ -128,7 +128,7 @@ class ResultDialogTest : public QObject {
     QFETCH(int, context);
     QFETCH(int, extracts);
     QFETCH(QString, enabling);
-    WordResultBench b;
+    WordResultSession b;
     FileBox(b.result).setText("r.txt");
     // Whatever the user chose last time gives way to the context.
     Control<RadioGroup>(b.result, "pnlExtrait").SetItemIndex(1);
@@ -146,7 +146,7 @@ class ResultDialogTest : public QObject {
   }
 
   void enablingEvaluatedOnlyAtItsMoments() {
-    WordResultBench b;
+    WordResultSession b;
     b.core.request.context = ContextText;
     QStringList states;
     b.OnDialogs([&](QDialog& d) {
@@ -176,7 +176,7 @@ class ResultDialogTest : public QObject {
   }
 
   void browseForTheFile() {
-    WordResultBench b;
+    WordResultSession b;
     const QString chosen = b.InFolder("choisi.txt");
     QStringList names;
     b.OnDialogs([&](QDialog& d) {
@@ -201,7 +201,7 @@ class ResultDialogTest : public QObject {
   }
 
   void writesTheResult() {
-    WordResultBench b;
+    WordResultSession b;
     SearchTheLetter(b);
     Save(b, b.InFolder("resultat.txt"));
     QCOMPARE(QByteArray::fromStdString(ReadFile(b.InFolder("resultat.txt"))), QByteArray(kWholeResult));
@@ -226,7 +226,7 @@ class ResultDialogTest : public QObject {
   void sectionsChosen() {
     QFETCH(QString, choice);
     QFETCH(QByteArray, bytes);
-    WordResultBench b;
+    WordResultSession b;
     SearchTheLetter(b);
     const QString file = b.InFolder("resultat.txt");
     WriteFile(file, "ancien contenu");
@@ -241,14 +241,14 @@ class ResultDialogTest : public QObject {
   }
 
   void nameTakenWithoutBlanks() {
-    WordResultBench b;
+    WordResultSession b;
     SearchTheLetter(b);
     Save(b, " \t" + b.InFolder("resultat.txt") + "  ");
     QCOMPARE(QByteArray::fromStdString(ReadFile(b.InFolder("resultat.txt"))), QByteArray(kWholeResult));
   }
 
   void appendAddsAWholeBlock() {
-    WordResultBench b;
+    WordResultSession b;
     SearchTheLetter(b);
     const QString file = b.InFolder("resultat.txt");
     Save(b, file);
@@ -263,7 +263,7 @@ class ResultDialogTest : public QObject {
   }
 
   void dialogKeepsItsChoicesBetweenSaves() {
-    WordResultBench b;
+    WordResultSession b;
     SearchTheLetter(b);
     const QString file = b.InFolder("resultat.txt");
     Save(b, file, [](QDialog& d) {
@@ -286,7 +286,7 @@ class ResultDialogTest : public QObject {
   }
 
   void cancelWritesNothing() {
-    WordResultBench b;
+    WordResultSession b;
     SearchTheLetter(b);
     const QString file = b.InFolder("resultat.txt");
     WriteFile(file, "ancien contenu");
@@ -306,7 +306,7 @@ class ResultDialogTest : public QObject {
 
   void fileThatCannotBeWrittenIsTold() {
     QFETCH(bool, append);
-    WordResultBench b;
+    WordResultSession b;
     SearchTheLetter(b);
     // A file stands where the folder should be, so even root cannot write.
     WriteFile(b.InFolder("plein.txt"), "x");
@@ -317,7 +317,7 @@ class ResultDialogTest : public QObject {
   }
 
   void nameErasedAfterShowingIsTold() {
-    WordResultBench b;
+    WordResultSession b;
     SearchTheLetter(b);
     // OK stays enabled as the name is erased: typing does not evaluate it.
     Save(b, b.InFolder("resultat.txt"), [](QDialog& d) { FileBox(d).setText(" "); });
@@ -325,7 +325,7 @@ class ResultDialogTest : public QObject {
   }
 
   void captionsFromTheLanguageWhenShown() {
-    WordResultBench b;
+    WordResultSession b;
     QVERIFY(b.process.language.ReadLanguage(
         "Varlo:eng:English\r\nfrmResult:frmResult:\"Result\":\"\"\r\n"
         "frmResult:chkApend:\"Append to the file\":\"\"\r\n"
@@ -340,7 +340,7 @@ class ResultDialogTest : public QObject {
   }
 
   void corpusExtractsLeaveNoDocumentOpen() {
-    WordResultBench b;
+    WordResultSession b;
     const std::string un = b.Document("un.txt", "Le chat dort.\n");
     b.OpenCorpus({un, b.Document("deux.txt", "Un chat.\n")});
     SearchRequest& request = b.core.request;
@@ -375,7 +375,7 @@ class ResultDialogTest : public QObject {
   }
 };
 
-}  // namespace varlo::testing
+}  // namespace varlo::test
 
-QTEST_MAIN(varlo::testing::ResultDialogTest)
+QTEST_MAIN(varlo::test::ResultDialogTest)
 #include "result_dialog_test.moc"

@@ -1,7 +1,7 @@
 // What every form test stands on: a temporary program folder, the process
 // values, scripted answers to every dialog and the desktop they make, a sink
 // that records what a core reports, and whole files read and written as
-// bytes.
+// bytes at the paths Qt gives.
 //
 // Nothing is shared between sessions: each has its own folder, removed with
 // it.
@@ -11,9 +11,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,31 +20,16 @@
 #include "app/process.h"
 #include "scripted_ui_services.h"
 #include "ui/forms/desktop.h"
+#include "support/file_bytes.h"
+#include "support/recording_sink.h"
 
-namespace varlo::testing {
+namespace varlo::test {
 
 // Keeps every warning and the last status line; lets every run go on.
-class RecordingSink final : public MessageSink {
- public:
-  void ShowWarning(std::string_view text) override { warnings.emplace_back(text); }
-  void SetStatus(std::string_view text) override { status = text; }
-  [[nodiscard]] bool ReportProgress(int, int) override { return true; }
-
-  std::vector<std::string> warnings;
-  std::string status;
-};
-
-inline void WriteFile(const QString& path, const std::string& bytes) {
-  std::ofstream out(path.toStdString(), std::ios::binary);
-  out << bytes;
-}
-
-inline std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline std::string ReadFile(const QString& path) { return ReadFile(std::filesystem::path(path.toStdString())); }
+// The whole-file helpers for the paths Qt gives.
+inline void WriteFile(const QString& path, const std::string& bytes) { WriteFileBytes(path.toStdString(), bytes); }
+inline std::string ReadFile(const QString& path) { return ReadFileBytes(path.toStdString()); }
+inline std::string ReadFile(const std::filesystem::path& path) { return ReadFileBytes(path); }
 
 struct ScriptedDesktop {
   ScriptedDesktop() { process.programFolder = folder.path().toStdString() + "/"; }
@@ -71,4 +54,4 @@ struct ScriptedDesktop {
   Desktop desktop{process, ui};
 };
 
-}  // namespace varlo::testing
+}  // namespace varlo::test

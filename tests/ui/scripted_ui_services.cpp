@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QStringList>
 
-namespace varlo::testing {
+namespace varlo::test {
 namespace {
 
 template <typename T>
@@ -53,4 +53,4 @@ QStringList ScriptedUiServices::Texts(Kind kind) const {
   return texts;
 }
 
-}  // namespace varlo::testing
+}  // namespace varlo::test

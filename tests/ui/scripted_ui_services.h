@@ -13,7 +13,7 @@
 
 #include "ui/platform/ui_services.h"
 
-namespace varlo::testing {
+namespace varlo::test {
 
 class ScriptedUiServices final : public UiServices {
  public:
@@ -43,4 +43,4 @@ class ScriptedUiServices final : public UiServices {
   std::vector<Call> calls;
 };
 
-}  // namespace varlo::testing
+}  // namespace varlo::test

@@ -124,7 +124,7 @@ struct Window {
   }
 
   Process process;
-  testing::RecordingSink sink;
+  test::RecordingSink sink;
   WindowCore core{process, sink};
   RecordingPane pane;
   TargetGrid grid{core.targets, process.language};
@@ -211,7 +211,7 @@ class TargetGridTest : public QObject {
     QFETCH(int, sortCode);
     QFETCH(QString, keys);
     Process process;
-    testing::RecordingSink sink;
+    test::RecordingSink sink;
     WindowCore core(process, sink);
     QVERIFY(LoadRules(process.rules, VARLO_FIXTURES_DIR "/grid/grid.rul"));
     TextPaneWidget text;

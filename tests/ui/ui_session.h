@@ -16,7 +16,7 @@
 #include "ui/forms/frm_main.h"
 #include "ui/forms/frm_start.h"
 
-namespace varlo::testing {
+namespace varlo::test {
 
 class UiSession : public ScriptedDesktop {
  public:
@@ -74,4 +74,4 @@ inline bool CloseAndWait(TfrmMain* window) {
   return watched.isNull();
 }
 
-}  // namespace varlo::testing
+}  // namespace varlo::test

@@ -7,14 +7,13 @@
 #include "document/metafile.h"
 #include "ui/platform/ui_fonts.h"
 #include "ui/platform/wmf_player.h"
-#include "wmf_builder.h"
+#include "support/wmf_builder.h"
 
-namespace varlo::testing {
+namespace varlo::test {
 namespace {
 
 using Words = std::vector<std::uint16_t>;
 
-constexpr std::uint16_t kSetWindowExt = 0x020C;
 constexpr std::uint16_t kCreateBrush = 0x02FC;
 constexpr std::uint16_t kCreatePen = 0x02FA;
 constexpr std::uint16_t kCreateFont = 0x02FB;
@@ -27,7 +26,6 @@ constexpr std::uint16_t kLineTo = 0x0213;
 constexpr std::uint16_t kTextOut = 0x0521;
 constexpr std::uint16_t kSaveDC = 0x001E;
 constexpr std::uint16_t kRestoreDC = 0x0127;
-constexpr std::uint16_t kStretchDib = 0x0F43;
 constexpr std::uint16_t kSetWindowOrg = 0x020B;
 
 // A brush of colour 0x00BBGGRR.
@@ -234,7 +232,7 @@ class WmfPlayerTest : public QObject {
   }
 };
 
-}  // namespace varlo::testing
+}  // namespace varlo::test
 
-QTEST_MAIN(varlo::testing::WmfPlayerTest)
+QTEST_MAIN(varlo::test::WmfPlayerTest)
 #include "wmf_player_test.moc"

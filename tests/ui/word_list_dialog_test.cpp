@@ -10,9 +10,9 @@
 #include "ui/widgets/target_table_model.h"
 #include "ui/platform/ui_fonts.h"
 #include "ui/commands/word_list_command.h"
-#include "word_result_bench.h"
+#include "word_result_session.h"
 
-namespace varlo::testing {
+namespace varlo::test {
 namespace {
 
 using Kind = ScriptedUiServices::Kind;
@@ -24,7 +24,7 @@ void CheckFilter(QWidget& dialog, int row, bool checked) {
 }
 
 // The dialog answered by `choose`, then OK; the command's answer.
-bool RunWordList(WordResultBench& b, const std::function<void(QDialog&)>& choose) {
+bool RunWordList(WordResultSession& b, const std::function<void(QDialog&)>& choose) {
   b.OnDialogs([&](QDialog& d) {
     choose(d);
     Click(d, "OKBtn");
@@ -33,7 +33,7 @@ bool RunWordList(WordResultBench& b, const std::function<void(QDialog&)>& choose
 }
 
 // One result form chosen, and "Affiche les symboles" ticked or not.
-bool RunInForm(WordResultBench& b, int form, bool symbols = false) {
+bool RunInForm(WordResultSession& b, int form, bool symbols = false) {
   return RunWordList(b, [&](QDialog& d) {
     Choose(d, "pnlResult", form);
     Box(d, "chkResSep").setChecked(symbols);
@@ -49,7 +49,7 @@ class WordListDialogTest : public QObject {
   void initTestCase() { InstallFonts(); }
 
   void controlsAtStart() {
-    WordResultBench b;
+    WordResultSession b;
     TfrmWord& d = b.wordList;
     QCOMPARE(d.objectName(), QString("frmWord"));
     QCOMPARE(d.windowTitle(), QString("Liste des mots"));
@@ -79,7 +79,7 @@ class WordListDialogTest : public QObject {
   }
 
   void symbolsBoxFollowsTheResultForm() {
-    WordResultBench b;
+    WordResultSession b;
     QList<bool> enabled;
     b.OnDialogs([&](QDialog& d) {
       enabled << Box(d, "chkResSep").isEnabled();
@@ -104,7 +104,7 @@ class WordListDialogTest : public QObject {
   }
 
   void captionsFromTheLanguageWhenShown() {
-    WordResultBench b;
+    WordResultSession b;
     QVERIFY(b.process.language.ReadLanguage(
         "Varlo:eng:English\r\nfrmWord:frmWord:\"Word list\":\"\"\r\n"
         "frmWord:pnlResult:\"Result\":\"\":\"As written\\r\\nUpper case\\r\\nModified\\r\\n\"\r\n"
@@ -152,7 +152,7 @@ class WordListDialogTest : public QObject {
     QFETCH(bool, symbols);
     QFETCH(QString, listing);
     QFETCH(QString, status);
-    WordResultBench b;
+    WordResultSession b;
     b.Open(b.Document("texte.txt", text.toStdString()));
     QVERIFY(RunInForm(b, form, symbols));
     QCOMPARE(b.Listing(), listing);
@@ -166,7 +166,7 @@ class WordListDialogTest : public QObject {
   }
 
   void runSetsTheWordListFieldsOnly() {
-    WordResultBench b;
+    WordResultSession b;
     b.Open(b.Document("texte.txt", "Le chat, le chien.\n"));
     SearchRequest& request = b.core.request;
     request.SetOrthography(OrthographyIdentical);
@@ -192,7 +192,7 @@ class WordListDialogTest : public QObject {
   }
 
   void filtersOfTheCheckedEntries() {
-    WordResultBench b;
+    WordResultSession b;
     b.Open(b.Document("texte.txt", "Le chat, le chien va parler.\n"));
     QVERIFY(RunWordList(b, [](QDialog& d) {
       Choose(d, "pnlResult", ResultUpper);
@@ -215,7 +215,7 @@ class WordListDialogTest : public QObject {
   }
 
   void sortFromTheRight() {
-    WordResultBench b;
+    WordResultSession b;
     b.Open(b.Document("texte.txt", "chat chanter parler.\n"));
     QVERIFY(RunWordList(b, [](QDialog& d) {
       Choose(d, "pnlResult", ResultUpper);
@@ -232,7 +232,7 @@ class WordListDialogTest : public QObject {
   }
 
   void cancelKeepsTargetsFiltersAndRequest() {
-    WordResultBench b;
+    WordResultSession b;
     b.Open(b.Document("texte.txt", "Le chat, le chien.\n"));
     QVERIFY(RunWordList(b, [](QDialog& d) {
       Choose(d, "pnlResult", ResultUpper);
@@ -257,7 +257,7 @@ class WordListDialogTest : public QObject {
   }
 
   void selectingAWordMarksItsOccurrences() {
-    WordResultBench b;
+    WordResultSession b;
     b.pane.resize(400, 200);
     b.pane.show();
     QVERIFY(QTest::qWaitForWindowExposed(&b.pane));
@@ -282,7 +282,7 @@ class WordListDialogTest : public QObject {
   }
 
   void corpusBoxTickedWithoutDocument() {
-    WordResultBench b;
+    WordResultSession b;
     b.OpenCorpus({b.Document("a.txt", "Le chat.\n")});
     b.Open(b.Document("texte.txt", "Le chien.\n"));
     bool ticked = true;
@@ -303,7 +303,7 @@ class WordListDialogTest : public QObject {
   }
 
   void corpusRunCountsEachDocumentUnderItsLabel() {
-    WordResultBench b;
+    WordResultSession b;
     const std::string missing = b.InFolder("absent.txt").toStdString();
     b.OpenCorpus({b.Document("b.txt", "Le chien, le chat.\n"), missing, b.Document("a.txt", "Le chat.\n")});
     b.Open(b.Document("texte.txt", "Un oiseau.\n"));
@@ -326,7 +326,7 @@ class WordListDialogTest : public QObject {
   }
 
   void corpusUsedWithoutDocumentEvenUnticked() {
-    WordResultBench b;
+    WordResultSession b;
     b.OpenCorpus({b.Document("a.txt", "Le chat.\n")});
     QVERIFY(RunWordList(b, [](QDialog& d) {
       Choose(d, "pnlResult", ResultUpper);
@@ -337,7 +337,7 @@ class WordListDialogTest : public QObject {
   }
 };
 
-}  // namespace varlo::testing
+}  // namespace varlo::test
 
-QTEST_MAIN(varlo::testing::WordListDialogTest)
+QTEST_MAIN(varlo::test::WordListDialogTest)
 #include "word_list_dialog_test.moc"

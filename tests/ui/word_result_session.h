@@ -22,7 +22,7 @@
 #include "ui/forms/window_parts.h"
 #include "ui/platform/window_sink.h"
 
-namespace varlo::testing {
+namespace varlo::test {
 
 inline const std::string kDialogRules = VARLO_FIXTURES_DIR "/dialogs/dialogs.rul";
 
@@ -55,8 +55,8 @@ class ReportTap final : public MessageSink {
   MessageSink& next_;
 };
 
-struct WordResultBench : DialogSession {
-  WordResultBench() {
+struct WordResultSession : DialogSession {
+  WordResultSession() {
     if (!LoadRules(process.rules, kDialogRules)) qFatal("cannot read %s", kDialogRules.c_str());
     // As after every load of the rules.
     wordList.FillFilters();
@@ -114,4 +114,4 @@ struct WordResultBench : DialogSession {
   TfrmResult result{desktop};
 };
 
-}  // namespace varlo::testing
+}  // namespace varlo::test

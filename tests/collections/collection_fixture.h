@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "base/language_tables.h"
-#include "app/temp_folder.h"
+#include "support/temp_folder.h"
+#include "support/file_bytes.h"
+#include "support/scoped_variable.h"
 #include "collections/collection.h"
 #include "collections/scripted_prompts.h"
 
-namespace varlo::testing_support {
+namespace varlo::test {
 
 // What differs between the two kinds, as the user sees it.
 struct KindCase {
@@ -42,13 +44,13 @@ class LevelRecorder final : public CollectionObserver {
   std::vector<CollectionMenuLevel> levels;
 };
 
-struct Bench {
-  Bench(const KindCase& kindCase, const std::filesystem::path& root)
+struct CollectionFixture {
+  CollectionFixture(const KindCase& kindCase, const std::filesystem::path& root)
       : kind(kindCase), collection(kindCase.kind, language), folder(root / kindCase.extension) {
     std::filesystem::create_directories(folder);
     collection.AddObserver(recorder);
   }
-  ~Bench() { collection.RemoveObserver(recorder); }
+  ~CollectionFixture() { collection.RemoveObserver(recorder); }
 
   [[nodiscard]] std::string File(const std::string& name) const { return (folder / name).string(); }
   // `base` with the kind's extension.
@@ -56,7 +58,7 @@ struct Bench {
 
   // A file of `entries` loaded as a freshly opened collection.
   void LoadFile(const std::string& name, const std::string& bytes) {
-    WriteBytes(folder / name, bytes);
+    WriteFileBytes(folder / name, bytes);
     ASSERT_TRUE(collection.Load(File(name)));
     recorder.levels.clear();
   }
@@ -83,13 +85,13 @@ struct Bench {
 
 // Runs `body` once for the thesaurus and once for the corpus, each with a
 // fresh bench.
-inline void ForEachKind(const std::function<void(Bench&)>& body) {
+inline void ForEachKind(const std::function<void(CollectionFixture&)>& body) {
   TempFolder root;
   for (const KindCase& kind : Kinds()) {
     SCOPED_TRACE(kind.title);
-    Bench bench(kind, root.Path());
+    CollectionFixture bench(kind, root.Path());
     body(bench);
   }
 }
 
-}  // namespace varlo::testing_support
+}  // namespace varlo::test
