@@ -4,6 +4,7 @@
 #include <fstream>
 #include <optional>
 
+#include "base/atomic_file_writer.h"
 #include "base/blank_trim.h"
 #include "base/code_page_1252.h"
 
@@ -77,11 +78,7 @@ bool ReadsBackAsWritten(std::string_view section, std::string_view key, std::str
 bool SaveLines(const fs::path& path, const std::vector<std::string>& lines) {
   std::string content;
   for (const std::string& line : lines) content += line + "\r\n";
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(content.data(), static_cast<std::streamsize>(content.size()));
-  out.close();
-  return !out.fail();
+  return ReplaceFile(path, content) == WriteStatus::Saved;
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // Genor list, the settings and label files.
 //
 // Appending writes in place at the end of the file, creating it when it is
-// missing. Replacing never touches the old file until the new one is
+// missing. So does any save to what is not a regular file (a device such as
+// /dev/null, a FIFO, a socket). A link whose target is missing, or a folder,
+// cannot be opened. Replacing never touches the old file until the new one is
 // complete: the bytes go to a temporary file beside it, which is renamed
 // over the old one by Finish. A replace that fails at any point leaves the
 // old file as it was and no temporary file behind; an append that fails
@@ -47,5 +49,8 @@ class AtomicFileWriter final : public ByteSink {
   std::filesystem::path temporary_;  // empty when appending
   std::ofstream stream_;
 };
+
+// Replaces the file at `path` with `bytes`, as Open, Write and Finish do.
+[[nodiscard]] WriteStatus ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace varlo

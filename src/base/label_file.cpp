@@ -1,6 +1,6 @@
 #include "base/label_file.h"
 
-#include <fstream>
+#include "base/atomic_file_writer.h"
 
 namespace varlo {
 namespace {
@@ -41,11 +41,7 @@ std::string LabelFileText(std::span<const LabelEntry> entries) {
 }
 
 bool WriteLabelFile(const std::filesystem::path& path, std::span<const LabelEntry> entries) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file) return false;
-  file << LabelFileText(entries);
-  file.close();
-  return !file.fail();
+  return ReplaceFile(path, LabelFileText(entries)) == WriteStatus::Saved;
 }
 
 }  // namespace varlo

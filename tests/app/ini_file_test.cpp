@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 #include "support/file_bytes.h"
 #include "support/scoped_variable.h"
@@ -117,6 +118,17 @@ TEST_F(IniFileTest, FailedWriteIsReportedAndChangesNothing) {
 
   IniFile neverLoaded;
   EXPECT_FALSE(neverLoaded.WriteString("Varlo", "Rules", "a.rul"));
+}
+
+TEST_F(IniFileTest, AWriteOnAFullDiskKeepsTheOldFile) {
+  const std::string old = "[Window]\r\nState=2\r\nLeft=10\r\nTop=20\r\n";
+  IniFile file = LoadWith(old);
+  {
+    const test::ScopedFileSizeLimit full(16);
+    EXPECT_FALSE(file.WriteString("Window", "Width", "800"));
+  }
+  EXPECT_EQ(ReadFileBytes(path), old);
+  EXPECT_EQ(folder.FileNames(), std::vector<std::string>{path.filename().string()});
 }
 
 TEST_F(IniFileTest, RefusesNamesAndValuesThatWouldNotReadBack) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,12 +22,12 @@ using test::WriteFileBytes;
 
 namespace fs = std::filesystem;
 
-class ResultFileTest : public ::testing::Test {
+class AtomicFileWriterTest : public ::testing::Test {
  protected:
   TempFolder folder_;
 };
 
-TEST_F(ResultFileTest, ReplaceWritesTheBytesAndLeavesNoTemporaryFile) {
+TEST_F(AtomicFileWriterTest, ReplaceWritesTheBytesAndLeavesNoTemporaryFile) {
   const fs::path path = folder_.Path() / "result.txt";
   WriteFileBytes(path, "old result\r\n");
   AtomicFileWriter file;
@@ -35,7 +39,7 @@ TEST_F(ResultFileTest, ReplaceWritesTheBytesAndLeavesNoTemporaryFile) {
   EXPECT_EQ(folder_.FileNames(), std::vector<std::string>{"result.txt"});
 }
 
-TEST_F(ResultFileTest, ReplaceKeepsTheOldFileUntilTheNewOneIsComplete) {
+TEST_F(AtomicFileWriterTest, ReplaceKeepsTheOldFileUntilTheNewOneIsComplete) {
   const fs::path path = folder_.Path() / "result.txt";
   WriteFileBytes(path, "old result\r\n");
   {
@@ -50,7 +54,7 @@ TEST_F(ResultFileTest, ReplaceKeepsTheOldFileUntilTheNewOneIsComplete) {
   EXPECT_EQ(folder_.FileNames(), std::vector<std::string>{"result.txt"});
 }
 
-TEST_F(ResultFileTest, AFailedRenameLeavesWhatStoodThereAndNoTemporaryFile) {
+TEST_F(AtomicFileWriterTest, AFailedRenameLeavesWhatStoodThereAndNoTemporaryFile) {
   const fs::path path = folder_.Path() / "result.txt";
   AtomicFileWriter file;
   ASSERT_EQ(file.Open(path, WriteMode::Replace), WriteStatus::Saved);
@@ -63,7 +67,7 @@ TEST_F(ResultFileTest, AFailedRenameLeavesWhatStoodThereAndNoTemporaryFile) {
   EXPECT_EQ(folder_.FileNames(), std::vector<std::string>{"result.txt"});
 }
 
-TEST_F(ResultFileTest, ReplaceAvoidsAnExistingFileOfTheTemporaryName) {
+TEST_F(AtomicFileWriterTest, ReplaceAvoidsAnExistingFileOfTheTemporaryName) {
   const fs::path path = folder_.Path() / "result.txt";
   WriteFileBytes(folder_.Path() / "result.txt.0.tmp", "someone else's");
   AtomicFileWriter file;
@@ -74,7 +78,7 @@ TEST_F(ResultFileTest, ReplaceAvoidsAnExistingFileOfTheTemporaryName) {
   EXPECT_EQ(ReadFileBytes(folder_.Path() / "result.txt.0.tmp"), "someone else's");
 }
 
-TEST_F(ResultFileTest, ReplaceThroughALinkWritesTheFileItPointsTo) {
+TEST_F(AtomicFileWriterTest, ReplaceThroughALinkWritesTheFileItPointsTo) {
   const fs::path target = folder_.Path() / "kept.txt";
   const fs::path link = folder_.Path() / "result.txt";
   WriteFileBytes(target, "old");
@@ -87,7 +91,7 @@ TEST_F(ResultFileTest, ReplaceThroughALinkWritesTheFileItPointsTo) {
   EXPECT_EQ(ReadFileBytes(target), "new");
 }
 
-TEST_F(ResultFileTest, AppendAddsInPlaceAndCreatesAMissingFile) {
+TEST_F(AtomicFileWriterTest, AppendAddsInPlaceAndCreatesAMissingFile) {
   const fs::path path = folder_.Path() / "result.txt";
   for (const char* block : {"first\r\n", "second\r\n"}) {
     AtomicFileWriter file;
@@ -99,9 +103,11 @@ TEST_F(ResultFileTest, AppendAddsInPlaceAndCreatesAMissingFile) {
   EXPECT_EQ(folder_.FileNames(), std::vector<std::string>{"result.txt"});
 }
 
-TEST_F(ResultFileTest, ANameThatCannotBeAFileIsReportedAndNothingIsWritten) {
+TEST_F(AtomicFileWriterTest, ANameThatCannotBeAFileIsReportedAndNothingIsWritten) {
   fs::create_directory(folder_.Path() / "folder");
-  for (const fs::path& path : {folder_.Path() / "missing" / "result.txt", folder_.Path() / "folder"}) {
+  fs::create_symlink(folder_.Path() / "gone.txt", folder_.Path() / "dangling");
+  for (const fs::path& path : {folder_.Path() / "missing" / "result.txt", folder_.Path() / "folder",
+                               folder_.Path() / "dangling"}) {
     for (const WriteMode mode : {WriteMode::Replace, WriteMode::Append}) {
       AtomicFileWriter file;
       EXPECT_EQ(file.Open(path, mode), WriteStatus::CannotOpen) << path;
@@ -109,8 +115,50 @@ TEST_F(ResultFileTest, ANameThatCannotBeAFileIsReportedAndNothingIsWritten) {
       EXPECT_EQ(file.Finish(), WriteStatus::CannotOpen) << path;
     }
   }
-  EXPECT_EQ(folder_.FileNames(), std::vector<std::string>{"folder"});
+  EXPECT_EQ(folder_.FileNames(), (std::vector<std::string>{"dangling", "folder"}));
   EXPECT_TRUE(fs::is_empty(folder_.Path() / "folder"));
+  EXPECT_FALSE(fs::exists(folder_.Path() / "gone.txt"));
+}
+
+// What is not a regular file is where the bytes go, directly or through a
+// link: it is written in place and stays what it was. The test holds the
+// FIFO open at both ends, so that neither side waits for the other.
+TEST_F(AtomicFileWriterTest, AFifoIsWrittenInPlaceNotReplaced) {
+  const fs::path fifo = folder_.Path() / "pipe";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_symlink(fifo, folder_.Path() / "link");
+  const int ends = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+  ASSERT_GE(ends, 0);
+  for (const fs::path& name : {fifo, folder_.Path() / "link"}) {
+    for (const WriteMode mode : {WriteMode::Replace, WriteMode::Append}) {
+      AtomicFileWriter file;
+      ASSERT_EQ(file.Open(name, mode), WriteStatus::Saved) << name;
+      file.Write("result\r\n");
+      EXPECT_EQ(file.Finish(), WriteStatus::Saved) << name;
+      char received[64] = {};
+      const ssize_t count = ::read(ends, received, sizeof received);
+      EXPECT_EQ(std::string(received, count > 0 ? static_cast<std::size_t>(count) : 0), "result\r\n") << name;
+      EXPECT_TRUE(fs::is_fifo(fifo)) << name;
+    }
+  }
+  ::close(ends);
+  EXPECT_EQ(folder_.FileNames(), (std::vector<std::string>{"link", "pipe"}));
+}
+
+TEST_F(AtomicFileWriterTest, AReplacedFileKeepsItsOwner) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+  const fs::path path = folder_.Path() / "result.txt";
+  WriteFileBytes(path, "old");
+  ASSERT_EQ(::chown(path.c_str(), 4321, 4322), 0);
+  AtomicFileWriter file;
+  ASSERT_EQ(file.Open(path, WriteMode::Replace), WriteStatus::Saved);
+  file.Write("new");
+  ASSERT_EQ(file.Finish(), WriteStatus::Saved);
+  struct stat after {};
+  ASSERT_EQ(::stat(path.c_str(), &after), 0);
+  EXPECT_EQ(after.st_uid, 4321u);
+  EXPECT_EQ(after.st_gid, 4322u);
+  EXPECT_EQ(ReadFileBytes(path), "new");
 }
 
 }  // namespace

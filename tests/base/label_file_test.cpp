@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/language_tables.h"
+#include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 #include "support/file_bytes.h"
 #include "support/scoped_variable.h"
@@ -81,6 +82,19 @@ TEST(WriteLabelFile, ReplacesTheFileAndSaysWhenItCannot) {
   EXPECT_EQ(ReadFileBytes(path), LabelFileText(entries));
   EXPECT_FALSE(WriteLabelFile(folder.Path() / "missing folder" / kLabelFileName, entries));
   EXPECT_FALSE(WriteLabelFile(folder.Path(), entries));
+}
+
+TEST(WriteLabelFile, AWriteOnAFullDiskKeepsTheOldFile) {
+  TempFolder folder;
+  const auto path = folder.Path() / kLabelFileName;
+  test::WriteFileBytes(path, "the label file of yesterday\r\n");
+  const std::vector<LabelEntry> entries{{"frmMain", "mnuExit", "&Quitter", "Quitter le programme", std::nullopt}};
+  {
+    const test::ScopedFileSizeLimit full(8);
+    EXPECT_FALSE(WriteLabelFile(path, entries));
+  }
+  EXPECT_EQ(ReadFileBytes(path), "the label file of yesterday\r\n");
+  EXPECT_EQ(folder.FileNames(), std::vector<std::string>{std::string(kLabelFileName)});
 }
 
 }  // namespace
