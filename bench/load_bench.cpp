@@ -37,6 +37,12 @@ void CountAllocation(void* p) {
 
 }  // namespace
 
+// The replacements below pair malloc with free on purpose; GCC sees only the
+// inlined free behind a delete expression and takes it for a mismatch.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
 void* operator new(std::size_t size) {
   void* p = std::malloc(size == 0 ? 1 : size);
   if (p == nullptr) throw std::bad_alloc();
