@@ -22,6 +22,7 @@
 #include "ui/commands/target_commands.h"
 #include "ui/platform/qt_text.h"
 #include "ui/forms/text_area.h"
+#include "ui/forms/translation_panes.h"
 #include "ui/widgets/text_pane_widget.h"
 #include "ui/platform/ui_services.h"
 #include "ui/platform/wmf_player.h"
@@ -63,9 +64,7 @@ bool DocumentView::OpenDocument(const std::string& path, bool warn, bool show) {
   texts.reText->setFocus();
   currentPage_ = 0;
   EnableDocumentCommands(true);
-  HideTranslations();
-  texts.lblMain->setText(FromNativePath(core_.document.name));
-  widgets_.position.btnTrad->setEnabled(HasTranslation(path));
+  widgets_.translations.DocumentOpened(path);
   PaintGlyph();
   return true;
 }
@@ -109,10 +108,7 @@ void DocumentView::CloseDocument() {
   core_.CloseDocument();
   currentPicture_ = nullptr;
   PaintGlyph();
-  HideTranslations();
-  // The strip no longer names a document that is gone.
-  widgets_.texts.lblMain->clear();
-  widgets_.position.btnTrad->setEnabled(false);
+  widgets_.translations.DocumentClosed();
   EnableDocumentCommands(false);
 }
 
@@ -131,11 +127,7 @@ void DocumentView::CaretMoved() {
     PaintGlyph();
   }
   updateEditCommands_();
-  if (core_.translations[0].loaded) {
-    const int line = document.LineOf(caret);
-    core_.translations[0].SelectLine(line);
-    if (core_.translations[1].loaded) core_.translations[1].SelectLine(line);
-  }
+  widgets_.translations.FollowMain();
 }
 
 void DocumentView::GoToMarkCommand() {
@@ -187,15 +179,6 @@ void DocumentView::UpdateSearchCommands() {
   MainToolbar& toolbar = widgets_.toolbar;
   for (QAction* action : {menus.mnuFind, menus.mnuWord}) action->setEnabled(enabled);
   for (QToolButton* button : {toolbar.btnFind, toolbar.btnWord}) button->setEnabled(enabled);
-}
-
-void DocumentView::HideTranslations() {
-  TextArea& texts = widgets_.texts;
-  texts.pnlTrad->hide();
-  texts.pnlTrad2->hide();
-  for (QToolButton* button : {widgets_.position.btnSwap, widgets_.position.btnHV, texts.btnCloseMain}) {
-    button->setEnabled(false);
-  }
 }
 
 void DocumentView::Warn(const QString& text) { desktop_.ui.Warn(&window_, text); }

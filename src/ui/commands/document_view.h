@@ -27,6 +27,7 @@ class PositionBar;
 class TargetCommands;
 class TextArea;
 class TextPaneWidget;
+class TranslationPanes;
 class WindowCore;
 class cPict;
 
@@ -36,6 +37,7 @@ struct DocumentWidgets {
   PositionBar& position;
   TextArea& texts;
   GlyphView& glyph;
+  TranslationPanes& translations;
 };
 
 class DocumentView {
@@ -72,7 +74,6 @@ class DocumentView {
   void PaintGlyph();
   // Enables what an open document allows and disables it again.
   void EnableDocumentCommands(bool open);
-  void HideTranslations();
   void Warn(const QString& text);
 
   Desktop& desktop_;

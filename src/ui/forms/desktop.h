@@ -49,6 +49,9 @@ struct Desktop {
   // The folder the open dialog starts in (the `DocumentPath` setting),
   // shared by every main window; empty for the program folder.
   std::string documentFolder;
+  // How every main window lays out its translation panes: beside the
+  // document (false, at every start) or below it.
+  bool translationsStacked = false;
 };
 
 // Tells the user that the settings file could not be written, naming it.

@@ -36,6 +36,7 @@
 #include "ui/widgets/target_splitter.h"
 #include "ui/widgets/target_table_model.h"
 #include "ui/forms/text_area.h"
+#include "ui/forms/translation_panes.h"
 #include "ui/widgets/text_pane_widget.h"
 #include "ui/commands/word_list_command.h"
 
@@ -82,8 +83,10 @@ TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent)
   core_.translations[1].view = texts_->reTrad2;
   targets_ = new TargetCommands(core_, *grdTarget_, this);
   BindTargetCommands(*targets_, menus_, *toolbar_);
+  translations_ = std::make_unique<TranslationPanes>(desktop_, core_, *texts_, *position_, *targets_);
   documents_ = std::make_unique<DocumentView>(
-      desktop_, core_, DocumentWidgets{menus_, *toolbar_, *position_, *texts_, *pbGlyph_}, *targets_, *this,
+      desktop_, core_, DocumentWidgets{menus_, *toolbar_, *position_, *texts_, *pbGlyph_, *translations_},
+      *targets_, *this,
       [this] { UpdateEditCommands(); });
   find_ = std::make_unique<FindCommand>(desktop_, Parts());
   thesaurusWatch_ = std::make_unique<CollectionMenuWatch>(core_.thesaurus, ThesaurusMenuItems(menus_));
@@ -207,6 +210,18 @@ void TfrmMain::ConnectCommands() {
   connect(position_->btnGoTo, &QToolButton::clicked, this, [documents] { documents->GoToMarkCommand(); });
   connect(menus_.mnuInfo, &QAction::triggered, this, [documents] { documents->ShowDocumentInfo(); });
   connect(position_->btnInfo, &QToolButton::clicked, this, [documents] { documents->ShowDocumentInfo(); });
+
+  TranslationPanes* translations = translations_.get();
+  connect(position_->btnTrad, &QToolButton::clicked, this, [translations] { translations->LoadTranslations(); });
+  connect(position_->btnSwap, &QToolButton::clicked, this, [translations] { translations->Exchange(); });
+  connect(position_->btnHV, &QToolButton::clicked, this, [translations] { translations->SwitchArrangement(); });
+  connect(texts_->btnCloseMain, &QToolButton::clicked, this, [translations] { translations->CloseMain(); });
+  connect(texts_->btnCloseTrad, &QToolButton::clicked, this, [translations] { translations->CloseTranslation1(); });
+  connect(texts_->btnCloseTrad2, &QToolButton::clicked, this,
+          [translations] { translations->CloseTranslation2(); });
+  connect(texts_->reTrad, &TextPaneWidget::selectionMoved, this, [translations] { translations->FollowTranslation(1); });
+  connect(texts_->reTrad2, &TextPaneWidget::selectionMoved, this,
+          [translations] { translations->FollowTranslation(2); });
 
   TextPaneWidget* reText = texts_->reText;
   connect(reText, &TextPaneWidget::selectionMoved, this, [documents] { documents->CaretMoved(); });

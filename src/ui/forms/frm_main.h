@@ -44,6 +44,7 @@ class TargetGrid;
 class TargetSplitter;
 class TextArea;
 class TextPaneWidget;
+class TranslationPanes;
 
 class TfrmMain : public QMainWindow {
   Q_OBJECT
@@ -78,6 +79,7 @@ class TfrmMain : public QMainWindow {
 
   [[nodiscard]] WindowCore& Core() { return core_; }
   [[nodiscard]] DocumentView& Documents() const { return *documents_; }
+  [[nodiscard]] TranslationPanes& Translations() const { return *translations_; }
   [[nodiscard]] const MainMenus& Menus() const { return menus_; }
   [[nodiscard]] MainToolbar& Toolbar() const { return *toolbar_; }
   [[nodiscard]] PositionBar& Positions() const { return *position_; }
@@ -119,6 +121,7 @@ class TfrmMain : public QMainWindow {
   GlyphView* pbGlyph_ = nullptr;
   QLabel* lblStatus_ = nullptr;
   TargetCommands* targets_ = nullptr;
+  std::unique_ptr<TranslationPanes> translations_;
   std::unique_ptr<DocumentView> documents_;
   std::unique_ptr<FindCommand> find_;
   // Destroyed before the core, whose thesaurus one of them watches.
