@@ -21,6 +21,7 @@
 #include "collections/collection_prompts.h"
 #include "dialog_session.h"
 #include "ui/commands/document_view.h"
+#include "ui/commands/target_commands.h"
 #include "ui/forms/main_toolbar.h"
 #include "ui/widgets/target_grid.h"
 #include "ui/widgets/target_table_model.h"
@@ -122,6 +123,37 @@ QString CorpusCommands(const TfrmMain& window) {
     states << (item->isEnabled() ? "on" : "off");
   }
   return states.join(' ');
+}
+
+// "Ouvrir dans la fenêtre" and "Ouvrir dans une autre fenêtre" of the
+// toolbar and the grid pop-up, as "on" or "off" each.
+QString OpenCommands(const TfrmMain& window) {
+  QStringList states;
+  for (const QToolButton* button : {window.Toolbar().btnOpenHere, window.Toolbar().btnOpenElsewhere}) {
+    states << (button->isEnabled() ? "on" : "off");
+  }
+  for (const QAction* item : {window.Menus().mnuGridOpenHere, window.Menus().mnuGridOpenElsewhere}) {
+    states << (item->isEnabled() ? "on" : "off");
+  }
+  return states.join(' ');
+}
+
+// A window whose grid holds the result of "ville" over the corpus of a.txt
+// (kText) and b.txt ("Une ville."): ville in a, ville in b, villes in a.
+TfrmMain* CorpusResult(SearchSession& session) {
+  const std::string first = session.Document("a.txt");
+  const std::string second = session.Document("b.txt", "Une ville.");
+  session.process.startup.corpusFile = session.Write("two.cor", first + "\r\n" + second + "\r\n").string();
+  TfrmMain* window = session.OpenWindow();
+  session.OnDialogs([](QDialog& dialog) { Search(dialog, "ville", OrthographyIdentical); });
+  window->Toolbar().btnFind->click();
+  return window;
+}
+
+// The view positions the main pane selects, as "start+length".
+QString Selected(const TfrmMain& window) {
+  const TextPaneWidget& pane = *window.Texts().reText;
+  return QString("%1+%2").arg(pane.SelectionStart()).arg(pane.SelectionLength());
 }
 
 // Closes an unchanged collection, which asks nothing.
@@ -433,6 +465,87 @@ class MainWindowSearchTest : public QObject {
     QVERIFY(CloseAndWait(second));
     QVERIFY(session.process.corpus.Load(corpus));
     QCOMPARE(SearchCommands(*first), QString("on on on on"));
+  }
+
+  void aCorpusHitOpensHereAndTheNextInAnotherWindow() {
+    SearchSession session;
+    TfrmMain* window = CorpusResult(session);
+    QCOMPARE(OpenCommands(*window), QString("off off off off"));
+    window->Grid().SetCurrentRow(1);
+    QCOMPARE(OpenCommands(*window), QString("on on on on"));
+
+    window->Toolbar().btnOpenHere->click();
+    QCOMPARE(window->Core().documentPath, (session.Root() / "a.txt").string());
+    QCOMPARE(window->Texts().lblMain->text(), QString("a"));
+    QCOMPARE(OpenCommands(*window), QString("off off off off"));
+    // Every occurrence of the document's targets is red, ville's first shown.
+    QCOMPARE(RedRuns(*window), QStringList({"3+5", "15+5", "29+5"}));
+    QCOMPARE(Selected(*window), QString("3+5"));
+    window->Menus().mnuLast->trigger();
+    QCOMPARE(Selected(*window), QString("15+5"));
+    window->Menus().mnuFirst->trigger();
+    QCOMPARE(Selected(*window), QString("3+5"));
+    QCOMPARE(RedRuns(*window), QStringList({"3+5", "15+5", "29+5"}));
+
+    window->Grid().SetCurrentRow(2);
+    QCOMPARE(OpenCommands(*window), QString("on on on on"));
+    window->Toolbar().btnOpenElsewhere->click();
+    QCOMPARE(session.desktop.mainWindows->size(), std::size_t{2});
+    TfrmMain* other = session.desktop.mainWindows->back();
+    QCOMPARE(other->pos(), window->pos() + QPoint(25, 25));
+    QVERIFY(other->isVisible());
+    QCOMPARE(other->Core().documentPath, (session.Root() / "b.txt").string());
+    QVERIFY(!other->Core().request.useCorpus);
+    QCOMPARE(other->Core().request.orthography, window->Core().request.orthography);
+    // The search over that document alone: its targets have no label.
+    QCOMPARE(Column(*other, TargetTableModel::TextColumn), QStringList({"ville"}));
+    QCOMPARE(Column(*other, TargetTableModel::DocumentColumn), QStringList({""}));
+    QCOMPARE(RedRuns(*other), QStringList({"4+5"}));
+    QVERIFY(other->Status().text().endsWith("Occurrences : 1"));
+    QCOMPARE(OpenCommands(*window), QString("on off on off"));
+    // The first window keeps its result and its document.
+    QCOMPARE(window->Grid().RowCount(), 4);
+    QCOMPARE(window->Texts().lblMain->text(), QString("a"));
+    QVERIFY(session.ui.Texts(Kind::Warning).isEmpty());
+  }
+
+  void aHitWhoseDocumentIsGoneOpensNoWindow() {
+    SearchSession session;
+    TfrmMain* window = CorpusResult(session);
+    window->Grid().SetCurrentRow(2);
+    std::filesystem::remove(session.Root() / "b.txt");
+    window->Toolbar().btnOpenElsewhere->click();
+    QCOMPARE(session.desktop.mainWindows->size(), std::size_t{1});
+    QVERIFY(session.ui.Texts(Kind::Warning).isEmpty());
+
+    // Here the missing document is told.
+    window->Toolbar().btnOpenHere->click();
+    QCOMPARE(session.ui.Texts(Kind::Warning),
+             QStringList({"Fichier non trouvé :\n" + QString::fromStdString((session.Root() / "b.txt").string())}));
+    QVERIFY(!window->Core().HasDocument());
+  }
+
+  void aWordListHitInAnotherWindowRepeatsTheWordList() {
+    SearchSession session;
+    const std::string first = session.Document("a.txt");
+    const std::string second = session.Document("b.txt", "Une ville.");
+    session.process.startup.corpusFile = session.Write("two.cor", first + "\r\n" + second + "\r\n").string();
+    TfrmMain* window = session.OpenWindow();
+    session.OnDialogs([](QDialog& dialog) {
+      Choose(dialog, "pnlResult", ResultIdentical);
+      Click(dialog, "OKBtn");
+    });
+    window->Menus().mnuWord->trigger();
+    const QStringList words = Column(*window, TargetTableModel::TextColumn);
+    const int une = static_cast<int>(words.indexOf("Une"));
+    QVERIFY(une >= 0);
+    window->Grid().SetCurrentRow(une + 1);
+    window->Menus().mnuGridOpenElsewhere->trigger();
+    TfrmMain* other = session.desktop.mainWindows->back();
+    QVERIFY(other != window);
+    QVERIFY(other->Targets().WordListMode());
+    QCOMPARE(Column(*other, TargetTableModel::TextColumn), QStringList({"Une", "ville"}));
+    QVERIFY(RedRuns(*other).isEmpty());
   }
 
   void collectionsNamedAtStart_data() {

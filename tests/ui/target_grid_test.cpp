@@ -727,14 +727,15 @@ class TargetGridTest : public QObject {
     toolbar.btnDown->click();
     QCOMPARE(w.commands.CurrentTarget()->key, std::string("THERE"));
     QVERIFY(w.commands.States().openHere && w.commands.States().openElsewhere);
-    for (QAction* open : {menus.mnuGridOpenHere, menus.mnuGridOpenElsewhere}) QVERIFY(!open->isEnabled());
-    QVERIFY(!toolbar.btnOpenHere->isEnabled() && !toolbar.btnOpenElsewhere->isEnabled());
+    for (QAction* open : {menus.mnuGridOpenHere, menus.mnuGridOpenElsewhere}) QVERIFY(open->isEnabled());
+    QVERIFY(toolbar.btnOpenHere->isEnabled() && toolbar.btnOpenElsewhere->isEnabled());
     QVERIFY(!menus.mnuFirst->isEnabled() && !menus.mnuNext->isEnabled());
     QVERIFY(menus.mnuUp->isEnabled() && !menus.mnuDown->isEnabled());
 
     menus.mnuSortText->trigger();
     QCOMPARE(w.commands.SortCode(), int(SortKeyDown));
     QVERIFY(!menus.mnuUp->isEnabled());
+    QVERIFY(!menus.mnuGridOpenHere->isEnabled() && !toolbar.btnOpenElsewhere->isEnabled());
     menus.mnuGridSelectAll->trigger();
     QCOMPARE(w.grid.SelectedRows().bottom, 2);
     menus.mnuCut->setEnabled(true);

@@ -44,6 +44,9 @@ void BindTargetCommands(TargetCommands& commands, const MainMenus& m, MainToolba
       {{m.mnuPrevious}, toolbar.btnPrevious, &S::previous, [c] { c->StepOccurrence(OccurrenceStep::Previous); }},
       {{m.mnuNext}, toolbar.btnNext, &S::next, [c] { c->StepOccurrence(OccurrenceStep::Next); }},
       {{m.mnuLast}, toolbar.btnLast, &S::last, [c] { c->StepOccurrence(OccurrenceStep::Last); }},
+      // Opening a target's document is the window's: it runs them itself.
+      {{m.mnuGridOpenHere}, toolbar.btnOpenHere, &S::openHere, nullptr},
+      {{m.mnuGridOpenElsewhere}, toolbar.btnOpenElsewhere, &S::openElsewhere, nullptr},
   };
   for (const Binding& binding : bindings) {
     Enable(binding, commands.States());

@@ -265,6 +265,18 @@ void TargetCommands::TargetAtCaret() {
   }
 }
 
+void TargetCommands::TargetOpenedHere() {
+  if (!wordListMode_) HighlightTargets();
+  StepOccurrence(OccurrenceStep::Show);
+  states_.openHere = states_.openElsewhere = false;
+  Publish();
+}
+
+void TargetCommands::TargetOpenedElsewhere() {
+  states_.openElsewhere = false;
+  Publish();
+}
+
 void TargetCommands::Publish() {
   if (states_ == published_) return;
   published_ = states_;

@@ -98,6 +98,12 @@ class TargetCommands final : public QObject {
   void SelectContext();
 
   void HighlightTargets();
+  // The current target's document has just been opened here: outside a
+  // word list every occurrence in it red, the current one shown, and
+  // nothing left to open.
+  void TargetOpenedHere();
+  // The current target's document has been opened in another window.
+  void TargetOpenedElsewhere();
   // The selected rows as "count<TAB>key" lines, with no line feed after the
   // last, on the clipboard; the clipboard is emptied first either way.
   void CopySelectedTargets();

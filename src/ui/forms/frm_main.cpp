@@ -25,6 +25,7 @@
 #include "ui/commands/label_file_command.h"
 #include "ui/platform/language_controls.h"
 #include "ui/forms/main_toolbar.h"
+#include "ui/forms/open_target.h"
 #include "ui/forms/position_bar.h"
 #include "ui/platform/qt_text.h"
 #include "ui/commands/rules_command.h"
@@ -195,6 +196,12 @@ void TfrmMain::ConnectCommands() {
   const auto saveResult = [this] { SaveTargetsCommand(*desktop_.result, Parts()); };
   connect(menus_.mnuSaveTarget, &QAction::triggered, this, saveResult);
   connect(toolbar_->btnSaveTarget, &QToolButton::clicked, this, saveResult);
+  const auto openHere = [this] { OpenTargetHere(*this); };
+  connect(menus_.mnuGridOpenHere, &QAction::triggered, this, openHere);
+  connect(toolbar_->btnOpenHere, &QToolButton::clicked, this, openHere);
+  const auto openElsewhere = [this] { (void)OpenTargetElsewhere(desktop_, *this); };
+  connect(menus_.mnuGridOpenElsewhere, &QAction::triggered, this, openElsewhere);
+  connect(toolbar_->btnOpenElsewhere, &QToolButton::clicked, this, openElsewhere);
   connect(menus_.mnuRules, &QAction::triggered, this, [this] { RulesCommand(desktop_, this); });
   connect(menus_.mnuAbout, &QAction::triggered, this, &TfrmMain::ShowAbout);
   connect(menus_.mnuHelp, &QAction::triggered, this, &TfrmMain::ShowHelp);
