@@ -18,7 +18,7 @@
 #include "ui/widgets/text_pane_widget.h"
 #include "ui_session.h"
 
-namespace varlo::testing {
+namespace varlo::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -299,7 +299,7 @@ class TranslationPanesTest : public QObject {
   }
 };
 
-}  // namespace varlo::testing
+}  // namespace varlo::test
 
-QTEST_MAIN(varlo::testing::TranslationPanesTest)
+QTEST_MAIN(varlo::test::TranslationPanesTest)
 #include "translation_panes_test.moc"
