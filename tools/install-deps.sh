@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
+  qt6-translations-l10n
   xvfb xauth fonts-liberation
   ripgrep bc python3
 )

@@ -11,6 +11,7 @@
 #include "orthography/rules_file.h"
 #include "ui/forms/desktop.h"
 #include "ui/forms/frm_main.h"
+#include "ui/platform/qt_translation.h"
 #include "ui/forms/frm_start.h"
 #include "ui/platform/qt_text.h"
 #include "ui/commands/start_filters.h"
@@ -41,6 +42,7 @@ void SetUpFirstWindow(Desktop& desktop, TfrmMain& window) {
   const std::string language =
       StartLanguagePath(program.language, NativeStartPath(startup.languageFile), process.programFolder);
   if (!language.empty()) (void)process.language.LoadLanguage(language, core.sink);
+  UseQtTranslation(process.language.LanguageCode());
   window.ApplyWindowLanguage();
   startup.rulesFile.clear();
   startup.languageFile.clear();

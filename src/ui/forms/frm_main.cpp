@@ -24,6 +24,7 @@
 #include "ui/platform/icons.h"
 #include "ui/commands/label_file_command.h"
 #include "ui/platform/language_controls.h"
+#include "ui/forms/language_command.h"
 #include "ui/forms/main_toolbar.h"
 #include "ui/forms/open_target.h"
 #include "ui/forms/position_bar.h"
@@ -202,6 +203,7 @@ void TfrmMain::ConnectCommands() {
   const auto openElsewhere = [this] { (void)OpenTargetElsewhere(desktop_, *this); };
   connect(menus_.mnuGridOpenElsewhere, &QAction::triggered, this, openElsewhere);
   connect(toolbar_->btnOpenElsewhere, &QToolButton::clicked, this, openElsewhere);
+  connect(menus_.mnuLanguage, &QAction::triggered, this, [this] { LanguageCommand(desktop_, *this); });
   connect(menus_.mnuRules, &QAction::triggered, this, [this] { RulesCommand(desktop_, this); });
   connect(menus_.mnuAbout, &QAction::triggered, this, &TfrmMain::ShowAbout);
   connect(menus_.mnuHelp, &QAction::triggered, this, &TfrmMain::ShowHelp);

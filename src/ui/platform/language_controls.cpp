@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QStringList>
 
 #include "base/language_tables.h"
@@ -20,13 +21,17 @@ bool IsNamed(const QObject& object) {
   return !name.isEmpty() && !name.startsWith("qt_");
 }
 
-// The named widgets directly inside `control`, in order; menus are not controls.
+// The named widgets directly inside `control`, in order; menus and the menu
+// bar are not controls.
 QList<QWidget*> NamedChildren(const QWidget& control) {
   QList<QWidget*> children;
   if (qobject_cast<const RadioGroup*>(&control) != nullptr) return children;
   for (QObject* child : control.children()) {
     auto* widget = qobject_cast<QWidget*>(child);
-    if (widget != nullptr && IsNamed(*widget) && qobject_cast<QMenu*>(widget) == nullptr) children << widget;
+    if (widget != nullptr && IsNamed(*widget) && qobject_cast<QMenu*>(widget) == nullptr &&
+        qobject_cast<QMenuBar*>(widget) == nullptr) {
+      children << widget;
+    }
   }
   return children;
 }
