@@ -75,6 +75,7 @@ VariantStep WindowCore::VariantsWithoutReview() {
     const GenerationOutcome outcome =
         GenerateVariants(search.strings, process.genorRules, search.generationLevel,
                          search.saveGenerations, process.programFolder);
+    search.variantsCut = outcome.boundReached;
     if (outcome.genorListFailed) {
       sink.ShowWarning(
           CannotWriteFileText(process.language, GenorListPath(process.programFolder).string()));

@@ -126,8 +126,9 @@ VariantStep Variants(WindowCore& window, const SearchOptions& o) {
     if (!log.Open(o.generationsFile)) {
       window.sink.ShowWarning(CannotWriteFileText(window.process.language, o.generationsFile));
     }
-    (void)GenerateVariants(request.strings, window.process.genorRules, request.generationLevel,
-                           log.IsOpen() ? &log : nullptr);
+    request.variantsCut = GenerateVariants(request.strings, window.process.genorRules, request.generationLevel,
+                                           log.IsOpen() ? &log : nullptr)
+                              .boundReached;
     if (log.IsOpen() && !log.Close()) {
       window.sink.ShowWarning(CannotWriteFileText(window.process.language, o.generationsFile));
     }

@@ -8,6 +8,11 @@
 
 namespace varlo {
 
+std::string VariantBoundText(const LanguageTables& language) {
+  return language.TranslateText("Variantes coup\xE9" "es \xE0 ") + std::to_string(kGenorClosureBound) +
+         language.TranslateText(" mots par cha\xEEne");
+}
+
 GenerationOutcome GenerateVariants(cArrowList& strings, const GenorRules& rules, int level,
                                    GenorLog* log) {
   GenerationOutcome outcome;

@@ -12,6 +12,9 @@
 #include <cstddef>
 #include <filesystem>
 
+#include <string>
+
+#include "base/language_tables.h"
 #include "orthography/genor_log.h"
 #include "orthography/genor_rules.h"
 #include "search/search_string.h"
@@ -34,5 +37,9 @@ struct GenerationOutcome {
 [[nodiscard]] GenerationOutcome GenerateVariants(cArrowList& strings, const GenorRules& rules,
                                                  int level, bool save,
                                                  const std::filesystem::path& programFolder);
+
+// Says that a closure left words out at its bound, in the interface
+// language: "Variantes coupées à 4096 mots par chaîne".
+[[nodiscard]] std::string VariantBoundText(const LanguageTables& language);
 
 }  // namespace varlo

@@ -57,6 +57,9 @@ struct SearchRequest {
   bool rightSort = false;
   cFilterList filters;
   std::string filterNames;
+  // The variants of the last search were cut at their bound: a result of
+  // the run, said in its status line, not an option.
+  bool variantsCut = false;
 
   // Sets `orthography` and recomputes the derived flags.
   void SetOrthography(int value);

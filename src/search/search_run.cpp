@@ -4,6 +4,7 @@
 
 #include "orthography/compared_forms.h"
 #include "search/document_scan.h"
+#include "search/genor_generation.h"
 #include "search/target_order.h"
 
 namespace varlo {
@@ -26,6 +27,7 @@ void RemoveGeneratedStrings(cArrowList& strings) {
 bool BeginSearch(SearchRequest& request, const RuleTables& tables, const VariantStep& variants,
                  cTargetList& targets) {
   PrepareStrings(request, tables);
+  request.variantsCut = false;
   if (request.generate && variants && !variants(request)) {
     RemoveGeneratedStrings(request.strings);
     return false;
@@ -60,6 +62,7 @@ std::string SearchStatusLine(const SearchRequest& request, const cTargetList& ta
   line += std::to_string(targets.size());
   line += language.TranslateText("  Occurrences : ");
   line += std::to_string(targets.TotalOccurrences());
+  if (request.variantsCut) line += "  " + VariantBoundText(language);
   return line;
 }
 

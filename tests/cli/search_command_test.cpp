@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "cli_run.h"
 
 namespace varlo::test {
@@ -105,6 +107,15 @@ TEST(SearchCommand, TranslatesHeadingsAndStatusLineWithALanguageFile) {
             "FILTER: without\r\nSTRINGS: 1 or more, ORDER: no\r\nRESULTS :Modified, SYMBOLS :no\r\n\r\n"
             "ville, POSITION :Indiff\xE9rente, EXCLUDE :no\r\n\r\n");
   EXPECT_EQ(run.err, "\"VILLE\" (Context: Sentence)  Words: 1  Occurrences: 1\n");
+}
+
+TEST(SearchCommand, SaysWhenTheGeneratedVariantsWereCut) {
+  CliFolder folder;
+  std::ofstream(folder.path() / "growing.rul", std::ios::binary) << "[Genor]\r\n1,A,AA,1\r\n";
+  const CliRun run = folder.Run("search --rules growing.rul --ortho generated -s a --no-list letter.txt");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.err.find("  Variantes coup\xC3\xA9" "es \xC3\xA0 4096 mots par cha\xC3\xAEne\n"), std::string::npos)
+      << run.err;
 }
 
 TEST(SearchCommand, RefusesALanguageFileThatCannotBeUsed) {

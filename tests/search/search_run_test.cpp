@@ -147,6 +147,24 @@ TEST(SearchRun, StatusLine) {
             "\"CHAT + !CHIEN\" (Context: Paragraph, in order)  Words: 1  Occurrences: 3");
 }
 
+TEST(SearchRun, StatusLineSaysWhenTheVariantsWereCut) {
+  const GenorRules growing{.rules = {{1, "A", "AA", "1"}}};
+  SearchRequest request = MakeRequest({{"a"}}, Options());
+  request.SetOrthography(OrthographyGenerated);
+  const VariantStep variants = [&growing](SearchRequest& search) {
+    search.variantsCut = GenerateVariants(search.strings, growing, 1, nullptr).boundReached;
+    return true;
+  };
+  cTargetList targets;
+  ASSERT_TRUE(BeginSearch(request, TestRules(), variants, targets));
+  LanguageTables language;
+  EXPECT_TRUE(SearchStatusLine(request, targets, language)
+                  .ends_with("  Occurrences : 0  Variantes coup\xE9" "es \xE0 4096 mots par cha\xEEne"));
+  // The next search starts without the mark of the last.
+  ASSERT_TRUE(BeginSearch(request, TestRules(), VariantStep(), targets));
+  EXPECT_TRUE(SearchStatusLine(request, targets, language).ends_with("  Occurrences : 0"));
+}
+
 TEST(SearchRun, FinishSortsByKeyOrFromTheRight) {
   const RuleTables tables = TestRules();
   for (const bool right : {false, true}) {

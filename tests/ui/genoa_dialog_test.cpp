@@ -379,15 +379,18 @@ class GenoaDialogTest : public QObject {
 
     QStringList reviewed;
     QStringList kinds;
+    bool boundShown = true;
     s.OnDialogs([&](QDialog& d) {
       reviewed = Lines(d);
       kinds = ShownKinds(d);
+      boundShown = Control<QLabel>(d, "lblBound").isVisible();
       Click(d, "CancelBtn");
     });
     SearchOutcome outcome = s.window.Search(s.genoa.ReviewStep(s.window), {});
     QVERIFY(outcome.cancelled);
     QCOMPARE(reviewed, QStringList({"FOTO", "PHOTO"}));
     QCOMPARE(kinds, QStringList({"generated", "user"}));
+    QVERIFY(!boundShown);
     QCOMPARE(Texts(s.window.request.strings), QStringList{"photo"});
     QVERIFY(s.window.targets.empty());
 
@@ -399,6 +402,29 @@ class GenoaDialogTest : public QObject {
     // The Find dialog still shows the string it was given.
     s.OnDialogs([](QDialog& d) { QCOMPARE(Lines(d).size(), 0); });
     (void)s.find.FindFromDialog(s.window);
+  }
+
+  void variantsCutAtTheirBoundAreSaidAboveTheListAndInTheStatusLine() {
+    DialogSession s;
+    s.process.genorRules.rules = {{1, "A", "AA", "1"}};
+    s.process.genorRules.maxGenorLevel = 1;
+    WriteFile(s.InFolder("doc.txt"), "a\r\n");
+    QVERIFY(s.window.OpenDocument(s.InFolder("doc.txt").toStdString(), false, false));
+    AppendString(s.window.request.strings, "a");
+    s.window.request.SetOrthography(OrthographyGenerated);
+    s.window.request.generationLevel = 1;
+    QString line;
+    bool shown = false;
+    s.OnDialogs([&](QDialog& d) {
+      const auto& bound = Control<QLabel>(d, "lblBound");
+      shown = bound.isVisible();
+      line = bound.text();
+      Click(d, "OKBtn");
+    });
+    QVERIFY(!s.window.Search(s.genoa.ReviewStep(s.window), {}).cancelled);
+    QVERIFY(shown);
+    QCOMPARE(line, QString::fromUtf8("Variantes coupées à 4096 mots par chaîne"));
+    QVERIFY(s.sink.status.ends_with("  Variantes coup\xE9" "es \xE0 4096 mots par cha\xEEne"));
   }
 };
 

@@ -12,6 +12,7 @@
 #include "app/window_core.h"
 #include "collections/collection_file.h"
 #include "collections/collection_messages.h"
+#include "search/genor_generation.h"
 #include "ui/forms/desktop.h"
 #include "ui/widgets/dialog_controls.h"
 #include "ui/forms/frm_add_str.h"
@@ -31,6 +32,7 @@ TfrmGenoa::TfrmGenoa(Desktop& desktop, TfrmAddStr& addString, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
       desktop_(desktop),
       addString_(addString),
+      boundLine_(new QLabel(this)),
       lstWord_(new QListWidget(this)),
       btnAdd_(DialogButton("btnAdd", "&Ajouter", this)),
       btnDel_(DialogButton("btnDel", "&Supprimer", this)),
@@ -46,6 +48,9 @@ TfrmGenoa::TfrmGenoa(Desktop& desktop, TfrmAddStr& addString, QWidget* parent)
   setModal(true);
   setFixedSize(285, 383);
 
+  boundLine_->setObjectName("lblBound");
+  boundLine_->setWordWrap(true);
+  boundLine_->hide();
   lstWord_->setObjectName("lstWord");
   lstWord_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   lstWord_->setItemDelegate(new VariantEntryDelegate(lstWord_));
@@ -62,24 +67,27 @@ TfrmGenoa::TfrmGenoa(Desktop& desktop, TfrmAddStr& addString, QWidget* parent)
   connect(CancelBtn_, &QPushButton::clicked, this, &QDialog::reject);
 
   auto* layout = new QGridLayout(this);
-  layout->addWidget(lstWord_, 0, 0, 9, 1);
-  layout->addWidget(btnAdd_, 0, 1);
-  layout->addWidget(btnDel_, 1, 1);
-  layout->addWidget(btnSort_, 2, 1);
-  layout->addWidget(lblOccurrences_, 3, 1);
-  layout->addWidget(lblCount_, 4, 1);
-  layout->addWidget(btnSave_, 5, 1);
-  layout->addWidget(btnAppend_, 6, 1);
-  layout->setRowStretch(7, 1);
+  layout->addWidget(boundLine_, 0, 0, 1, 2);
+  layout->addWidget(lstWord_, 1, 0, 9, 1);
+  layout->addWidget(btnAdd_, 1, 1);
+  layout->addWidget(btnDel_, 2, 1);
+  layout->addWidget(btnSort_, 3, 1);
+  layout->addWidget(lblOccurrences_, 4, 1);
+  layout->addWidget(lblCount_, 5, 1);
+  layout->addWidget(btnSave_, 6, 1);
+  layout->addWidget(btnAppend_, 7, 1);
+  layout->setRowStretch(8, 1);
   auto* closing = new QVBoxLayout;
   closing->addWidget(OKBtn_);
   closing->addWidget(CancelBtn_);
-  layout->addLayout(closing, 8, 1);
+  layout->addLayout(closing, 9, 1);
   layout->setColumnStretch(0, 1);
 }
 
-bool TfrmGenoa::Review(cArrowList& strings) {
+bool TfrmGenoa::Review(cArrowList& strings, bool variantsCut) {
   ApplyLanguage(desktop_.process.language, "frmGenoa", *this);
+  boundLine_->setText(ToQString(VariantBoundText(desktop_.process.language)));
+  boundLine_->setVisible(variantsCut);
   strings_ = &strings;
   descending_ = false;
   SortStrings();
@@ -97,7 +105,7 @@ bool TfrmGenoa::Review(cArrowList& strings) {
 VariantStep TfrmGenoa::ReviewStep(WindowCore& window) {
   return [this, &window](SearchRequest& request) {
     (void)window.VariantsWithoutReview()(request);
-    return Review(request.strings);
+    return Review(request.strings, request.variantsCut);
   };
 }
 

@@ -33,8 +33,10 @@ class TfrmGenoa : public QDialog {
   TfrmGenoa(Desktop& desktop, TfrmAddStr& addString, QWidget* parent = nullptr);
 
   // Shows the dialog modally over `strings`, its captions in the interface
-  // language. True when it closes with OK and the search is to run.
-  [[nodiscard]] bool Review(cArrowList& strings);
+  // language, with a line above the list when `variantsCut` says that the
+  // generation stopped at its bound. True when it closes with OK and the
+  // search is to run.
+  [[nodiscard]] bool Review(cArrowList& strings, bool variantsCut = false);
 
   // The variant step of a search started from the Find dialog: the
   // variants are generated as in a run without dialogs, then reviewed here.
@@ -53,6 +55,7 @@ class TfrmGenoa : public QDialog {
   cArrowList* strings_ = nullptr;  // while a review runs
   bool descending_ = false;
 
+  QLabel* boundLine_;
   QListWidget* lstWord_;
   QPushButton* btnAdd_;
   QPushButton* btnDel_;
