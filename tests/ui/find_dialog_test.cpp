@@ -328,7 +328,9 @@ class FindDialogTest : public QObject {
     Choose(f, "pnlPlace", WholeWord);
     Click(f, "chkExclude");
     Type(f, "c");
+    Control<QPushButton>(f, "btnErase").setFocus();
     Click(f, "btnErase");
+    QCOMPARE(f.focusWidget(), &Control<QLineEdit>(f, "edWord"));
     QCOMPARE(List(f).count(), 0);
     QVERIFY(Control<QLineEdit>(f, "edWord").text().isEmpty());
     QCOMPARE(Control<RadioGroup>(f, "pnlPlace").ItemIndex(), 0);

@@ -293,6 +293,34 @@ class MenuCommandsTest : public QObject {
     QCOMPARE(Control<QListWidget>(editor, "lstWord").count(), 0);
   }
 
+  void thesaurusEditorTakesWhatIsTypedWithEnter() {
+    UiSession session;
+    (void)session.OpenWindow();
+    bool focused = false;
+    QStringList afterEnter;
+    bool openAfterEnter = false;
+    session.OnDialogs([&](QDialog& dialog) {
+      auto& edWord = Control<QLineEdit>(dialog, "edWord");
+      focused = dialog.focusWidget() == &edWord;
+      QTest::keyClicks(&edWord, "orge");
+      QTest::keyClick(&edWord, Qt::Key_Return);
+      afterEnter = Lines(dialog);
+      openAfterEnter = dialog.result() == QDialog::Rejected;
+      // Typed again, it cannot be added, and Enter still keeps the dialog.
+      QTest::keyClick(&edWord, Qt::Key_Return);
+      openAfterEnter = openAfterEnter && dialog.result() == QDialog::Rejected;
+      // With the box empty, Enter is the default button's again.
+      edWord.clear();
+      QTest::keyClick(&edWord, Qt::Key_Return);
+    });
+    const EditorOutcome outcome = session.desktop.thesaurus->Edit(SortedEntryList({"vin"}));
+    QVERIFY(focused);
+    QCOMPARE(afterEnter, QStringList({"orge", "vin"}));
+    QVERIFY(openAfterEnter);
+    QVERIFY(outcome.result == EditorResult::Ok);
+    QCOMPARE(outcome.list.Entries(), std::vector<std::string>({"orge", "vin"}));
+  }
+
   void corpusEditorAddsDocumentsOnce() {
     UiSession session;
     (void)session.OpenWindow();

@@ -295,6 +295,8 @@ void TfrmFind::EraseLines() {
   chkExclude_->setChecked(false);
   if (window_ != nullptr) window_->request.strings.clear();
   UpdateStringButtons();
+  // The next string typed goes to the edit box, as after "&Ajouter".
+  edWord_->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmFind::FillFromThesaurus() {

@@ -1,6 +1,7 @@
 #include "ui/forms/frm_thesaurus.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -21,6 +22,7 @@ TfrmThesaurus::TfrmThesaurus(const LanguageTables& language, UiServices& ui, QWi
   edWord_->setObjectName("edWord");
   btnAdd_->setEnabled(false);
   btnRepl_->setEnabled(false);
+  edWord_->installEventFilter(this);
   connect(edWord_, &QLineEdit::textChanged, this, &TfrmThesaurus::TextChanged);
   connect(btnAdd_, &QPushButton::clicked, this, &TfrmThesaurus::Add);
   connect(btnRepl_, &QPushButton::clicked, this, &TfrmThesaurus::Replace);
@@ -36,6 +38,23 @@ TfrmThesaurus::TfrmThesaurus(const LanguageTables& language, UiServices& ui, QWi
   layout->setRowStretch(6, 1);
   resize(420, 320);
   ListControlsInOrder({edWord_, lstWord_, btnAdd_, btnRepl_, btnDel_, btnSave_, OKBtn_, CancelBtn_});
+}
+
+void TfrmThesaurus::showEvent(QShowEvent* event) {
+  EntryListDialog::showEvent(event);
+  edWord_->setFocus(Qt::OtherFocusReason);
+}
+
+bool TfrmThesaurus::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == edWord_ && event->type() == QEvent::KeyPress && !edWord_->text().isEmpty()) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      // What is typed is never lost to the dialog's default button.
+      if (btnAdd_->isEnabled()) Add();
+      return true;
+    }
+  }
+  return EntryListDialog::eventFilter(watched, event);
 }
 
 std::string TfrmThesaurus::Typed() const { return ToCp1252(edWord_->text()); }

@@ -7,7 +7,9 @@
 // "&Ajouter" is enabled when the trimmed text is not empty and no entry is
 // exactly equal to it; "&Remplacer" when, in addition, there is a current
 // entry. Touching the list puts the current entry, trimmed, in the edit box
-// and disables both. The edit box keeps its text between showings.
+// and disables both. The edit box keeps its text between showings and has
+// the focus when the dialog opens; Enter in it adds what it holds, as
+// "&Ajouter" does, and closes the dialog only when it is empty.
 #pragma once
 
 #include "ui/forms/entry_list_dialog.h"
@@ -24,6 +26,10 @@ class TfrmThesaurus final : public EntryListDialog {
 
   // Shows the dialog over `list`, sorted and with its changed mark clear.
   [[nodiscard]] EditorOutcome Edit(SortedEntryList list) { return Run(std::move(list)); }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void ListTouched() override;
