@@ -115,6 +115,11 @@ class InfoWindowTest : public QObject {
     QVERIFY(!info.LoadFile(session.InFolder("missing.rtf")));
     QVERIFY(!info.LoadFile(session.folder.path()));
     QCOMPARE(info.Text().toPlainText(), QString("{\\b not rtf}\nline 2"));
+
+    // The text is shown, not edited.
+    QVERIFY(info.Text().isReadOnly());
+    QTest::keyClick(&info.Text(), Qt::Key_Return);
+    QCOMPARE(info.Text().toPlainText(), QString("{\\b not rtf}\nline 2"));
   }
 
   void bundledInformationFile() {

@@ -145,7 +145,7 @@ class ResultDialogTest : public QObject {
     QCOMPARE(enabled, enabling);
   }
 
-  void enablingEvaluatedOnlyAtItsMoments() {
+  void enablingEvaluatedAtItsMomentsAndAsTheNameIsEdited() {
     WordResultSession b;
     b.core.request.context = ContextText;
     QStringList states;
@@ -153,26 +153,26 @@ class ResultDialogTest : public QObject {
       states << Enabling(d);  // shown with no name
       FileBox(d).setText("r.txt");
       Box(d, "chkTarget").setChecked(false);
-      states << Enabling(d);  // typing and "Liste" change nothing
+      states << Enabling(d);  // the name evaluates all three; "Liste" nothing
       Choose(d, "pnlExtrait", 1);
-      states << Enabling(d);  // the extract kind evaluates all three
+      states << Enabling(d);  // so does the extract kind
       FileBox(d).setText("  \t");
       Box(d, "chkTarget").setChecked(true);
       states << Enabling(d);
       b.ui.files.push_back(std::nullopt);
       Click(d, "btnFile");
-      states << Enabling(d);  // so does "...", even cancelled
+      states << Enabling(d);  // and "...", even cancelled
       Click(d, "CancelBtn");
     });
     SaveTargetsCommand(b.result, b.parts);
-    QCOMPARE(states, QStringList({"-+-", "-+-", "+-+", "+-+", "-++"}));
+    QCOMPARE(states, QStringList({"-+-", "++-", "+-+", "--+", "-++"}));
 
     // Shown again: evaluated from what the dialog kept.
     FileBox(b.result).setText("r.txt");
     Box(b.result, "chkTarget").setChecked(false);
     states.clear();
     SaveTargetsCommand(b.result, b.parts);
-    QCOMPARE(states, QStringList({"+--", "+--", "+-+", "+-+", "-++"}));
+    QCOMPARE(states, QStringList({"+--", "+--", "+-+", "--+", "-++"}));
   }
 
   void browseForTheFile() {
@@ -316,12 +316,17 @@ class ResultDialogTest : public QObject {
     QCOMPARE(ReadFile(b.InFolder("plein.txt")), std::string("x"));
   }
 
-  void nameErasedAfterShowingIsTold() {
+  void nameErasedAfterShowingDisablesOk() {
     WordResultSession b;
     SearchTheLetter(b);
-    // OK stays enabled as the name is erased: typing does not evaluate it.
-    Save(b, b.InFolder("resultat.txt"), [](QDialog& d) { FileBox(d).setText(" "); });
-    QCOMPARE(b.ui.Texts(Kind::Warning), QStringList({QString::fromUtf8("Impossible d'écrire le fichier :\n")}));
+    bool okEnabled = true;
+    Save(b, b.InFolder("resultat.txt"), [&okEnabled](QDialog& d) {
+      FileBox(d).setText(" ");
+      okEnabled = Control(d, "OKBtn").isEnabled();
+    });
+    QVERIFY(!okEnabled);
+    QVERIFY(b.ui.Texts(Kind::Warning).isEmpty());
+    QVERIFY(!QFile::exists(b.InFolder("resultat.txt")));
   }
 
   void captionsFromTheLanguageWhenShown() {

@@ -30,6 +30,8 @@ TfrmInfo::TfrmInfo(const LanguageTables& language, QWidget* parent)
   reInfo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   reInfo_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   reInfo_->setAcceptRichText(false);
+  // The file is shown, not edited: Enter must not put blank lines in it.
+  reInfo_->setReadOnly(true);
   btnOK_->setObjectName("btnOK");
   btnOK_->setDefault(true);
   connect(btnOK_, &QPushButton::clicked, this, &QDialog::accept);

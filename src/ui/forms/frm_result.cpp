@@ -44,6 +44,7 @@ TfrmResult::TfrmResult(Desktop& desktop, QWidget* parent)
   BuildLayout();
   connect(btnFile_, &QPushButton::clicked, this, &TfrmResult::Browse);
   connect(pnlExtrait_, &RadioGroup::itemChosen, this, &TfrmResult::UpdateEnabling);
+  connect(edFile_, &QLineEdit::textChanged, this, &TfrmResult::UpdateEnabling);
   connect(OKBtn_, &QPushButton::clicked, this, &QDialog::accept);
   connect(CancelBtn_, &QPushButton::clicked, this, &QDialog::reject);
   UpdateEnabling();
