@@ -224,12 +224,36 @@ class DocumentViewTest : public QObject {
     bar.btnGoTo->click();
     QCOMPARE(text.SelectionStart(), MarkOf(document, MarkFolio, 5, SideVerso).pos + 1);
 
+    // Enter in a box goes to its mark as the command does.
+    bar.edFolio->clear();
+    QTest::keyClicks(bar.edFolio, "3");
+    QTest::keyClick(bar.edFolio, Qt::Key_Return);
+    QCOMPARE(text.SelectionStart(), MarkOf(document, MarkFolio, 3, SideRecto).pos + 1);
+    QCOMPARE(bar.Wanted().kind, 0);
+
     // Beyond the last folio nothing moves.
     bar.edFolio->clear();
     QTest::keyClicks(bar.edFolio, "40");
     const int before = text.SelectionStart();
     window->Documents().GoToMarkCommand();
     QCOMPARE(text.SelectionStart(), before);
+  }
+
+  void whatTheWindowShowsFollowsTheDocument() {
+    UiSession session;
+    TfrmMain* window = ShowDocument(session, "folios.rtf", Folios(3));
+    QCOMPARE(window->windowTitle(), QString::fromUtf8("Varlo – folios"));
+    window->Texts().reText->Select(MarkOf(window->Core().document, MarkFolio, 2, SideVerso).pos + 1, 0);
+    QCOMPARE(Boxes(window->Positions()), QStringList({"1", "2V", "0"}));
+    window->CloseCommand();
+    QCOMPARE(window->windowTitle(), QString("Varlo"));
+    QCOMPARE(Boxes(window->Positions()), QStringList({"", "", ""}));
+
+    // A status line left from a search is not kept over a document opened
+    // with an empty grid.
+    window->Core().sink.SetStatus("\"CHAT\"  Mots : 1  Occurrences : 2");
+    window->Documents().OpenDocument((session.Root() / "folios.rtf").string(), true, true);
+    QVERIFY(window->Status().text().isEmpty());
   }
 
   void goToWithNoBoxEditedLeavesTheCaret() {

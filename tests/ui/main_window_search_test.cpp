@@ -509,6 +509,15 @@ class MainWindowSearchTest : public QObject {
     QVERIFY(session.ui.Texts(Kind::Warning).isEmpty());
   }
 
+  void theStatusLineCountsTheTargetsLeftAfterADeletion() {
+    SearchSession session;
+    TfrmMain* window = CorpusResult(session);
+    QCOMPARE(window->Status().text(), QString("\"ville\"  Mots : 3  Occurrences : 4"));
+    window->Grid().SelectRows(1, 1);
+    window->Targets().DeleteSelectedTargets();
+    QCOMPARE(window->Status().text(), QString("\"ville\"  Mots : 2  Occurrences : 2"));
+  }
+
   void aHitWhoseDocumentIsGoneOpensNoWindow() {
     SearchSession session;
     TfrmMain* window = CorpusResult(session);

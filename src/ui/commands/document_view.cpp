@@ -65,6 +65,10 @@ bool DocumentView::OpenDocument(const std::string& path, bool warn, bool show) {
   currentPage_ = 0;
   EnableDocumentCommands(true);
   widgets_.translations.DocumentOpened(path);
+  // Two windows are told apart by their documents.
+  window_.setWindowTitle(QString::fromUtf8("Varlo – ") + FromNativePath(core_.document.name));
+  // A status line left from an earlier search describes nothing shown now.
+  if (core_.targets.empty()) core_.sink.SetStatus({});
   PaintGlyph();
   return true;
 }
@@ -109,6 +113,8 @@ void DocumentView::CloseDocument() {
   currentPicture_ = nullptr;
   PaintGlyph();
   widgets_.translations.DocumentClosed();
+  widgets_.position.ShowNoPosition();
+  window_.setWindowTitle("Varlo");
   EnableDocumentCommands(false);
 }
 

@@ -5,6 +5,8 @@
 
 #include "app/window_core.h"
 #include "search/document_label.h"
+#include "search/search_run.h"
+#include "search/word_list_run.h"
 #include "search/target_order.h"
 #include "ui/platform/qt_text.h"
 #include "ui/widgets/target_grid.h"
@@ -236,6 +238,11 @@ void TargetCommands::DeleteSelectedTargets() {
     if (rows.Empty()) return;
     for (int r = rows.bottom; r >= rows.top; --r) core_.targets.Erase(static_cast<std::size_t>(r - 1));
   });
+  if (rows.Empty()) return;
+  // The status line counts the targets that are left.
+  const LanguageTables& language = core_.process.language;
+  core_.sink.SetStatus(wordListMode_ ? WordListStatusLine(core_.targets, language)
+                                     : SearchStatusLine(core_.request, core_.targets, language));
 }
 
 void TargetCommands::CutSelectedTargets() {

@@ -217,6 +217,7 @@ void TfrmMain::ConnectCommands() {
   connect(toolbar_->btnClose, &QToolButton::clicked, this, &TfrmMain::CloseCommand);
   connect(menus_.mnuGoTo, &QAction::triggered, this, [documents] { documents->GoToMarkCommand(); });
   connect(position_->btnGoTo, &QToolButton::clicked, this, [documents] { documents->GoToMarkCommand(); });
+  connect(position_, &PositionBar::markEntered, this, [documents] { documents->GoToMarkCommand(); });
   connect(menus_.mnuInfo, &QAction::triggered, this, [documents] { documents->ShowDocumentInfo(); });
   connect(position_->btnInfo, &QToolButton::clicked, this, [documents] { documents->ShowDocumentInfo(); });
 

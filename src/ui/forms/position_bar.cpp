@@ -85,12 +85,18 @@ PositionBar::PositionBar(QWidget* parent) : QWidget(parent) {
   connect(edPage, &QLineEdit::textEdited, this, [this] { BoxEdited(edPage, kPage); });
   connect(edFolio, &QLineEdit::textEdited, this, [this] { BoxEdited(edFolio, kFolio); });
   connect(edGlyph, &QLineEdit::textEdited, this, [this] { BoxEdited(edGlyph, kGlyph); });
+  for (QLineEdit* box : {edPage, edFolio, edGlyph}) connect(box, &QLineEdit::returnPressed, this, &PositionBar::markEntered);
 }
 
 void PositionBar::ShowPosition(int page, int folio, int side, int glyph) {
   edPage->setText(QString::number(page));
   edFolio->setText(QString::number(folio) + (side == 1 ? "V" : ""));
   edGlyph->setText(QString::number(glyph));
+  ForgetWanted();
+}
+
+void PositionBar::ShowNoPosition() {
+  for (QLineEdit* box : {edPage, edFolio, edGlyph}) box->clear();
   ForgetWanted();
 }
 

@@ -37,6 +37,8 @@ class PositionBar : public QWidget {
   [[nodiscard]] WantedMark Wanted() const;
   // Every box white again, nothing to go to.
   void ForgetWanted();
+  // No document: the boxes empty, nothing to go to.
+  void ShowNoPosition();
 
   QLineEdit* edPage = nullptr;
   QLineEdit* edFolio = nullptr;
@@ -46,6 +48,10 @@ class PositionBar : public QWidget {
   QToolButton* btnTrad = nullptr;
   QToolButton* btnSwap = nullptr;
   QToolButton* btnHV = nullptr;
+
+ signals:
+  // Enter was pressed in one of the boxes.
+  void markEntered();
 
  private:
   void BoxEdited(QLineEdit* box, int kind);
