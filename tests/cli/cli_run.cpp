@@ -3,23 +3,13 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <random>
-#include <sstream>
+
+#include "support/file_bytes.h"
 
 namespace varlo::test {
-namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFileBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-}  // namespace
 
 CliFolder::CliFolder() {
   std::random_device seed;
@@ -36,13 +26,19 @@ CliFolder::~CliFolder() {
 }
 
 CliRun CliFolder::Run(const std::string& arguments) const {
+  CliRun run = RunWithOutputTo(arguments, "stdout.bin");
+  run.out = ReadFileBytes(path_ / "stdout.bin");
+  return run;
+}
+
+CliRun CliFolder::RunWithOutputTo(const std::string& arguments, const std::string& path) const {
   // A settings folder of its own keeps the user's settings out of the run.
   const std::string command = "cd '" + path_.string() + "' && XDG_CONFIG_HOME='" + path_.string() +
-                              "/config' '" VARLO_CLI_PATH "' " + arguments + " >stdout.bin 2>stderr.bin";
+                              "/config' '" VARLO_CLI_PATH "' " + arguments + " >'" + path +
+                              "' 2>stderr.bin";
   const int status = std::system(command.c_str());
   CliRun run;
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.out = ReadFileBytes(path_ / "stdout.bin");
   run.err = ReadFileBytes(path_ / "stderr.bin");
   return run;
 }

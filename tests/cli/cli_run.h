@@ -22,6 +22,8 @@ class CliFolder {
 
   // `arguments` as a shell would split them: quote what holds blanks.
   [[nodiscard]] CliRun Run(const std::string& arguments) const;
+  // The same with standard output sent to `path` instead; `out` stays empty.
+  [[nodiscard]] CliRun RunWithOutputTo(const std::string& arguments, const std::string& path) const;
   [[nodiscard]] std::string Read(const std::string& name) const;
   [[nodiscard]] const std::filesystem::path& path() const { return path_; }
 
