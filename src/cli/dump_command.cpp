@@ -7,9 +7,9 @@
 #include "cli/cli_process.h"
 #include "cli/console_sink.h"
 #include "cli/shared_rows.h"
-#include "cli/json_writer.h"
 #include "base/code_page_1252.h"
 #include "document/rtf_document.h"
+#include "results/json_string.h"
 
 namespace varlo::cli {
 namespace {

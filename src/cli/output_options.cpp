@@ -4,6 +4,7 @@
 
 #include "base/byte_sink.h"
 #include "cli/option_rows.h"
+#include "collections/collection_messages.h"
 
 namespace varlo::cli {
 namespace {
@@ -15,6 +16,13 @@ constexpr Word<ExtractKind> kExtractWords[] = {{"none", ExtractKind::None},
                                                {"words", ExtractKind::Words},
                                                {"sentences", ExtractKind::Sentences},
                                                {"paragraphs", ExtractKind::Paragraphs}};
+
+constexpr Word<std::optional<ExportFormat>> kFormatWords[] = {{"result", std::nullopt},
+                                                             {"tsv", ExportFormat::Tsv},
+                                                             {"csv", ExportFormat::Csv},
+                                                             {"kwic", ExportFormat::Kwic},
+                                                             {"json", ExportFormat::Json}};
+constexpr int kDefaultWidth = 40;
 
 class StdoutSink final : public ByteSink {
  public:
@@ -49,22 +57,62 @@ std::vector<OptionRow> OutputRows(OutputOptions& o) {
       FlagRow({"--append"}, "with --out, adds to the end of FILE", [&o] { o.append = true; }),
       FlagRow({"--utf8"}, "writes the result in UTF-8 instead of code page 1252",
               [&o] { o.utf8 = true; }),
+      ChoiceRow<std::optional<ExportFormat>>(
+          {"--format"}, kFormatWords,
+          "the result file (default), a table of the occurrences, a concordance or JSON; all but "
+          "the result in UTF-8",
+          [&o](std::optional<ExportFormat> format) { o.format = format; }),
+      NumberRow({"--width"}, 0, 1000, "with --format kwic, the characters of context each side (default 40)",
+                [&o](int width) { o.width = width; }),
   };
 }
 
 CliStatus CheckOutputOptions(const OutputOptions& options) {
   if (options.byDocument && !options.sort) return CliStatus::Usage("--by-document goes with --sort");
   if (options.append && !options.outPath) return CliStatus::Usage("--append needs --out");
+  if (options.width && options.format != ExportFormat::Kwic) {
+    return CliStatus::Usage("--width goes with --format kwic");
+  }
+  const ResultSections& s = options.sections;
+  const bool resultOnly =
+      !s.header || !s.list || !s.listReferences || !s.extractReferences || options.utf8;
+  if (options.format && resultOnly) {
+    return CliStatus::Usage("--no-header, --no-list, --no-list-refs, --no-extract-refs and --utf8 go with "
+                            "--format result");
+  }
   return CliStatus::Success();
 }
+
+namespace {
+
+// The export asked for, to standard output or into the file.
+CliStatus WriteExportOutput(WindowCore& window, const OutputOptions& options, ExtractKind extracts) {
+  const ExportChoices choices{
+      .format = *options.format, .extracts = extracts, .width = options.width.value_or(kDefaultWidth)};
+  if (!options.outPath) {
+    StdoutSink out;
+    WriteExport(window.targets, window.documentPath, choices, window, out);
+    return CliStatus::Success();
+  }
+  const WriteMode mode = options.append ? WriteMode::Append : WriteMode::Replace;
+  if (SaveExport(*options.outPath, mode, window.targets, window.documentPath, choices, window) !=
+      WriteStatus::Saved) {
+    window.sink.ShowWarning(CannotWriteFileText(window.process.language, *options.outPath));
+    return {kExitFileError, {}};
+  }
+  return CliStatus::Success();
+}
+
+}  // namespace
 
 CliStatus WriteOutput(WindowCore& window, const OutputOptions& options,
                       std::span<const std::string> corpus) {
   if (options.sort) SortTargets(window.targets, *options.sort, options.byDocument);
+  const ExtractKind extracts = options.extracts.value_or(ExtractKindForContext(window.request.context));
+  if (options.format) return WriteExportOutput(window, options, extracts);
 
   ResultSections sections = options.sections;
-  sections.extracts = options.extracts.value_or(ExtractKindForContext(window.request.context));
-
+  sections.extracts = extracts;
   if (options.outPath) {
     const ResultFileChoice file{.path = *options.outPath, .append = options.append, .utf8 = options.utf8};
     if (window.SaveResult(file, sections, corpus) != WriteStatus::Saved) return {kExitFileError, {}};

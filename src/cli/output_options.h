@@ -9,6 +9,7 @@
 
 #include "app/window_core.h"
 #include "cli/option_table.h"
+#include "results/export_formats.h"
 #include "results/result_writer.h"
 #include "search/target_order.h"
 
@@ -22,6 +23,8 @@ struct OutputOptions {
   std::optional<std::string> outPath;   // none: standard output
   bool append = false;
   bool utf8 = false;
+  std::optional<ExportFormat> format;  // none: the result file
+  std::optional<int> width;            // of the concordance's contexts
 };
 
 // The rows that fill `options`, in the order of the help.
@@ -30,8 +33,9 @@ struct OutputOptions {
 // The combinations the rows cannot refuse alone.
 [[nodiscard]] CliStatus CheckOutputOptions(const OutputOptions& options);
 
-// Sorts the window's targets as asked and writes the result file. A file
-// that cannot be written has been told by the window.
+// Sorts the window's targets as asked and writes the result file, or the
+// export asked for. A file that cannot be written is told through the
+// window's sink.
 [[nodiscard]] CliStatus WriteOutput(WindowCore& window, const OutputOptions& options,
                                     std::span<const std::string> corpus);
 
