@@ -26,6 +26,8 @@ OptionGroup RunOptionGroup(RunOptions& o) {
                             o.target.corpusFile = std::string(path);
                             return CliStatus::Success();
                           }));
+  rows.push_back(FlagRow({"--quiet"}, "writes neither the status line nor, on a terminal, the progress",
+                         [&o] { o.quiet = true; }));
   return {"Options of search and words", std::move(rows)};
 }
 
@@ -34,12 +36,28 @@ CliStatus CheckRunOptions(const RunOptions& options) {
   return target.ok() ? CheckOutputOptions(options.output) : target;
 }
 
+namespace {
+
+// Whether the progress is drawn at all: on a terminal, unless asked not to.
+bool ProgressWanted(const RunOptions& options) { return !options.quiet && StandardErrorIsTerminal(); }
+
+}  // namespace
+
 CliStatus PrepareRun(const char* programPath, RunOptions& options, Process& process,
                      ConsoleSink& sink, WindowCore& window, std::string& filterNames) {
+  sink.SetQuiet(options.quiet);
   CliStatus status = SetUpProcess(process, programPath, options.process, sink);
   if (!status.ok()) return status;
+  // A document long to read shows its progress from its loading on; a
+  // corpus once its file has been read.
+  const RunTarget& target = options.target;
+  if (ProgressWanted(options) && !target.documentPath.empty() &&
+      FileBytes(target.documentPath) >= kLargeDocumentBytes) {
+    sink.DrawProgress({&target.documentPath, 1});
+  }
   status = OpenRunTarget(options.target, window);
   if (!status.ok()) return status;
+  if (ProgressWanted(options) && !target.corpus.empty()) sink.DrawProgress(target.corpus);
   return ActivateFilterCodes(process.rules, options.filterCodes, window.request.filters, filterNames);
 }
 

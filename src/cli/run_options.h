@@ -22,6 +22,7 @@ struct RunOptions {
   ProcessChoices process;
   std::vector<std::string> filterCodes;  // code page 1252, in the order given
   bool rightSort = false;
+  bool quiet = false;
   OutputOptions output;
   RunTarget target;
 };
@@ -34,7 +35,9 @@ struct RunOptions {
 
 // Sets up the process, opens the document or reads the corpus file into
 // `window`, and makes the filters named active, with their names in
-// `filterNames`. `window` must be made over `process` and `sink`.
+// `filterNames`. Unless quiet, a corpus or a very large document draws its
+// progress when standard error is a terminal. `window` must be made over
+// `process` and `sink`.
 [[nodiscard]] CliStatus PrepareRun(const char* programPath, RunOptions& options, Process& process,
                                    ConsoleSink& sink, WindowCore& window, std::string& filterNames);
 
