@@ -22,7 +22,6 @@ constexpr Word<std::optional<ExportFormat>> kFormatWords[] = {{"result", std::nu
                                                              {"csv", ExportFormat::Csv},
                                                              {"kwic", ExportFormat::Kwic},
                                                              {"json", ExportFormat::Json}};
-constexpr int kDefaultWidth = 40;
 
 class StdoutSink final : public ByteSink {
  public:
@@ -87,8 +86,9 @@ namespace {
 
 // The export asked for, to standard output or into the file.
 CliStatus WriteExportOutput(WindowCore& window, const OutputOptions& options, ExtractKind extracts) {
-  const ExportChoices choices{
-      .format = *options.format, .extracts = extracts, .width = options.width.value_or(kDefaultWidth)};
+  const ExportChoices choices{.format = *options.format,
+                              .extracts = extracts,
+                              .width = options.width.value_or(ExportChoices{}.width)};
   if (!options.outPath) {
     StdoutSink out;
     WriteExport(window.targets, window.documentPath, choices, window, out);

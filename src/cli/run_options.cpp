@@ -9,7 +9,8 @@ namespace varlo::cli {
 
 OptionGroup RunOptionGroup(RunOptions& o) {
   std::vector<OptionRow> rows = {
-      ValueRow({"--filter"}, "CODE", "makes the [Filters] line of the rules with that code active; repeatable",
+      ValueRow({"--filter"}, "CODE",
+               "makes the [Filters] line of the rules with that code active; repeatable",
                [&o](std::string_view option, std::string_view code) {
                  CliStatus status;
                  if (auto converted = ToCp1252(code, option, status)) o.filterCodes.push_back(*converted);

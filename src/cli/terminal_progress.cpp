@@ -35,9 +35,10 @@ TerminalProgress::~TerminalProgress() { Erase(); }
 void TerminalProgress::Show(int done) {
   const auto read = static_cast<std::size_t>(std::clamp(done, 0, static_cast<int>(sizes_.size())));
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start_;
+  const auto readEnd = sizes_.begin() + static_cast<std::ptrdiff_t>(read);
   const ProgressState state{.done = static_cast<int>(read),
                             .count = static_cast<int>(sizes_.size()),
-                            .bytesDone = std::accumulate(sizes_.begin(), sizes_.begin() + read, std::uintmax_t{0}),
+                            .bytesDone = std::accumulate(sizes_.begin(), readEnd, std::uintmax_t{0}),
                             .bytesTotal = total_,
                             .seconds = elapsed.count()};
   std::cerr << kClearLine << ProgressLine(state) << std::flush;

@@ -73,7 +73,8 @@ TEST(ExportFormat, WordsOverACorpusNameEachRowsDocumentAndSkipTheMissingOne) {
   const CliRun run = folder.Run("words --rules search.rul --corpus corpus.cor --format tsv -o words.tsv");
   EXPECT_EQ(run.exitCode, 1);  // missing.txt was skipped
   const std::string table = folder.Read("words.tsv");
-  for (const char* row : {"\nAU\t1\tletter.txt\t1\t1R\t2\t4\t\n", "\nAUTRE\t1\tchronicle.txt\t1\t1V\t44\t49\t\n",
+  for (const char* row : {"\nAU\t1\tletter.txt\t1\t1R\t2\t4\t\n",
+                          "\nAUTRE\t1\tchronicle.txt\t1\t1V\t44\t49\t\n",
                           "\nVILLE\t1\tletter.txt\t1\t1R\t23\t28\t\n"}) {
     EXPECT_NE(table.find(row), std::string::npos) << row << table;
   }

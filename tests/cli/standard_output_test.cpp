@@ -15,9 +15,9 @@ constexpr char kMessage[] = "varlo-cli: cannot write to standard output\n";
 TEST(StandardOutput, AFailedWriteEndsEveryCommandWithExitCodeOne) {
   if (access(kFullDevice, W_OK) != 0) GTEST_SKIP() << "no " << kFullDevice << " here";
   CliFolder folder;
-  for (const char* arguments : {"search --rules search.rul -s ville chronicle.txt",
-                                "words --rules search.rul chronicle.txt", "dump --rules search.rul letter.txt",
-                                "variants --rules search.rul eaus", "help", "help search"}) {
+  for (const char* arguments :
+       {"search --rules search.rul -s ville chronicle.txt", "words --rules search.rul chronicle.txt",
+        "dump --rules search.rul letter.txt", "variants --rules search.rul eaus", "help", "help search"}) {
     const CliRun run = folder.RunWithOutputTo(arguments, kFullDevice);
     EXPECT_EQ(run.exitCode, 1) << arguments;
     EXPECT_TRUE(run.err.ends_with(kMessage)) << arguments << "\n" << run.err;
