@@ -97,8 +97,8 @@ std::vector<OptionRow> DialogRows(SearchOptions& o) {
                      [&d](int orthography) { d.orthography = orthography; }),
       LevelRow(d.generationLevel),
       {{{"--save-generations"}, "FILE", ValueUse::Optional,
-        "writes the generated variants to the Genor list file FILE (or --save-generations=FILE), "
-        "else to the one beside the program"},
+        "writes the generated variants to FILE (also --save-generations=FILE), else to the Genor "
+        "list beside the program"},
        [&o](std::string_view, std::string_view path) {
          o.saveGenerations = true;
          o.generationsFile = std::string(path);

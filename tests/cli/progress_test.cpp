@@ -33,7 +33,7 @@ TEST(ProgressLine, ShowsTheBarDocumentsSpeedAndTimeLeft) {
   for (const Case& c : cases) EXPECT_EQ(ProgressLine(c.state), c.line);
 }
 
-bool CanUseATerminal() { return std::system("python3 -c 'import pty' 2>/dev/null") == 0; }
+bool CanUseATerminal() { return std::system("python3 -c 'import os; os.openpty()' 2>/dev/null") == 0; }
 
 constexpr char kCorpusRun[] = "words --rules search.rul --corpus corpus.cor --no-header";
 constexpr char kClearLine[] = "\r\x1b[K";
