@@ -14,12 +14,6 @@ std::optional<std::string> ArgumentCursor::Value(std::string_view option, CliSta
   return std::string(Take());
 }
 
-std::optional<std::string> ArgumentCursor::Cp1252Value(std::string_view option, CliStatus& status) {
-  const std::optional<std::string> value = Value(option, status);
-  if (!value) return std::nullopt;
-  return ToCp1252(*value, option, status);
-}
-
 std::optional<std::string> ToCp1252(std::string_view text, std::string_view what, CliStatus& status) {
   std::optional<std::string> converted = cp1252::FromUtf8(text);
   if (!converted) {
@@ -39,17 +33,6 @@ std::optional<int> ToNumber(std::string_view text, std::string_view option, int 
     return std::nullopt;
   }
   return value;
-}
-
-std::optional<int> ToChoice(std::string_view word, std::string_view option,
-                            std::span<const std::string_view> words, CliStatus& status) {
-  std::string choices;
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    if (words[i] == word) return static_cast<int>(i);
-    choices += (i ? "|" : "") + std::string(words[i]);
-  }
-  status = CliStatus::Usage(std::string(option) + " takes " + choices + ", not " + std::string(word));
-  return std::nullopt;
 }
 
 }  // namespace varlo::cli

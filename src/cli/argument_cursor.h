@@ -24,8 +24,6 @@ class ArgumentCursor {
 
   // The value after option `option`, in UTF-8; a usage error when missing.
   [[nodiscard]] std::optional<std::string> Value(std::string_view option, CliStatus& status);
-  // The same, converted to code page 1252.
-  [[nodiscard]] std::optional<std::string> Cp1252Value(std::string_view option, CliStatus& status);
 
  private:
   std::span<char* const> arguments_;
@@ -39,9 +37,5 @@ class ArgumentCursor {
 // A whole decimal number within [low, high], or a usage error.
 [[nodiscard]] std::optional<int> ToNumber(std::string_view text, std::string_view option, int low,
                                           int high, CliStatus& status);
-
-// The index of `word` in `words`, or a usage error listing them.
-[[nodiscard]] std::optional<int> ToChoice(std::string_view word, std::string_view option,
-                                          std::span<const std::string_view> words, CliStatus& status);
 
 }  // namespace varlo::cli

@@ -2,10 +2,17 @@
 // standard error in UTF-8; a run is never cancelled.
 //
 // It remembers whether a warning was shown, so that a run that skipped a
-// missing document ends with exit code 1.
+// missing document ends with exit code 1. Quiet, it keeps the status line
+// to itself. It can draw the progress of the run's documents on a terminal,
+// taking the line away before each message.
 #pragma once
 
+#include <memory>
+#include <span>
+#include <string>
+
 #include "base/message_sink.h"
+#include "cli/terminal_progress.h"
 
 namespace varlo::cli {
 
@@ -13,12 +20,20 @@ class ConsoleSink final : public MessageSink {
  public:
   void ShowWarning(std::string_view text) override;
   void SetStatus(std::string_view text) override;
-  [[nodiscard]] bool ReportProgress(int, int) override { return true; }
+  [[nodiscard]] bool ReportProgress(int index, int count) override;
 
   [[nodiscard]] bool WarningShown() const { return warningShown_; }
 
+  void SetQuiet(bool quiet) { quiet_ = quiet; }
+  // From now on, the progress over `paths`, the run's documents.
+  void DrawProgress(std::span<const std::string> paths);
+
  private:
+  void EraseProgress();
+
   bool warningShown_ = false;
+  bool quiet_ = false;
+  std::unique_ptr<TerminalProgress> progress_;
 };
 
 }  // namespace varlo::cli

@@ -4,13 +4,12 @@
 #include <iostream>
 #include <string>
 
-#include "cli/argument_cursor.h"
 #include "cli/cli_process.h"
-#include "cli/run_options.h"
 #include "cli/console_sink.h"
-#include "cli/json_writer.h"
+#include "cli/shared_rows.h"
 #include "base/code_page_1252.h"
 #include "document/rtf_document.h"
+#include "results/json_string.h"
 
 namespace varlo::cli {
 namespace {
@@ -60,41 +59,47 @@ void WriteDocumentJson(const cRtf& document, std::ostream& out) {
   out << "]}\n";
 }
 
+struct DumpOptions {
+  ProcessChoices process;
+  std::optional<std::string> documentPath;
+};
+
+CommandTable DumpTable(DumpOptions& o) {
+  return {.groups = {{{}, {RulesRow(o.process)}}},
+          .bare =
+              [&o](std::string_view argument) {
+                if (o.documentPath) return CliStatus::Usage("dump takes one document");
+                o.documentPath = std::string(argument);
+                return CliStatus::Success();
+              },
+          .check =
+              [&o] {
+                return o.documentPath ? CliStatus::Success() : CliStatus::Usage("dump needs a document");
+              }};
+}
+
 }  // namespace
 
+std::vector<OptionGroupText> DumpHelp() { return HelpOf(DumpTable); }
+
 CliStatus RunDump(const char* programPath, std::span<char* const> arguments) {
-  ArgumentCursor cursor(arguments);
-  ProcessChoices choices;
-  std::optional<std::string> documentPath;
-  CliStatus status;
-  while (!cursor.AtEnd()) {
-    const std::string_view argument = cursor.Take();
-    if (argument == "--rules") {
-      const auto value = cursor.Value(argument, status);
-      if (!value) return status;
-      choices.rulesFile = *value;
-    } else if (argument.starts_with("-") && argument.size() > 1) {
-      return UnknownOption(argument);
-    } else if (documentPath) {
-      return CliStatus::Usage("dump takes one document");
-    } else {
-      documentPath = std::string(argument);
-    }
-  }
-  if (!documentPath) return CliStatus::Usage("dump needs a document");
+  DumpOptions o;
+  CliStatus status = ReadCommandLine(DumpTable(o), arguments);
+  if (!status.ok()) return status;
+  const std::string& documentPath = *o.documentPath;
 
   Process process;
   ConsoleSink sink;
-  status = SetUpProcess(process, programPath, choices, sink);
+  status = SetUpProcess(process, programPath, o.process, sink);
   if (!status.ok()) return status;
 
   std::error_code error;
-  if (!std::filesystem::is_regular_file(*documentPath, error)) {
-    return CliStatus::FileError("cannot read the document " + *documentPath);
+  if (!std::filesystem::is_regular_file(documentPath, error)) {
+    return CliStatus::FileError("cannot read the document " + documentPath);
   }
   cRtf document;
-  document.Load(*documentPath, process.rules.markers);
-  if (!document.loaded) return CliStatus::FileError("cannot read the document " + *documentPath);
+  document.Load(documentPath, process.rules.markers);
+  if (!document.loaded) return CliStatus::FileError("cannot read the document " + documentPath);
   WriteDocumentJson(document, std::cout);
   return CliStatus::Success();
 }

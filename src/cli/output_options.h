@@ -3,31 +3,39 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include "app/window_core.h"
-#include "cli/argument_cursor.h"
+#include "cli/option_table.h"
+#include "results/export_formats.h"
 #include "results/result_writer.h"
+#include "search/target_order.h"
 
 namespace varlo::cli {
 
 struct OutputOptions {
-  std::optional<int> sortCode;  // a SortCode; none keeps the run's own sort
+  std::optional<SortCode> sort;  // none keeps the run's own sort
   bool byDocument = false;
   ResultSections sections;
   std::optional<ExtractKind> extracts;  // none: the kind follows the context
-  std::string outPath;                  // empty: standard output
+  std::optional<std::string> outPath;   // none: standard output
   bool append = false;
   bool utf8 = false;
+  std::optional<ExportFormat> format;  // none: the result file
+  std::optional<int> width;            // of the concordance's contexts
 };
 
-// Reads `argument` (and its value) into `options` when it is an output
-// option. Returns false when it is not one; `status` tells a bad value.
-[[nodiscard]] bool ReadOutputOption(std::string_view argument, ArgumentCursor& cursor,
-                                    OutputOptions& options, CliStatus& status);
+// The rows that fill `options`, in the order of the help.
+[[nodiscard]] std::vector<OptionRow> OutputRows(OutputOptions& options);
 
-// Sorts the window's targets as asked and writes the result file.
+// The combinations the rows cannot refuse alone.
+[[nodiscard]] CliStatus CheckOutputOptions(const OutputOptions& options);
+
+// Sorts the window's targets as asked and writes the result file, or the
+// export asked for. A file that cannot be written is told through the
+// window's sink.
 [[nodiscard]] CliStatus WriteOutput(WindowCore& window, const OutputOptions& options,
                                     std::span<const std::string> corpus);
 

@@ -1,48 +1,44 @@
 // What `search` and `words` read alike: the rules and language, the
-// filters, the sort from the right, the output and what the run goes over;
-// and the loop over a command's arguments.
+// filters, the sort from the right, the output and what the run goes over.
 #pragma once
 
-#include <functional>
-#include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "cli/argument_cursor.h"
 #include "app/window_core.h"
 #include "cli/cli_process.h"
 #include "cli/console_sink.h"
+#include "cli/option_rows.h"
 #include "cli/output_options.h"
 #include "cli/run_target.h"
 
 namespace varlo::cli {
 
+// The forms a target can take, for --result-form.
+inline constexpr Word<int> kResultFormWords[] = {
+    {"identical", ResultIdentical}, {"upper", ResultUpper}, {"modified", ResultModified}};
+
 struct RunOptions {
   ProcessChoices process;
-  std::vector<std::string> filterCodes;  // in the order given
+  std::vector<std::string> filterCodes;  // code page 1252, in the order given
   bool rightSort = false;
+  bool quiet = false;
   OutputOptions output;
   RunTarget target;
 };
 
-// Reads `argument` (and its value) into `options` when it is one of the
-// shared options. Returns false when it is not; `status` tells a bad value.
-[[nodiscard]] bool ReadRunOption(std::string_view argument, ArgumentCursor& cursor,
-                                 RunOptions& options, CliStatus& status);
+// The shared rows, as one group of the command's table.
+[[nodiscard]] OptionGroup RunOptionGroup(RunOptions& options);
 
-// Hands every option to `option` and takes a bare argument as the document.
-using OptionReader = std::function<CliStatus(std::string_view argument, ArgumentCursor& cursor)>;
-[[nodiscard]] CliStatus ReadCommandArguments(std::span<char* const> arguments, RunTarget& target,
-                                             const OptionReader& option);
+// What the run goes over and the output, once every argument is read.
+[[nodiscard]] CliStatus CheckRunOptions(const RunOptions& options);
 
 // Sets up the process, opens the document or reads the corpus file into
 // `window`, and makes the filters named active, with their names in
-// `filterNames`. `window` must be made over `process` and `sink`.
+// `filterNames`. Unless quiet, a corpus or a very large document draws its
+// progress when standard error is a terminal. `window` must be made over
+// `process` and `sink`.
 [[nodiscard]] CliStatus PrepareRun(const char* programPath, RunOptions& options, Process& process,
                                    ConsoleSink& sink, WindowCore& window, std::string& filterNames);
-
-// "unknown option ..." for an argument no reader took.
-[[nodiscard]] CliStatus UnknownOption(std::string_view argument);
 
 }  // namespace varlo::cli

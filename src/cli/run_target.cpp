@@ -5,24 +5,20 @@
 
 namespace varlo::cli {
 
-bool ReadCorpusOption(std::string_view argument, ArgumentCursor& cursor, RunTarget& target,
-                      CliStatus& status) {
-  if (argument != "--corpus") return false;
-  const auto path = cursor.Value(argument, status);
-  if (path) target.corpusFile = *path;
-  return true;
-}
-
 CliStatus ReadDocumentArgument(std::string_view argument, RunTarget& target) {
   if (!target.documentPath.empty()) return CliStatus::Usage("only one document can be given");
   target.documentPath = std::string(argument);
   return CliStatus::Success();
 }
 
-CliStatus OpenRunTarget(RunTarget& target, WindowCore& window) {
+CliStatus CheckRunTarget(const RunTarget& target) {
   if (target.documentPath.empty() == target.corpusFile.empty()) {
     return CliStatus::Usage("give either a document or --corpus FILE");
   }
+  return CliStatus::Success();
+}
+
+CliStatus OpenRunTarget(RunTarget& target, WindowCore& window) {
   if (!target.corpusFile.empty()) {
     auto entries = ReadCollectionFile(target.corpusFile);
     if (!entries) {

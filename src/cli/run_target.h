@@ -3,12 +3,12 @@
 // them.
 #pragma once
 
-#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/window_core.h"
-#include "cli/argument_cursor.h"
+#include "cli/cli_status.h"
 #include "cli/console_sink.h"
 
 namespace varlo::cli {
@@ -19,16 +19,14 @@ struct RunTarget {
   std::vector<std::string> corpus;
 };
 
-// Reads `--corpus FILE` into `target`; false when `argument` is another one.
-[[nodiscard]] bool ReadCorpusOption(std::string_view argument, ArgumentCursor& cursor,
-                                    RunTarget& target, CliStatus& status);
-
 // Takes a bare argument as the document; a second one is a usage error.
 [[nodiscard]] CliStatus ReadDocumentArgument(std::string_view argument, RunTarget& target);
 
-// Checks that exactly one of document and corpus was given, reads the corpus
-// file, and opens the document in `window`. A document or corpus file that
-// does not exist is told as the desktop program tells it.
+// Exactly one of document and corpus must be given.
+[[nodiscard]] CliStatus CheckRunTarget(const RunTarget& target);
+
+// Reads the corpus file, or opens the document in `window`. A document or
+// corpus file that does not exist is told as the desktop program tells it.
 [[nodiscard]] CliStatus OpenRunTarget(RunTarget& target, WindowCore& window);
 
 // Exit code of a run that may have skipped missing corpus documents.

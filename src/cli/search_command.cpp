@@ -1,11 +1,14 @@
 #include "cli/search_command.h"
 
-#include <array>
+#include <functional>
 #include <memory>
 
 #include "base/blank_trim.h"
+#include "cli/argument_cursor.h"
 #include "cli/console_sink.h"
+#include "cli/option_rows.h"
 #include "cli/run_options.h"
+#include "cli/shared_rows.h"
 #include "collections/collection_file.h"
 #include "collections/collection_messages.h"
 #include "search/genor_generation.h"
@@ -14,16 +17,23 @@
 namespace varlo::cli {
 namespace {
 
-constexpr std::array<std::string_view, 5> kPositionWords = {"any", "start", "end", "middle", "whole"};
-constexpr std::array<std::string_view, 4> kOrthographyWords = {"identical", "upper", "modified",
-                                                               "generated"};
-constexpr std::array<std::string_view, 4> kContextWords = {"text", "word", "sentence", "paragraph"};
-constexpr std::array<std::string_view, 3> kResultWords = {"identical", "upper", "modified"};
+constexpr Word<int16_t> kPositionWords[] = {{"any", Anywhere},
+                                            {"start", WordStart},
+                                            {"end", WordEnd},
+                                            {"middle", WordMiddle},
+                                            {"whole", WholeWord}};
+constexpr Word<int> kOrthographyWords[] = {{"identical", OrthographyIdentical},
+                                           {"upper", OrthographyUpper},
+                                           {"modified", OrthographyModified},
+                                           {"generated", OrthographyGenerated}};
+constexpr Word<int> kContextWords[] = {{"text", ContextText},
+                                       {"word", ContextWord},
+                                       {"sentence", ContextSentence},
+                                       {"paragraph", ContextParagraph}};
 
 struct SearchOptions {
   RunOptions run;
-  cArrowList strings;
-  std::vector<std::string> thesaurusFiles;  // in the order given, after the strings before them
+  cArrowList strings;  // a thesaurus's entries come after the strings before it
   FindDialogChoices dialog;
   bool saveGenerations = false;
   std::string generationsFile;  // empty: beside the program
@@ -35,71 +45,92 @@ void AddString(cArrowList& strings, std::string value) {
   strings.push_back(std::move(string));
 }
 
-// The option `argument` at the cursor; false for a bare argument.
-CliStatus ReadSearchOption(std::string_view argument, ArgumentCursor& cursor, SearchOptions& o) {
-  CliStatus status;
-  if (argument == "-s" || argument == "--string") {
-    if (auto v = cursor.Cp1252Value(argument, status)) {
-      if (v->empty()) return CliStatus::Usage("a search string cannot be empty");
-      AddString(o.strings, *v);
-    }
-  } else if (argument == "--position" || argument == "--exclude") {
-    if (o.strings.empty()) return CliStatus::Usage(std::string(argument) + " follows a string");
-    if (argument == "--exclude") {
-      o.strings.back()->exclude = true;
-    } else if (auto v = cursor.Value(argument, status)) {
-      if (auto p = ToChoice(*v, argument, kPositionWords, status)) {
-        o.strings.back()->position = static_cast<int16_t>(*p);
-      }
-    }
-  } else if (argument == "--thesaurus") {
-    if (auto v = cursor.Value(argument, status)) {
-      auto entries = ReadCollectionFile(*v);
-      if (!entries) return CliStatus::FileError("cannot read the thesaurus " + *v);
-      for (const std::string& entry : *entries) {
-        const std::string_view trimmed = TrimBlanks(entry);
-        if (!trimmed.empty()) AddString(o.strings, std::string(trimmed));
-      }
-    }
-  } else if (argument == "--ortho") {
-    if (auto v = cursor.Value(argument, status)) {
-      if (auto c = ToChoice(*v, argument, kOrthographyWords, status)) o.dialog.orthography = *c;
-    }
-  } else if (argument == "--level") {
-    if (auto v = cursor.Value(argument, status)) {
-      if (auto n = ToNumber(*v, argument, 1, 1000000, status)) o.dialog.generationLevel = *n;
-    }
-  } else if (argument == "--save-generations" || argument.starts_with("--save-generations=")) {
-    o.saveGenerations = true;
-    if (argument.starts_with("--save-generations=")) {
-      o.generationsFile = std::string(argument.substr(argument.find('=') + 1));
-    } else if (cursor.Remaining() > 1 && !cursor.Peek().starts_with("-")) {
-      // A value before the document; the last argument is the document.
-      o.generationsFile = std::string(cursor.Take());
-    }
-  } else if (argument == "--context") {
-    if (auto v = cursor.Value(argument, status)) {
-      if (auto c = ToChoice(*v, argument, kContextWords, status)) o.dialog.context = *c;
-    }
-  } else if (argument == "--ignore-separators") {
-    o.dialog.separators = true;
-  } else if (argument == "--all-strings") {
-    o.dialog.allChecked = true;
-  } else if (argument == "--in-order") {
-    o.dialog.orderChecked = true;
-  } else if (argument == "--result-form") {
-    if (auto v = cursor.Value(argument, status)) {
-      if (auto c = ToChoice(*v, argument, kResultWords, status)) {
-        o.dialog.asOrthography = false;
-        o.dialog.result = *c;
-      }
-    }
-  } else if (argument == "--no-symbols") {
-    o.dialog.symbols = false;
-  } else if (!ReadRunOption(argument, cursor, o.run, status)) {
-    return UnknownOption(argument);
-  }
-  return status;
+// --position and --exclude change the string given before them.
+ApplyOption ToLastString(SearchOptions& o, std::function<CliStatus(std::string_view, cArrow&)> change) {
+  return [&o, change](std::string_view option, std::string_view value) {
+    if (o.strings.empty()) return CliStatus::Usage(std::string(option) + " follows a string");
+    return change(value, *o.strings.back());
+  };
+}
+
+std::vector<OptionRow> StringRows(SearchOptions& o) {
+  return {
+      ValueRow({"-s", "--string"}, "TEXT", "adds a search string; repeatable",
+               [&o](std::string_view option, std::string_view text) {
+                 CliStatus status;
+                 const auto value = ToCp1252(text, option, status);
+                 if (value && value->empty()) return CliStatus::Usage("a search string cannot be empty");
+                 if (value) AddString(o.strings, *value);
+                 return status;
+               }),
+      {{{"--position"}, WordList<int16_t>(kPositionWords), ValueUse::Required,
+        "where the string before it stands in a word (default any)"},
+       ToLastString(o, [](std::string_view word, cArrow& string) {
+         CliStatus status;
+         if (const auto p = ToChoice<int16_t>(word, "--position", kPositionWords, status)) {
+           string.position = *p;
+         }
+         return status;
+       })},
+      {{{"--exclude"}, {}, ValueUse::None, "makes the string before it one to exclude"},
+       ToLastString(o, [](std::string_view, cArrow& string) {
+         string.exclude = true;
+         return CliStatus::Success();
+       })},
+      ValueRow({"--thesaurus"}, "FILE", "adds every entry of a thesaurus file as a string",
+               [&o](std::string_view, std::string_view path) {
+                 const auto entries = ReadCollectionFile(std::string(path));
+                 if (!entries) return CliStatus::FileError("cannot read the thesaurus " + std::string(path));
+                 for (const std::string& entry : *entries) {
+                   const std::string_view trimmed = TrimBlanks(entry);
+                   if (!trimmed.empty()) AddString(o.strings, std::string(trimmed));
+                 }
+                 return CliStatus::Success();
+               }),
+  };
+}
+
+std::vector<OptionRow> DialogRows(SearchOptions& o) {
+  FindDialogChoices& d = o.dialog;
+  return {
+      ChoiceRow<int>({"--ortho"}, kOrthographyWords, "how words are compared (default modified)",
+                     [&d](int orthography) { d.orthography = orthography; }),
+      LevelRow(d.generationLevel),
+      {{{"--save-generations"}, "FILE", ValueUse::Optional,
+        "writes the generated variants to FILE (also --save-generations=FILE), else to the Genor "
+        "list beside the program"},
+       [&o](std::string_view, std::string_view path) {
+         o.saveGenerations = true;
+         o.generationsFile = std::string(path);
+         return CliStatus::Success();
+       }},
+      ChoiceRow<int>({"--context"}, kContextWords,
+                     "the stretch in which strings are tested together (default text)",
+                     [&d](int context) { d.context = context; }),
+      FlagRow({"--ignore-separators"}, "as the check box \"Ignore les séparateurs\"",
+              [&d] { d.separators = true; }),
+      FlagRow({"--all-strings"}, "as the check box \"Toutes les chaînes\"",
+              [&d] { d.allChecked = true; }),
+      FlagRow({"--in-order"}, "as the check box \"Dans l'ordre\"", [&d] { d.orderChecked = true; }),
+      ChoiceRow<int>({"--result-form"}, kResultFormWords,
+                     "the form of the targets (default: that of the orthography)",
+                     [&d](int result) {
+                       d.asOrthography = false;
+                       d.result = result;
+                     }),
+      FlagRow({"--no-symbols"}, "leaves the symbols out of the targets", [&d] { d.symbols = false; }),
+  };
+}
+
+CommandTable SearchTable(SearchOptions& o) {
+  std::vector<OptionRow> rows = StringRows(o);
+  for (OptionRow& row : DialogRows(o)) rows.push_back(std::move(row));
+  return {.groups = {{{}, std::move(rows)}, RunOptionGroup(o.run)},
+          .bare = [&o](std::string_view argument) { return ReadDocumentArgument(argument, o.run.target); },
+          .check = [&o] {
+            if (o.strings.empty()) return CliStatus::Usage("give at least one string with -s");
+            return CheckRunOptions(o.run);
+          }};
 }
 
 CliStatus ReadArguments(std::span<char* const> arguments, SearchOptions& o) {
@@ -107,15 +138,9 @@ CliStatus ReadArguments(std::span<char* const> arguments, SearchOptions& o) {
   // les chaînes" unticked: from the command line they are asked for.
   o.dialog.separators = false;
   o.dialog.allChecked = false;
-  const CliStatus status = ReadCommandArguments(
-      arguments, o.run.target,
-      [&o](std::string_view argument, ArgumentCursor& cursor) {
-        return ReadSearchOption(argument, cursor, o);
-      });
-  if (!status.ok()) return status;
-  if (o.strings.empty()) return CliStatus::Usage("give at least one string with -s");
+  const CliStatus status = ReadCommandLine(SearchTable(o), arguments);
   o.dialog.rightSort = o.run.rightSort;
-  return CliStatus::Success();
+  return status;
 }
 
 // The variants of a run without the review dialog, logged to the file asked for.
@@ -137,6 +162,8 @@ VariantStep Variants(WindowCore& window, const SearchOptions& o) {
 }
 
 }  // namespace
+
+std::vector<OptionGroupText> SearchHelp() { return HelpOf(SearchTable); }
 
 CliStatus RunSearchCommand(const char* programPath, std::span<char* const> arguments) {
   SearchOptions o;

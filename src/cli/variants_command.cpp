@@ -6,50 +6,60 @@
 
 #include "cli/argument_cursor.h"
 #include "cli/cli_process.h"
-#include "cli/run_options.h"
 #include "cli/console_sink.h"
+#include "cli/option_rows.h"
+#include "cli/shared_rows.h"
 #include "base/code_page_1252.h"
 #include "orthography/compared_forms.h"
 #include "orthography/genor_closure.h"
 
 namespace varlo::cli {
 
-CliStatus RunVariants(const char* programPath, std::span<char* const> arguments) {
-  ArgumentCursor cursor(arguments);
-  ProcessChoices choices;
+namespace {
+
+struct VariantsOptions {
+  ProcessChoices process;
   int level = 1;
-  std::vector<std::string> words;
-  CliStatus status;
-  while (!cursor.AtEnd()) {
-    const std::string_view argument = cursor.Take();
-    if (argument == "--rules") {
-      const auto value = cursor.Value(argument, status);
-      if (!value) return status;
-      choices.rulesFile = *value;
-    } else if (argument == "--level") {
-      const auto value = cursor.Value(argument, status);
-      const auto number = value ? ToNumber(*value, argument, 1, 1000000, status) : std::nullopt;
-      if (!number) return status;
-      level = *number;
-    } else if (argument.starts_with("-") && argument.size() > 1) {
-      return UnknownOption(argument);
-    } else {
-      const auto word = ToCp1252(argument, "a word", status);
-      if (!word) return status;
-      words.push_back(*word);
-    }
-  }
-  if (words.empty()) return CliStatus::Usage("variants needs at least one word");
+  std::vector<std::string> words;  // code page 1252
+};
+
+CommandTable VariantsTable(VariantsOptions& o) {
+  std::vector<OptionRow> rows = {
+      RulesRow(o.process),
+      LevelRow(o.level),
+  };
+  return {.groups = {{{}, std::move(rows)}},
+          .bare =
+              [&o](std::string_view argument) {
+                CliStatus status;
+                if (auto word = ToCp1252(argument, "a word", status)) o.words.push_back(*word);
+                return status;
+              },
+          .check =
+              [&o] {
+                return o.words.empty() ? CliStatus::Usage("variants needs at least one word")
+                                       : CliStatus::Success();
+              }};
+}
+
+}  // namespace
+
+std::vector<OptionGroupText> VariantsHelp() { return HelpOf(VariantsTable); }
+
+CliStatus RunVariants(const char* programPath, std::span<char* const> arguments) {
+  VariantsOptions o;
+  CliStatus status = ReadCommandLine(VariantsTable(o), arguments);
+  if (!status.ok()) return status;
 
   Process process;
   ConsoleSink sink;
-  status = SetUpProcess(process, programPath, choices, sink);
+  status = SetUpProcess(process, programPath, o.process, sink);
   if (!status.ok()) return status;
   // The rules rewrite compared forms, so each word is put in the form a
   // search string takes under "Générée" first.
-  for (const std::string& word : words) {
+  for (const std::string& word : o.words) {
     const VariantClosureResult closure =
-        VariantClosure(process.genorRules, ModifiedForm(process.rules, word), level, nullptr);
+        VariantClosure(process.genorRules, ModifiedForm(process.rules, word), o.level, nullptr);
     for (const std::string& variant : closure.words) std::cout << cp1252::ToUtf8(variant) << '\n';
     if (closure.boundReached) {
       std::cerr << "varlo-cli: the variants of " << cp1252::ToUtf8(word) << " were cut at "

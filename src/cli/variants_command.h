@@ -3,11 +3,16 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "cli/cli_status.h"
+#include "cli/option_table.h"
 
 namespace varlo::cli {
 
 [[nodiscard]] CliStatus RunVariants(const char* programPath, std::span<char* const> arguments);
+
+// The option table, for the help.
+[[nodiscard]] std::vector<OptionGroupText> VariantsHelp();
 
 }  // namespace varlo::cli

@@ -1,44 +1,37 @@
 #include "cli/words_command.h"
 
-#include <array>
-
 #include "cli/console_sink.h"
+#include "cli/option_rows.h"
 #include "cli/run_options.h"
 #include "search/word_list_run.h"
 
 namespace varlo::cli {
 namespace {
 
-constexpr std::array<std::string_view, 3> kResultWords = {"identical", "upper", "modified"};
-
 struct WordsOptions {
   RunOptions run;
   WordDialogChoices dialog;  // the dialog starts with "Modifié" and no symbols
 };
 
-CliStatus ReadWordsOption(std::string_view argument, ArgumentCursor& cursor, WordsOptions& o) {
-  CliStatus status;
-  if (argument == "--result-form") {
-    if (auto v = cursor.Value(argument, status)) {
-      if (auto c = ToChoice(*v, argument, kResultWords, status)) o.dialog.result = *c;
-    }
-  } else if (argument == "--symbols") {
-    o.dialog.symbols = true;
-  } else if (!ReadRunOption(argument, cursor, o.run, status)) {
-    return UnknownOption(argument);
-  }
-  return status;
+CommandTable WordsTable(WordsOptions& o) {
+  WordDialogChoices& d = o.dialog;
+  std::vector<OptionRow> rows = {
+      ChoiceRow<int>({"--result-form"}, kResultFormWords, "the form of the words (default modified)",
+                     [&d](int result) { d.result = result; }),
+      FlagRow({"--symbols"}, "keeps the symbols in the words", [&d] { d.symbols = true; }),
+  };
+  return {.groups = {{{}, std::move(rows)}, RunOptionGroup(o.run)},
+          .bare = [&o](std::string_view argument) { return ReadDocumentArgument(argument, o.run.target); },
+          .check = [&o] { return CheckRunOptions(o.run); }};
 }
 
 }  // namespace
 
+std::vector<OptionGroupText> WordsHelp() { return HelpOf(WordsTable); }
+
 CliStatus RunWordsCommand(const char* programPath, std::span<char* const> arguments) {
   WordsOptions o;
-  CliStatus status = ReadCommandArguments(
-      arguments, o.run.target,
-      [&o](std::string_view argument, ArgumentCursor& cursor) {
-        return ReadWordsOption(argument, cursor, o);
-      });
+  CliStatus status = ReadCommandLine(WordsTable(o), arguments);
   if (!status.ok()) return status;
   o.dialog.rightSort = o.run.rightSort;
 

@@ -12,16 +12,6 @@
 namespace varlo {
 namespace {
 
-// The bytes of [first, last] that lie in `text`; an unknown end (below the
-// start) runs to the end of the text.
-std::string_view ExtractBytes(std::string_view text, int32_t first, int32_t last) {
-  if (first < 0) first = 0;
-  const auto begin = static_cast<std::size_t>(first);
-  if (begin >= text.size()) return {};
-  const std::size_t end = last < first ? text.size() : std::min(static_cast<std::size_t>(last) + 1, text.size());
-  return text.substr(begin, end - begin);
-}
-
 void WriteWithLineEnds(std::string_view bytes, ByteSink& out) {
   std::string converted;
   converted.reserve(bytes.size());

@@ -9,7 +9,15 @@
 namespace varlo {
 namespace {
 
-std::pair<int32_t, int32_t> BoundsOf(const cStart& start, ExtractKind kind) {
+bool ExtractBefore(const Extract& a, const Extract& b) {
+  if (const int byCase = cp1252::CompareIgnoringCase(a.label, b.label); byCase != 0) return byCase < 0;
+  if (a.label != b.label) return a.label < b.label;
+  return std::pair(a.first, a.last) < std::pair(b.first, b.last);
+}
+
+}  // namespace
+
+std::pair<int32_t, int32_t> ExtractBounds(const cStart& start, ExtractKind kind) {
   switch (kind) {
     case ExtractKind::Words: return {start.wordStart, start.wordEnd};
     case ExtractKind::Sentences: return {start.sentenceStart, start.sentenceEnd};
@@ -19,13 +27,13 @@ std::pair<int32_t, int32_t> BoundsOf(const cStart& start, ExtractKind kind) {
   return {0, 0};
 }
 
-bool ExtractBefore(const Extract& a, const Extract& b) {
-  if (const int byCase = cp1252::CompareIgnoringCase(a.label, b.label); byCase != 0) return byCase < 0;
-  if (a.label != b.label) return a.label < b.label;
-  return std::pair(a.first, a.last) < std::pair(b.first, b.last);
+std::string_view ExtractBytes(std::string_view text, int32_t first, int32_t last) {
+  if (first < 0) first = 0;
+  const auto begin = static_cast<std::size_t>(first);
+  if (begin >= text.size()) return {};
+  const std::size_t end = last < first ? text.size() : std::min(static_cast<std::size_t>(last) + 1, text.size());
+  return text.substr(begin, end - begin);
 }
-
-}  // namespace
 
 std::vector<Extract> CollectExtracts(const cTargetList& targets, ExtractKind kind) {
   std::vector<Extract> extracts;
@@ -33,7 +41,7 @@ std::vector<Extract> CollectExtracts(const cTargetList& targets, ExtractKind kin
   for (std::size_t t = 0; t < targets.size(); ++t) {
     const cTarget& target = targets[t];
     for (const cStart& start : target.starts) {
-      const auto [first, last] = BoundsOf(start, kind);
+      const auto [first, last] = ExtractBounds(start, kind);
       extracts.push_back({target.label, first, last});
     }
   }

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "search/targets.h"
@@ -30,6 +31,14 @@ struct Extract {
 };
 
 [[nodiscard]] std::vector<Extract> CollectExtracts(const cTargetList& targets, ExtractKind kind);
+
+// The text indices of the first and last byte of the extract of `kind`
+// around one occurrence; {0, 0} for ExtractKind::None.
+[[nodiscard]] std::pair<int32_t, int32_t> ExtractBounds(const cStart& start, ExtractKind kind);
+
+// The bytes of [first, last] that lie in `text`; an unknown end (below the
+// start) runs to the end of the text.
+[[nodiscard]] std::string_view ExtractBytes(std::string_view text, int32_t first, int32_t last);
 
 // The extract kind that fits a search context: sentences for "Phrase",
 // paragraphs for "Paragraphe", none for any other context.

@@ -3,23 +3,13 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <random>
-#include <sstream>
+
+#include "support/file_bytes.h"
 
 namespace varlo::test {
-namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFileBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-}  // namespace
 
 CliFolder::CliFolder() {
   std::random_device seed;
@@ -35,15 +25,35 @@ CliFolder::~CliFolder() {
   fs::remove_all(path_, ignored);
 }
 
-CliRun CliFolder::Run(const std::string& arguments) const {
+int CliFolder::Execute(const std::string& launcher, const std::string& arguments,
+                       const std::string& out) const {
   // A settings folder of its own keeps the user's settings out of the run.
   const std::string command = "cd '" + path_.string() + "' && XDG_CONFIG_HOME='" + path_.string() +
-                              "/config' '" VARLO_CLI_PATH "' " + arguments + " >stdout.bin 2>stderr.bin";
+                              "/config' " + launcher + " '" VARLO_CLI_PATH "' " + arguments + " >'" +
+                              out + "' 2>stderr.bin";
   const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+CliRun CliFolder::Run(const std::string& arguments) const {
+  CliRun run = RunWithOutputTo(arguments, "stdout.bin");
+  run.out = Read("stdout.bin");
+  return run;
+}
+
+CliRun CliFolder::RunWithOutputTo(const std::string& arguments, const std::string& path) const {
   CliRun run;
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.out = ReadFileBytes(path_ / "stdout.bin");
-  run.err = ReadFileBytes(path_ / "stderr.bin");
+  run.exitCode = Execute({}, arguments, path);
+  run.err = Read("stderr.bin");
+  return run;
+}
+
+CliRun CliFolder::RunOnTerminal(const std::string& arguments) const {
+  CliRun run;
+  run.exitCode =
+      Execute("python3 '" VARLO_CLI_TESTS_DIR "/run_on_terminal.py' terminal.bin", arguments, "stdout.bin");
+  run.out = Read("stdout.bin");
+  run.err = Read("terminal.bin");
   return run;
 }
 

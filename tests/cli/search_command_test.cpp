@@ -73,6 +73,8 @@ TEST(SearchCommand, RejectsBadCommandLinesWithExitCodeTwo) {
       {"-s ville --frobnicate chronicle.txt", "unknown option --frobnicate"},
       {"-s ville --append chronicle.txt", "--append needs --out"},
       {"-s ville chronicle.txt letter.txt", "only one document"},
+      {"-s ville -o '' chronicle.txt", "-o needs a file name"},
+      {"-s ville --out '' chronicle.txt", "--out needs a file name"},
   };
   CliFolder folder;
   for (const Case& c : cases) {
@@ -81,6 +83,27 @@ TEST(SearchCommand, RejectsBadCommandLinesWithExitCodeTwo) {
     EXPECT_NE(run.err.find(c.message), std::string::npos) << c.arguments << "\n" << run.err;
     EXPECT_NE(run.err.find("usage: varlo-cli"), std::string::npos) << c.arguments;
   }
+}
+
+TEST(SearchCommand, RefusesOptionsThatDoNotGoTogetherBeforeSearching) {
+  CliFolder folder;
+  for (const char* arguments :
+       {"-s ville --append chronicle.txt", "-s ville --by-document -o out.txt chronicle.txt"}) {
+    const CliRun run = folder.Run(std::string(kRules) + arguments);
+    EXPECT_EQ(run.exitCode, 2) << arguments;
+    EXPECT_EQ(run.err.find("Occurrences"), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "out.txt")) << arguments;
+  }
+}
+
+TEST(SearchCommand, TellsAResultFileThatCannotBeWrittenOnce) {
+  CliFolder folder;
+  const CliRun run = folder.Run(std::string(kRules) + "-s ville -o nowhere/out.txt chronicle.txt");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_TRUE(run.err.ends_with("Impossible d'\xC3\xA9" "crire le fichier :\nnowhere/out.txt\n"))
+      << run.err;
+  EXPECT_EQ(run.err.find("nowhere/out.txt"), run.err.rfind("nowhere/out.txt")) << run.err;
 }
 
 TEST(SearchCommand, ReportsAnUnreadableRulesFileWithExitCodeOne) {

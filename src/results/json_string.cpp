@@ -1,13 +1,14 @@
-#include "cli/json_writer.h"
+#include "results/json_string.h"
 
 #include <cstdio>
 
 #include "base/code_page_1252.h"
 
-namespace varlo::cli {
+namespace varlo {
 
-std::string JsonString(std::string_view text) {
-  const std::string utf8 = cp1252::ToUtf8(text);
+std::string JsonString(std::string_view text) { return JsonUtf8String(cp1252::ToUtf8(text)); }
+
+std::string JsonUtf8String(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size() + 2);
   out += '"';
@@ -32,4 +33,4 @@ std::string JsonString(std::string_view text) {
   return out;
 }
 
-}  // namespace varlo::cli
+}  // namespace varlo

@@ -1,0 +1,82 @@
+#include "results/export_rows.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include "document/view_positions.h"
+#include "search/document_label.h"
+
+namespace varlo {
+namespace {
+
+// An occurrence and its place among the rows.
+struct PendingRow {
+  const cTarget* target;
+  const cStart* occurrence;
+  std::size_t index;
+};
+
+OccurrenceRow RowOf(const PendingRow& pending, const std::string& path, std::string_view text,
+                    const ViewPositionIndex& views, const OccurrenceRowChoices& choices,
+                    const ExtractDocuments& documents) {
+  const cStart& occurrence = *pending.occurrence;
+  OccurrenceRow row;
+  row.target = pending.target;
+  row.document = path;
+  row.place = documents.PositionInfo(occurrence.start);
+  row.start = static_cast<int32_t>(views.IndexOf(occurrence.start));
+  row.end = static_cast<int32_t>(views.IndexOf(occurrence.start + occurrence.length));
+  const auto [first, last] = ExtractBounds(occurrence, choices.extracts);
+  if (choices.extracts != ExtractKind::None) row.extract = std::string(ExtractBytes(text, first, last));
+
+  const std::string_view paragraph = ExtractBytes(text, occurrence.paragraphStart, occurrence.paragraphEnd);
+  const auto paragraphStart = static_cast<int32_t>(paragraph.data() - text.data());
+  const auto paragraphEnd = paragraphStart + static_cast<int32_t>(paragraph.size());
+  const int32_t leftFrom = std::min(std::max(paragraphStart, row.start - choices.width), row.start);
+  const int32_t rightTo = std::max(std::min(paragraphEnd, row.end + choices.width), row.end);
+  row.left = std::string(text.substr(leftFrom, row.start - leftFrom));
+  row.match = std::string(text.substr(row.start, row.end - row.start));
+  row.right = std::string(text.substr(row.end, rightTo - row.end));
+  return row;
+}
+
+}  // namespace
+
+std::vector<OccurrenceRow> CollectOccurrenceRows(const cTargetList& targets, std::string_view documentPath,
+                                                 const OccurrenceRowChoices& choices,
+                                                 ExtractDocuments& documents) {
+  // Each document's occurrences are quoted while it is open, then put back
+  // in the order of the targets.
+  std::map<std::string_view, std::vector<PendingRow>> byLabel;
+  std::size_t count = 0;
+  for (std::size_t t = 0; t < targets.size(); ++t) {
+    const cTarget& target = targets[t];
+    std::vector<PendingRow>& pending = byLabel[target.label];
+    for (const cStart& occurrence : target.starts) pending.push_back({&target, &occurrence, count++});
+  }
+  std::vector<std::optional<OccurrenceRow>> quoted(count);
+  bool switched = false;
+  for (const auto& [label, pending] : byLabel) {
+    std::string path(documentPath);
+    if (!label.empty()) {
+      documents.CloseDocument();
+      switched = true;
+      path = LabelToPath(label);
+      if (!documents.OpenDocument(path)) continue;
+    }
+    const std::string_view text = documents.MainText();
+    const ViewPositionIndex views(text);
+    for (const PendingRow& p : pending) quoted[p.index] = RowOf(p, path, text, views, choices, documents);
+  }
+  if (switched) documents.CloseDocument();
+
+  std::vector<OccurrenceRow> rows;
+  rows.reserve(count);
+  for (std::optional<OccurrenceRow>& row : quoted) {
+    if (row) rows.push_back(std::move(*row));
+  }
+  return rows;
+}
+
+}  // namespace varlo
