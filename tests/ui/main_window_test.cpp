@@ -272,6 +272,38 @@ class MainWindowTest : public QObject {
     QTRY_VERIFY(texts.reText->hasFocus());
   }
 
+  void positionBarAndGlyphStayWhole_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("wideGrid");
+    QTest::newRow("smallest window") << QSize(600, 420) << false;
+    QTest::newRow("smallest window, wide grid") << QSize(600, 420) << true;
+    QTest::newRow("default size, wide grid") << QSize(830, 605) << true;
+  }
+  void positionBarAndGlyphStayWhole() {
+    QFETCH(QSize, size);
+    QFETCH(bool, wideGrid);
+    UiSession session;
+    TfrmMain* window = session.OpenWindow();
+    window->resize(size);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    if (wideGrid) window->Body().SetTargetWidth(window->MaxTargetWidth());
+    QCoreApplication::processEvents();
+    PositionBar& bar = window->Positions();
+    const std::pair<const char*, QWidget*> boxes[] = {
+        {"lblPage", bar.edPage}, {"lblFolio", bar.edFolio}, {"lblGlyph", bar.edGlyph}};
+    for (const auto& [name, box] : boxes) {
+      const auto* label = bar.findChild<QLabel*>(name);
+      QVERIFY2(label->width() >= label->sizeHint().width(), name);
+      QVERIFY2(!label->geometry().intersects(box->geometry()), name);
+    }
+    for (const QWidget* button : {bar.btnGoTo, bar.btnInfo, bar.btnTrad, bar.btnSwap, bar.btnHV}) {
+      QVERIFY2(button->geometry().right() < bar.width(), qPrintable(button->objectName()));
+      QVERIFY2(button->width() >= button->minimumSizeHint().width(), qPrintable(button->objectName()));
+    }
+    QVERIFY(window->Glyph().width() >= 40);
+    QVERIFY(window->Glyph().height() >= 40);
+  }
+
   void targetWidthCheck_data() {
     QTest::addColumn<int>("requested");
     QTest::addColumn<int>("accepted");  // -1 refused

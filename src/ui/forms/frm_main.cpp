@@ -145,8 +145,8 @@ void TfrmMain::BuildLayout() {
 
   auto* pnlDocument = new QWidget(body_);
   pnlDocument->setObjectName("pnlDocument");
-  // A wide target panel may cut the position bar rather than be refused.
-  pnlDocument->setMinimumWidth(60);
+  // The document panel is never narrower than its position bar: a wide
+  // target panel gives way rather than cut the boxes and their labels.
   auto* documentLayout = new QVBoxLayout(pnlDocument);
   documentLayout->setContentsMargins(0, 0, 0, 0);
   documentLayout->setSpacing(0);
