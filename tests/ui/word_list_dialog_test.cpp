@@ -191,6 +191,26 @@ class WordListDialogTest : public QObject {
     QCOMPARE(Texts(request.strings), QStringList({"chat"}));
   }
 
+  void theFilterListShowsItsEntriesWhole() {
+    WordResultSession b;
+    std::string rules = "[Filters]\r\n";
+    for (char c = 'A'; c <= 'I'; ++c) rules += std::string(1, c) + ":Les mots qui commencent par " + c + "=^" + c + "\r\n";
+    WriteFile(b.InFolder("filters.rul"), rules);
+    QVERIFY(LoadRules(b.process.rules, b.InFolder("filters.rul").toStdString()));
+    b.wordList.FillFilters();
+    bool whole = false;
+    b.OnDialogs([&](QDialog& d) {
+      auto& list = Control<QListWidget>(d, "lstFilter");
+      QCOMPARE(list.count(), 9);
+      const QRect shown = list.viewport()->rect();
+      whole = true;
+      for (int row = 0; row < list.count(); ++row) whole = whole && shown.contains(list.visualItemRect(list.item(row)));
+      Click(d, "CancelBtn");
+    });
+    (void)b.wordList.ShowFor(b.core);
+    QVERIFY(whole);
+  }
+
   void filtersOfTheCheckedEntries() {
     WordResultSession b;
     b.Open(b.Document("texte.txt", "Le chat, le chien va parler.\n"));

@@ -1,12 +1,17 @@
 #include "ui/forms/frm_word.h"
 
+#include <QScrollBar>
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/window_core.h"
 #include "ui/forms/desktop.h"
@@ -81,7 +86,19 @@ bool TfrmWord::ShowFor(WindowCore& window) {
   return confirmed;
 }
 
-void TfrmWord::FillFilters() { FillFilterCheckList(*lstFilter_, desktop_.process.rules, desktop_.process.language); }
+void TfrmWord::FillFilters() {
+  FillFilterCheckList(*lstFilter_, desktop_.process.rules, desktop_.process.language);
+  // The list shows its entries whole, up to a dozen of them, and the dialog
+  // grows to give it that room.
+  constexpr int kRowsShown = 12;
+  const int rows = std::clamp(lstFilter_->count(), 1, kRowsShown);
+  const int frame = 2 * lstFilter_->frameWidth();
+  const int rowHeight = lstFilter_->count() > 0 ? lstFilter_->sizeHintForRow(0) : lstFilter_->fontMetrics().height();
+  lstFilter_->setMinimumHeight(rows * rowHeight + frame);
+  lstFilter_->setMinimumWidth(std::max(0, lstFilter_->sizeHintForColumn(0)) + frame +
+                              lstFilter_->verticalScrollBar()->sizeHint().width());
+  resize(size().expandedTo(minimumSizeHint()));
+}
 
 WordDialogChoices TfrmWord::Choices() const {
   return {.result = pnlResult_->ItemIndex(),

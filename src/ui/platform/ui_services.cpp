@@ -1,5 +1,6 @@
 #include "ui/platform/ui_services.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -79,7 +80,15 @@ std::optional<QString> QtUiServices::ChooseFileToSave(QWidget* parent, const Fil
   return RunSingleFileDialog(dialog, request);
 }
 
-int QtUiServices::ShowModal(QDialog& dialog) { return dialog.exec(); }
+int QtUiServices::ShowModal(QDialog& dialog) {
+  // The dialogs belong to the hidden start form, so Qt would place them at
+  // the screen's corner: they open centred over the window that opens them.
+  if (QWidget* opener = QApplication::activeWindow(); opener != nullptr && opener != &dialog) {
+    const QSize size = dialog.testAttribute(Qt::WA_Resized) ? dialog.size() : dialog.sizeHint();
+    dialog.move(opener->frameGeometry().center() - QPoint(size.width() / 2, size.height() / 2));
+  }
+  return dialog.exec();
+}
 
 bool QtUiServices::OpenWithDesktop(const QString& path) {
   return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
