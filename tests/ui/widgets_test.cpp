@@ -175,6 +175,30 @@ class WidgetsTest : public QObject {
     }
   }
 
+  void runsAreDrawnWhereAJumpLandsInALongText() {
+    std::string text;
+    for (int i = 0; i < 200000; ++i) text += "a line of the long document\n";
+    TextPaneWidget pane;
+    pane.resize(400, 300);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    pane.SetPlainText(text);
+    const int lineLength = 29;  // its line feed counts 2
+    const int last = 199990 * lineLength + 2;
+    pane.SetVisible(false);
+    for (int line = 10; line < 200000; line += 10) pane.ColourRange(line * lineLength + 2, 4, TextColour::Red);
+    pane.SetVisible(true);
+    QCoreApplication::processEvents();
+    pane.Select(last, 4);
+    QCoreApplication::processEvents();
+    bool drawn = false;
+    const int start = pane.textCursor().selectionStart();
+    for (const auto& run : pane.extraSelections()) {
+      drawn = drawn || (run.cursor.selectionStart() <= start && run.cursor.selectionEnd() >= start + 4);
+    }
+    QVERIFY(drawn);
+  }
+
   void newTextIsBlack() {
     TextPaneWidget pane;
     pane.SetPlainText("abc");

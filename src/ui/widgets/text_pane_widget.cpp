@@ -102,6 +102,8 @@ void TextPaneWidget::Select(int start, int length) {
   if (length > 0) cursor.setPosition(WidgetPosition(start + length), QTextCursor::KeepAnchor);
   setTextCursor(cursor);
   ensureCursorVisible();
+  // A jump does not always go through scrollContentsBy.
+  RefreshColours(false);
 }
 
 int TextPaneWidget::SelectionStart() const { return positions_.ToView(textCursor().selectionStart()); }
