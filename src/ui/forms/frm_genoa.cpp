@@ -32,7 +32,7 @@ TfrmGenoa::TfrmGenoa(Desktop& desktop, TfrmAddStr& addString, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
       desktop_(desktop),
       addString_(addString),
-      boundLine_(new QLabel(this)),
+      lblBound_(new QLabel(this)),
       lstWord_(new QListWidget(this)),
       btnAdd_(DialogButton("btnAdd", "&Ajouter", this)),
       btnDel_(DialogButton("btnDel", "&Supprimer", this)),
@@ -48,9 +48,9 @@ TfrmGenoa::TfrmGenoa(Desktop& desktop, TfrmAddStr& addString, QWidget* parent)
   setModal(true);
   setFixedSize(285, 383);
 
-  boundLine_->setObjectName("lblBound");
-  boundLine_->setWordWrap(true);
-  boundLine_->hide();
+  lblBound_->setObjectName("lblBound");
+  lblBound_->setWordWrap(true);
+  lblBound_->hide();
   lstWord_->setObjectName("lstWord");
   lstWord_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   lstWord_->setItemDelegate(new VariantEntryDelegate(lstWord_));
@@ -67,7 +67,7 @@ TfrmGenoa::TfrmGenoa(Desktop& desktop, TfrmAddStr& addString, QWidget* parent)
   connect(CancelBtn_, &QPushButton::clicked, this, &QDialog::reject);
 
   auto* layout = new QGridLayout(this);
-  layout->addWidget(boundLine_, 0, 0, 1, 2);
+  layout->addWidget(lblBound_, 0, 0, 1, 2);
   layout->addWidget(lstWord_, 1, 0, 9, 1);
   layout->addWidget(btnAdd_, 1, 1);
   layout->addWidget(btnDel_, 2, 1);
@@ -86,8 +86,8 @@ TfrmGenoa::TfrmGenoa(Desktop& desktop, TfrmAddStr& addString, QWidget* parent)
 
 bool TfrmGenoa::Review(cArrowList& strings, bool variantsCut) {
   ApplyLanguage(desktop_.process.language, "frmGenoa", *this);
-  boundLine_->setText(ToQString(VariantBoundText(desktop_.process.language)));
-  boundLine_->setVisible(variantsCut);
+  lblBound_->setText(ToQString(VariantBoundText(desktop_.process.language)));
+  lblBound_->setVisible(variantsCut);
   strings_ = &strings;
   descending_ = false;
   SortStrings();

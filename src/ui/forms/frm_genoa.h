@@ -55,7 +55,7 @@ class TfrmGenoa : public QDialog {
   cArrowList* strings_ = nullptr;  // while a review runs
   bool descending_ = false;
 
-  QLabel* boundLine_;
+  QLabel* lblBound_;
   QListWidget* lstWord_;
   QPushButton* btnAdd_;
   QPushButton* btnDel_;

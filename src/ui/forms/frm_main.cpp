@@ -79,15 +79,15 @@ TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent)
   menus_ = BuildMainMenus(*this);
   BuildLayout();
   sink_.SetStatusLabel(lblStatus_);
-  core_.document.view = texts_->reText;
+  core_.document.view = pnlText_->reText;
   core_.document.noteView = reNote_;
-  core_.translations[0].view = texts_->reTrad;
-  core_.translations[1].view = texts_->reTrad2;
+  core_.translations[0].view = pnlText_->reTrad;
+  core_.translations[1].view = pnlText_->reTrad2;
   targets_ = new TargetCommands(core_, *grdTarget_, this);
-  BindTargetCommands(*targets_, menus_, *toolbar_);
-  translations_ = std::make_unique<TranslationPanes>(desktop_, core_, *texts_, *position_, *targets_);
+  BindTargetCommands(*targets_, menus_, *pnlTop_);
+  translations_ = std::make_unique<TranslationPanes>(desktop_, core_, *pnlText_, *pnlPosition_, *targets_);
   documents_ = std::make_unique<DocumentView>(
-      desktop_, core_, DocumentWidgets{menus_, *toolbar_, *position_, *texts_, *pbGlyph_, *translations_},
+      desktop_, core_, DocumentWidgets{menus_, *pnlTop_, *pnlPosition_, *pnlText_, *pbGlyph_, *translations_},
       *targets_, *this,
       [this] { UpdateEditCommands(); });
   find_ = std::make_unique<FindCommand>(desktop_, Parts());
@@ -107,8 +107,8 @@ TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent)
 
 TfrmMain::~TfrmMain() {
   // The panes outlive this object's own members: nothing they say may reach it.
-  for (QObject* pane : {static_cast<QObject*>(texts_->reText), static_cast<QObject*>(texts_->reTrad),
-                        static_cast<QObject*>(texts_->reTrad2), static_cast<QObject*>(reNote_)}) {
+  for (QObject* pane : {static_cast<QObject*>(pnlText_->reText), static_cast<QObject*>(pnlText_->reTrad),
+                        static_cast<QObject*>(pnlText_->reTrad2), static_cast<QObject*>(reNote_)}) {
     disconnect(pane, nullptr, this, nullptr);
   }
   grdTarget_->removeEventFilter(this);
@@ -122,15 +122,15 @@ TfrmMain::~TfrmMain() {
 }
 
 void TfrmMain::BuildLayout() {
-  toolbar_ = new MainToolbar(this);
-  addToolBar(Qt::TopToolBarArea, toolbar_);
+  pnlTop_ = new MainToolbar(this);
+  addToolBar(Qt::TopToolBarArea, pnlTop_);
 
-  body_ = new TargetSplitter(this);
-  body_->setObjectName("pnlBody");
-  body_->setHandleWidth(5);
-  setCentralWidget(body_);
+  pnlBody_ = new TargetSplitter(this);
+  pnlBody_->setObjectName("pnlBody");
+  pnlBody_->setHandleWidth(5);
+  setCentralWidget(pnlBody_);
 
-  auto* pnlTarget = new QWidget(body_);
+  auto* pnlTarget = new QWidget(pnlBody_);
   pnlTarget->setObjectName("pnlTarget");
   pnlTarget->setMinimumWidth(2);
   auto* targetLayout = new QVBoxLayout(pnlTarget);
@@ -139,40 +139,40 @@ void TfrmMain::BuildLayout() {
   grdTarget_->setMinimumWidth(0);
   int columnsWidth = 0;
   for (int c = 0; c < TargetTableModel::kColumns; ++c) columnsWidth += grdTarget_->columnWidth(c);
-  body_->SetMaxTargetWidth(200 + columnsWidth);
+  pnlBody_->SetMaxTargetWidth(200 + columnsWidth);
   targetLayout->addWidget(grdTarget_);
-  body_->addWidget(pnlTarget);
+  pnlBody_->addWidget(pnlTarget);
 
-  auto* pnlDocument = new QWidget(body_);
+  auto* pnlDocument = new QWidget(pnlBody_);
   pnlDocument->setObjectName("pnlDocument");
   // The document panel is never narrower than its position bar: a wide
   // target panel gives way rather than cut the boxes and their labels.
   auto* documentLayout = new QVBoxLayout(pnlDocument);
   documentLayout->setContentsMargins(0, 0, 0, 0);
   documentLayout->setSpacing(0);
-  position_ = new PositionBar(pnlDocument);
-  documentLayout->addWidget(position_);
-  view_ = Splitter(Qt::Vertical, "pnlView", pnlDocument);
-  texts_ = new TextArea(view_);
-  notes_ = Splitter(Qt::Horizontal, "pnlNote", view_);
-  reNote_ = new TextPaneWidget(notes_);
+  pnlPosition_ = new PositionBar(pnlDocument);
+  documentLayout->addWidget(pnlPosition_);
+  pnlView_ = Splitter(Qt::Vertical, "pnlView", pnlDocument);
+  pnlText_ = new TextArea(pnlView_);
+  pnlNote_ = Splitter(Qt::Horizontal, "pnlNote", pnlView_);
+  reNote_ = new TextPaneWidget(pnlNote_);
   reNote_->setObjectName("reNote");
   reNote_->setMinimumSize(20, 16);
-  pbGlyph_ = new GlyphView(notes_);
+  pbGlyph_ = new GlyphView(pnlNote_);
   pbGlyph_->setObjectName("pbGlyph");
-  notes_->addWidget(reNote_);
-  notes_->addWidget(pbGlyph_);
-  view_->addWidget(texts_);
-  view_->addWidget(notes_);
-  documentLayout->addWidget(view_, 1);
-  body_->addWidget(pnlDocument);
+  pnlNote_->addWidget(reNote_);
+  pnlNote_->addWidget(pbGlyph_);
+  pnlView_->addWidget(pnlText_);
+  pnlView_->addWidget(pnlNote_);
+  documentLayout->addWidget(pnlView_, 1);
+  pnlBody_->addWidget(pnlDocument);
 
-  body_->handle(1)->setObjectName("splGrid");
-  view_->handle(1)->setObjectName("splFootnote");
-  notes_->handle(1)->setObjectName("splPicture");
-  KeepSize(body_, 0);
-  KeepSize(view_, 1);
-  KeepSize(notes_, 0);
+  pnlBody_->handle(1)->setObjectName("splGrid");
+  pnlView_->handle(1)->setObjectName("splFootnote");
+  pnlNote_->handle(1)->setObjectName("splPicture");
+  KeepSize(pnlBody_, 0);
+  KeepSize(pnlView_, 1);
+  KeepSize(pnlNote_, 0);
 
   lblStatus_ = new QLabel(this);
   lblStatus_->setObjectName("lblStatus");
@@ -180,7 +180,7 @@ void TfrmMain::BuildLayout() {
   statusBar()->setSizeGripEnabled(true);
   statusBar()->addWidget(lblStatus_, 1);
 
-  for (TextPaneWidget* pane : {texts_->reText, texts_->reTrad, texts_->reTrad2}) pane->SetPopupMenu(menus_.popText);
+  for (TextPaneWidget* pane : {pnlText_->reText, pnlText_->reTrad, pnlText_->reTrad2}) pane->SetPopupMenu(menus_.popText);
   pendingPanels_ = WindowSettings{};
 }
 
@@ -190,52 +190,52 @@ void TfrmMain::ConnectCommands() {
   connect(menus_.mnuGridCopy, &QAction::triggered, targets_, &TargetCommands::CopySelectedTargets);
   FindCommand* find = find_.get();
   connect(menus_.mnuFind, &QAction::triggered, this, [find] { find->MenuFind(); });
-  connect(toolbar_->btnFind, &QToolButton::clicked, this, [find] { find->ButtonFind(); });
+  connect(pnlTop_->btnFind, &QToolButton::clicked, this, [find] { find->ButtonFind(); });
   const auto wordList = [this] { (void)WordListCommand(*desktop_.word, Parts()); };
   connect(menus_.mnuWord, &QAction::triggered, this, wordList);
-  connect(toolbar_->btnWord, &QToolButton::clicked, this, wordList);
+  connect(pnlTop_->btnWord, &QToolButton::clicked, this, wordList);
   const auto saveResult = [this] { SaveTargetsCommand(*desktop_.result, Parts()); };
   connect(menus_.mnuSaveTarget, &QAction::triggered, this, saveResult);
-  connect(toolbar_->btnSaveTarget, &QToolButton::clicked, this, saveResult);
+  connect(pnlTop_->btnSaveTarget, &QToolButton::clicked, this, saveResult);
   const auto openHere = [this] { OpenTargetHere(*this); };
   connect(menus_.mnuGridOpenHere, &QAction::triggered, this, openHere);
-  connect(toolbar_->btnOpenHere, &QToolButton::clicked, this, openHere);
+  connect(pnlTop_->btnOpenHere, &QToolButton::clicked, this, openHere);
   const auto openElsewhere = [this] { (void)OpenTargetElsewhere(desktop_, *this); };
   connect(menus_.mnuGridOpenElsewhere, &QAction::triggered, this, openElsewhere);
-  connect(toolbar_->btnOpenElsewhere, &QToolButton::clicked, this, openElsewhere);
+  connect(pnlTop_->btnOpenElsewhere, &QToolButton::clicked, this, openElsewhere);
   connect(menus_.mnuLanguage, &QAction::triggered, this, [this] { LanguageCommand(desktop_, *this); });
   connect(menus_.mnuRules, &QAction::triggered, this, [this] { RulesCommand(desktop_, this); });
   connect(menus_.mnuAbout, &QAction::triggered, this, &TfrmMain::ShowAbout);
   connect(menus_.mnuHelp, &QAction::triggered, this, &TfrmMain::ShowHelp);
-  connect(toolbar_->btnHelp, &QToolButton::clicked, this, &TfrmMain::ShowHelp);
-  connect(toolbar_, &MainToolbar::backgroundPressed, this, &TfrmMain::WriteLabelFile);
+  connect(pnlTop_->btnHelp, &QToolButton::clicked, this, &TfrmMain::ShowHelp);
+  connect(pnlTop_, &MainToolbar::backgroundPressed, this, &TfrmMain::WriteLabelFile);
 
   DocumentView* documents = documents_.get();
   connect(menus_.mnuOpen, &QAction::triggered, this, [documents] { documents->OpenCommand(); });
-  connect(toolbar_->btnOpen, &QToolButton::clicked, this, [documents] { documents->OpenWithDialog(); });
+  connect(pnlTop_->btnOpen, &QToolButton::clicked, this, [documents] { documents->OpenWithDialog(); });
   connect(menus_.mnuClose, &QAction::triggered, this, &TfrmMain::CloseCommand);
-  connect(toolbar_->btnClose, &QToolButton::clicked, this, &TfrmMain::CloseCommand);
+  connect(pnlTop_->btnClose, &QToolButton::clicked, this, &TfrmMain::CloseCommand);
   connect(menus_.mnuGoTo, &QAction::triggered, this, [documents] { documents->GoToMarkCommand(); });
-  connect(position_->btnGoTo, &QToolButton::clicked, this, [documents] { documents->GoToMarkCommand(); });
-  connect(position_, &PositionBar::markEntered, this, [documents] { documents->GoToMarkCommand(); });
+  connect(pnlPosition_->btnGoTo, &QToolButton::clicked, this, [documents] { documents->GoToMarkCommand(); });
+  connect(pnlPosition_, &PositionBar::markEntered, this, [documents] { documents->GoToMarkCommand(); });
   connect(menus_.mnuInfo, &QAction::triggered, this, [documents] { documents->ShowDocumentInfo(); });
-  connect(position_->btnInfo, &QToolButton::clicked, this, [documents] { documents->ShowDocumentInfo(); });
+  connect(pnlPosition_->btnInfo, &QToolButton::clicked, this, [documents] { documents->ShowDocumentInfo(); });
 
   TranslationPanes* translations = translations_.get();
-  connect(position_->btnTrad, &QToolButton::clicked, this, [translations] { translations->LoadTranslations(); });
-  connect(position_->btnSwap, &QToolButton::clicked, this, [translations] { translations->Exchange(); });
-  connect(position_->btnHV, &QToolButton::clicked, this, [translations] { translations->SwitchArrangement(); });
-  connect(texts_->btnCloseMain, &QToolButton::clicked, this, [translations] { translations->CloseMain(); });
-  connect(texts_->btnCloseTrad, &QToolButton::clicked, this, [translations] { translations->CloseTranslation1(); });
-  connect(texts_->btnCloseTrad2, &QToolButton::clicked, this,
+  connect(pnlPosition_->btnTrad, &QToolButton::clicked, this, [translations] { translations->LoadTranslations(); });
+  connect(pnlPosition_->btnSwap, &QToolButton::clicked, this, [translations] { translations->Exchange(); });
+  connect(pnlPosition_->btnHV, &QToolButton::clicked, this, [translations] { translations->SwitchArrangement(); });
+  connect(pnlText_->btnCloseMain, &QToolButton::clicked, this, [translations] { translations->CloseMain(); });
+  connect(pnlText_->btnCloseTrad, &QToolButton::clicked, this, [translations] { translations->CloseTranslation1(); });
+  connect(pnlText_->btnCloseTrad2, &QToolButton::clicked, this,
           [translations] { translations->CloseTranslation2(); });
-  connect(texts_->reTrad, &TextPaneWidget::selectionMoved, this, [translations] { translations->FollowTranslation(1); });
-  connect(texts_->reTrad2, &TextPaneWidget::selectionMoved, this,
+  connect(pnlText_->reTrad, &TextPaneWidget::selectionMoved, this, [translations] { translations->FollowTranslation(1); });
+  connect(pnlText_->reTrad2, &TextPaneWidget::selectionMoved, this,
           [translations] { translations->FollowTranslation(2); });
 
-  TextPaneWidget* reText = texts_->reText;
+  TextPaneWidget* reText = pnlText_->reText;
   connect(reText, &TextPaneWidget::selectionMoved, this, [documents] { documents->CaretMoved(); });
-  for (TextPaneWidget* pane : {reText, texts_->reTrad, texts_->reTrad2}) {
+  for (TextPaneWidget* pane : {reText, pnlText_->reTrad, pnlText_->reTrad2}) {
     connect(pane, &TextPaneWidget::entered, this, &TfrmMain::UpdateEditCommands);
     // Whatever pane is clicked, the commands work on the main one.
     connect(pane, &TextPaneWidget::clicked, reText, [reText] { reText->setFocus(Qt::MouseFocusReason); });
@@ -263,7 +263,7 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
 void TfrmMain::UpdateEditCommands() {
   const bool inGrid = grdTarget_->hasFocus();
   const bool targetSelected = inGrid && !grdTarget_->SelectedRows().Empty();
-  const bool textSelected = !inGrid && texts_->reText->SelectionLength() > 0;
+  const bool textSelected = !inGrid && pnlText_->reText->SelectionLength() > 0;
   for (QAction* action : {menus_.mnuCut, menus_.mnuDelete, menus_.mnuSelectAll, menus_.mnuGridCut,
                           menus_.mnuGridCopy, menus_.mnuGridDelete, menus_.mnuGridSelectAll}) {
     action->setEnabled(targetSelected);
@@ -273,8 +273,8 @@ void TfrmMain::UpdateEditCommands() {
 }
 
 void TfrmMain::Copy() {
-  if (texts_->reText->hasFocus()) {
-    texts_->reText->copy();
+  if (pnlText_->reText->hasFocus()) {
+    pnlText_->reText->copy();
   } else if (grdTarget_->hasFocus()) {
     targets_->CopySelectedTargets();
   }
@@ -307,7 +307,7 @@ void TfrmMain::ShowAbout() { varlo::ShowAbout(desktop_, *this); }
 
 void TfrmMain::ShowHelp() { varlo::ShowHelp(desktop_, *this); }
 
-int TfrmMain::MaxTargetWidth() const { return body_->MaxTargetWidth(); }
+int TfrmMain::MaxTargetWidth() const { return pnlBody_->MaxTargetWidth(); }
 
 WindowSettings TfrmMain::CurrentWindowSettings() const {
   WindowSettings settings;
@@ -316,10 +316,10 @@ WindowSettings TfrmMain::CurrentWindowSettings() const {
   settings.left = x();
   settings.height = height();
   settings.width = width();
-  settings.gridSplitter = body_->TargetWidth();
-  settings.footnoteSplitter = notes_->height();
+  settings.gridSplitter = pnlBody_->TargetWidth();
+  settings.footnoteSplitter = pnlNote_->height();
   settings.pictureSplitter = reNote_->width();
-  settings.translationSplitter = texts_->pnlMainBack->width();
+  settings.translationSplitter = pnlText_->pnlMainBack->width();
   return settings;
 }
 
@@ -344,9 +344,9 @@ void TfrmMain::showEvent(QShowEvent* event) {
 void TfrmMain::ApplyPanelSizes() {
   // The splitters share out their present size, which a hidden window does
   // not have yet; after this, growing the window grows the text only.
-  body_->SetTargetWidth(pendingPanels_->gridSplitter);
-  SetPanelSize(*view_, 1, pendingPanels_->footnoteSplitter);
-  SetPanelSize(*notes_, 0, pendingPanels_->pictureSplitter);
+  pnlBody_->SetTargetWidth(pendingPanels_->gridSplitter);
+  SetPanelSize(*pnlView_, 1, pendingPanels_->footnoteSplitter);
+  SetPanelSize(*pnlNote_, 0, pendingPanels_->pictureSplitter);
   // The main pane fills what the translations leave it, so the width read
   // for it changes nothing while they are hidden.
   pendingPanels_.reset();

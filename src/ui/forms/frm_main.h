@@ -81,15 +81,15 @@ class TfrmMain : public QMainWindow {
   [[nodiscard]] DocumentView& Documents() const { return *documents_; }
   [[nodiscard]] TranslationPanes& Translations() const { return *translations_; }
   [[nodiscard]] const MainMenus& Menus() const { return menus_; }
-  [[nodiscard]] MainToolbar& Toolbar() const { return *toolbar_; }
-  [[nodiscard]] PositionBar& Positions() const { return *position_; }
-  [[nodiscard]] TextArea& Texts() const { return *texts_; }
+  [[nodiscard]] MainToolbar& Toolbar() const { return *pnlTop_; }
+  [[nodiscard]] PositionBar& Positions() const { return *pnlPosition_; }
+  [[nodiscard]] TextArea& Texts() const { return *pnlText_; }
   [[nodiscard]] TextPaneWidget& NotePane() const { return *reNote_; }
   [[nodiscard]] GlyphView& Glyph() const { return *pbGlyph_; }
   [[nodiscard]] TargetGrid& Grid() const { return *grdTarget_; }
   [[nodiscard]] TargetCommands& Targets() const { return *targets_; }
   [[nodiscard]] FindCommand& Find() const { return *find_; }
-  [[nodiscard]] TargetSplitter& Body() const { return *body_; }
+  [[nodiscard]] TargetSplitter& Body() const { return *pnlBody_; }
   [[nodiscard]] QLabel& Status() const { return *lblStatus_; }
 
  protected:
@@ -110,13 +110,13 @@ class TfrmMain : public QMainWindow {
   CorpusProgress progress_;
   WindowCore core_;
   MainMenus menus_;
-  MainToolbar* toolbar_ = nullptr;
-  TargetSplitter* body_ = nullptr;
+  MainToolbar* pnlTop_ = nullptr;
+  TargetSplitter* pnlBody_ = nullptr;
   TargetGrid* grdTarget_ = nullptr;
-  PositionBar* position_ = nullptr;
-  QSplitter* view_ = nullptr;
-  TextArea* texts_ = nullptr;
-  QSplitter* notes_ = nullptr;
+  PositionBar* pnlPosition_ = nullptr;
+  QSplitter* pnlView_ = nullptr;
+  TextArea* pnlText_ = nullptr;
+  QSplitter* pnlNote_ = nullptr;
   TextPaneWidget* reNote_ = nullptr;
   GlyphView* pbGlyph_ = nullptr;
   QLabel* lblStatus_ = nullptr;

@@ -33,7 +33,7 @@ constexpr int kTranslationsTaken = 2;
 
 TranslationPanes::TranslationPanes(Desktop& desktop, WindowCore& core, TextArea& texts, PositionBar& position,
                                    TargetCommands& targets)
-    : desktop_(desktop), core_(core), texts_(texts), position_(position), targets_(targets) {}
+    : desktop_(desktop), core_(core), pnlText_(texts), pnlPosition_(position), targets_(targets) {}
 
 cRtf& TranslationPanes::Slot(int slot) {
   return slot == kMain ? core_.document : core_.translations[slot - 1];
@@ -57,7 +57,7 @@ void TranslationPanes::LoadTranslations() {
   const NamePattern pattern = TranslationPattern(fs::path(core_.documentPath));
   const std::vector<fs::path> found = MatchingEntries(pattern);
   if (found.empty()) {
-    desktop_.ui.Warn(texts_.window(), Translated(desktop_.process.language, "Fichier non trouvé :") + "\n" +
+    desktop_.ui.Warn(pnlText_.window(), Translated(desktop_.process.language, "Fichier non trouvé :") + "\n" +
                                           FromNativePath(pattern.Path().string()));
     return;
   }
@@ -68,7 +68,7 @@ void TranslationPanes::LoadTranslations() {
     core_.translations[1].Display();
   }
   core_.translations[0].Display();
-  position_.btnTrad->setEnabled(false);
+  pnlPosition_.btnTrad->setEnabled(false);
   EnablePaneButtons(true);
   ShowNames();
   Arrange();
@@ -76,7 +76,7 @@ void TranslationPanes::LoadTranslations() {
 
 void TranslationPanes::SwitchArrangement() {
   desktop_.translationsStacked = !desktop_.translationsStacked;
-  position_.btnHV->setText(
+  pnlPosition_.btnHV->setText(
       Translated(desktop_.process.language, desktop_.translationsStacked ? "V" : "H"));
   Arrange();
 }
@@ -84,30 +84,30 @@ void TranslationPanes::SwitchArrangement() {
 void TranslationPanes::Arrange() {
   const bool stacked = desktop_.translationsStacked;
   const Qt::Orientation orientation = stacked ? Qt::Vertical : Qt::Horizontal;
-  const int available = (stacked ? texts_.height() : texts_.width()) - kSplitterThickness;
-  texts_.pnlTrad2->hide();
-  texts_.pnlTrad->hide();
-  texts_.setOrientation(orientation);
-  texts_.pnlTrad->setOrientation(orientation);
-  texts_.pnlTrad->show();
-  if (core_.translations[1].loaded) texts_.pnlTrad2->show();
+  const int available = (stacked ? pnlText_.height() : pnlText_.width()) - kSplitterThickness;
+  pnlText_.pnlTrad2->hide();
+  pnlText_.pnlTrad->hide();
+  pnlText_.setOrientation(orientation);
+  pnlText_.pnlTrad->setOrientation(orientation);
+  pnlText_.pnlTrad->show();
+  if (core_.translations[1].loaded) pnlText_.pnlTrad2->show();
   // A splitter shows the handle of a pane shown again only once it has
   // seen the news; the sizes below must count the handles.
-  QCoreApplication::sendPostedEvents(&texts_);
-  QCoreApplication::sendPostedEvents(texts_.pnlTrad);
+  QCoreApplication::sendPostedEvents(&pnlText_);
+  QCoreApplication::sendPostedEvents(pnlText_.pnlTrad);
   if (core_.translations[1].loaded) {
     const int third = available / 3;
-    texts_.setSizes({available - 2 * third, 2 * third});
-    texts_.pnlTrad->setSizes({2 * third - third - kSplitterThickness, third});
+    pnlText_.setSizes({available - 2 * third, 2 * third});
+    pnlText_.pnlTrad->setSizes({2 * third - third - kSplitterThickness, third});
   } else {
     const int half = available / 2;
-    texts_.setSizes({available - half, half});
+    pnlText_.setSizes({available - half, half});
   }
 }
 
 void TranslationPanes::FollowMain() {
   if (core_.document.busy || !core_.translations[0].loaded) return;
-  const int line = core_.document.LineOf(texts_.reText->SelectionStart());
+  const int line = core_.document.LineOf(pnlText_.reText->SelectionStart());
   core_.translations[0].SelectLine(line);
   if (core_.translations[1].loaded) core_.translations[1].SelectLine(line);
 }
@@ -115,7 +115,7 @@ void TranslationPanes::FollowMain() {
 void TranslationPanes::FollowTranslation(int slot) {
   cRtf& translation = Slot(slot);
   if (translation.busy) return;
-  TextPaneWidget* pane = slot == kTranslation1 ? texts_.reTrad : texts_.reTrad2;
+  TextPaneWidget* pane = slot == kTranslation1 ? pnlText_.reTrad : pnlText_.reTrad2;
   const int line = translation.LineOf(pane->SelectionStart());
   core_.document.SelectLine(line);
   core_.translations[0].SelectLine(line);
@@ -137,7 +137,7 @@ void TranslationPanes::Exchange() {
 void TranslationPanes::CloseTranslation2() {
   core_.translations[1].Clear();
   ShowNames();
-  texts_.pnlTrad2->hide();
+  pnlText_.pnlTrad2->hide();
   Arrange();
 }
 
@@ -146,16 +146,16 @@ void TranslationPanes::CloseTranslation1() {
     ExchangeSlots(kTranslation1, kTranslation2);
     core_.translations[1].Clear();
     ShowNames();
-    texts_.pnlTrad2->hide();
+    pnlText_.pnlTrad2->hide();
     Arrange();
     core_.translations[0].Display();
     return;
   }
   core_.translations[0].Clear();
-  texts_.pnlTrad->hide();
+  pnlText_.pnlTrad->hide();
   EnablePaneButtons(false);
   ShowNames();
-  position_.btnTrad->setEnabled(MainIsOwnDocument());
+  pnlPosition_.btnTrad->setEnabled(MainIsOwnDocument());
 }
 
 void TranslationPanes::CloseMain() {
@@ -169,30 +169,30 @@ void TranslationPanes::CloseMain() {
 void TranslationPanes::DocumentOpened(const std::string& path) {
   HideTranslations();
   ShowNames();
-  position_.btnTrad->setEnabled(HasTranslation(fs::path(path)));
+  pnlPosition_.btnTrad->setEnabled(HasTranslation(fs::path(path)));
 }
 
 void TranslationPanes::DocumentClosed() {
   // The core has emptied the translation slots with the document.
   HideTranslations();
   ShowNames();
-  position_.btnTrad->setEnabled(false);
+  pnlPosition_.btnTrad->setEnabled(false);
 }
 
 void TranslationPanes::ShowNames() {
-  texts_.lblMain->setText(FromNativePath(core_.document.name));
-  texts_.lblTrad->setText(FromNativePath(core_.translations[0].name));
-  texts_.lblTrad2->setText(FromNativePath(core_.translations[1].name));
+  pnlText_.lblMain->setText(FromNativePath(core_.document.name));
+  pnlText_.lblTrad->setText(FromNativePath(core_.translations[0].name));
+  pnlText_.lblTrad2->setText(FromNativePath(core_.translations[1].name));
 }
 
 void TranslationPanes::HideTranslations() {
-  texts_.pnlTrad->hide();
-  texts_.pnlTrad2->hide();
+  pnlText_.pnlTrad->hide();
+  pnlText_.pnlTrad2->hide();
   EnablePaneButtons(false);
 }
 
 void TranslationPanes::EnablePaneButtons(bool enabled) {
-  for (QToolButton* button : {position_.btnSwap, position_.btnHV, texts_.btnCloseMain}) button->setEnabled(enabled);
+  for (QToolButton* button : {pnlPosition_.btnSwap, pnlPosition_.btnHV, pnlText_.btnCloseMain}) button->setEnabled(enabled);
 }
 
 }  // namespace varlo

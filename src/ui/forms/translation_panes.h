@@ -69,8 +69,8 @@ class TranslationPanes {
 
   Desktop& desktop_;
   WindowCore& core_;
-  TextArea& texts_;
-  PositionBar& position_;
+  TextArea& pnlText_;
+  PositionBar& pnlPosition_;
   TargetCommands& targets_;
 };
 
