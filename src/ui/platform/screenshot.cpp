@@ -1,12 +1,50 @@
 #include "ui/platform/screenshot.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 #include <cstdio>
 
 #include "ui/forms/frm_main.h"
+#include "ui/widgets/target_grid.h"
 
 namespace varlo {
+namespace {
+
+constexpr int kSettleAfterSteps = 1000;
+
+// The main window made last: the one a step such as "open elsewhere" made.
+TfrmMain& NewestWindow(TfrmMain& first) {
+  TfrmMain* newest = &first;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* window = qobject_cast<TfrmMain*>(widget); window != nullptr && window->isVisible()) newest = window;
+  }
+  return *newest;
+}
+
+void PlayStep(TfrmMain& window, const QString& step) {
+  if (step.startsWith("row=")) {
+    window.Grid().SetCurrentRow(step.mid(4).toInt());
+  } else if (auto* button = window.findChild<QAbstractButton*>(step)) {
+    button->click();
+  } else if (auto* item = window.findChild<QAction*>(step)) {
+    item->trigger();
+  } else {
+    std::fprintf(stderr, "varlo: no control named %s\n", qPrintable(step));
+  }
+}
+
+void TakePicture(TfrmMain& window, const QString& path) {
+  const bool wholeScreen = qEnvironmentVariable("VARLO_SCREENSHOT_AREA") == "screen";
+  const QPixmap picture = wholeScreen ? window.screen()->grabWindow(0) : window.grab();
+  if (!picture.save(path, "PNG")) std::fprintf(stderr, "varlo: cannot write %s\n", qPrintable(path));
+  QApplication::closeAllWindows();
+}
+
+}  // namespace
 
 void ScheduleScreenshotFromEnvironment(TfrmMain& window) {
   const QString path = qEnvironmentVariable("VARLO_SCREENSHOT");
@@ -18,9 +56,14 @@ void ScheduleScreenshotFromEnvironment(TfrmMain& window) {
   }
   bool delayGiven = false;
   const int delay = qEnvironmentVariableIntValue("VARLO_SCREENSHOT_DELAY", &delayGiven);
-  QTimer::singleShot(delayGiven ? delay : 1500, &window, [&window, path] {
-    if (!window.grab().save(path, "PNG")) std::fprintf(stderr, "varlo: cannot write %s\n", qPrintable(path));
-    window.close();
+  const QStringList steps = qEnvironmentVariable("VARLO_SCREENSHOT_STEPS").split(',', Qt::SkipEmptyParts);
+  QTimer::singleShot(delayGiven ? delay : 1500, &window, [&window, path, steps] {
+    if (steps.isEmpty()) {
+      TakePicture(window, path);
+      return;
+    }
+    for (const QString& step : steps) PlayStep(NewestWindow(window), step.trimmed());
+    QTimer::singleShot(kSettleAfterSteps, &window, [&window, path] { TakePicture(window, path); });
   });
 }
 
