@@ -14,19 +14,19 @@ namespace {
 
 using Words = std::vector<std::uint16_t>;
 
-constexpr std::uint16_t kCreateBrush = 0x02FC;
-constexpr std::uint16_t kCreatePen = 0x02FA;
-constexpr std::uint16_t kCreateFont = 0x02FB;
-constexpr std::uint16_t kSelect = 0x012D;
-constexpr std::uint16_t kDelete = 0x01F0;
-constexpr std::uint16_t kRectangle = 0x041B;
-constexpr std::uint16_t kPolygon = 0x0324;
-constexpr std::uint16_t kMoveTo = 0x0214;
-constexpr std::uint16_t kLineTo = 0x0213;
-constexpr std::uint16_t kTextOut = 0x0521;
-constexpr std::uint16_t kSaveDC = 0x001E;
-constexpr std::uint16_t kRestoreDC = 0x0127;
-constexpr std::uint16_t kSetWindowOrg = 0x020B;
+using wmf::kLineTo;
+using wmf::kMoveTo;
+using wmf::kPolygon;
+using wmf::kRectangle;
+using wmf::kRestoreDC;
+using wmf::kSaveDC;
+using wmf::kSetWindowOrg;
+using wmf::kTextOut;
+constexpr std::uint16_t kCreateBrush = wmf::kCreateBrushIndirect;
+constexpr std::uint16_t kCreatePen = wmf::kCreatePenIndirect;
+constexpr std::uint16_t kCreateFont = wmf::kCreateFontIndirect;
+constexpr std::uint16_t kSelect = wmf::kSelectObject;
+constexpr std::uint16_t kDelete = wmf::kDeleteObject;
 
 // A brush of colour 0x00BBGGRR.
 Words SolidBrush(std::uint32_t colour) {
@@ -147,8 +147,8 @@ class WmfPlayerTest : public QObject {
       packed.push_back(low | (high << 8));
     }
     picture.Record(kCreateFont, packed).Record(kSelect, {0});
-    picture.Record(0x0209, {0x00FF, 0x0000});  // SetTextColor red
-    picture.Record(0x0102, {1});               // transparent background
+    picture.Record(wmf::kSetTextColor, {0x00FF, 0x0000});  // red
+    picture.Record(wmf::kSetBkMode, {1});                 // transparent
     picture.Record(kTextOut, {2, 'A' | ('b' << 8), 20, 10});
     const QImage image = Play(picture, QSize(200, 100));
     int red = 0;
