@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <memory>
+#include <optional>
+
+#include "base/byte_classes.h"
+#include "base/file_reading.h"
 
 namespace varlo {
 namespace {
@@ -43,10 +45,10 @@ Section SectionOfHeader(std::string_view line) {
   return Section::Unrecognised;
 }
 
-bool IsDecimalDigit(unsigned char c) { return c >= '0' && c <= '9'; }
-
-int HexDigitValue(unsigned char c) {
-  if (IsDecimalDigit(c)) return c - '0';
+// The rules' hex CharItems (0xhh) are lower case only: 0 to 15 for "0" to
+// "9" and "a" to "f", -1 for any other byte.
+int LowerCaseHexDigitValue(unsigned char c) {
+  if (IsDigit(c)) return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   return -1;
 }
@@ -148,16 +150,13 @@ std::string_view NextLine(std::string_view contents, std::size_t& position) {
   return piece.substr(0, piece.find_first_of(std::string_view("\r\n\0", 3)));
 }
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 }  // namespace
 
 unsigned char ReadCharItem(std::string_view line, std::size_t& cursor) {
   if (cursor >= line.size()) return 0;
   const auto first = static_cast<unsigned char>(line[cursor]);
-  if (!IsDecimalDigit(first)) {
+  if (!IsDigit(first)) {
     ++cursor;
     return first;
   }
@@ -165,7 +164,7 @@ unsigned char ReadCharItem(std::string_view line, std::size_t& cursor) {
   if (first == '0' && cursor + 1 < line.size() && line[cursor + 1] == 'x') {
     cursor += 2;
     for (int digits = 0; digits < 2 && cursor < line.size(); ++digits, ++cursor) {
-      const int digit = HexDigitValue(static_cast<unsigned char>(line[cursor]));
+      const int digit = LowerCaseHexDigitValue(static_cast<unsigned char>(line[cursor]));
       if (digit < 0) break;
       value = value * 16 + static_cast<unsigned>(digit);
     }
@@ -173,7 +172,7 @@ unsigned char ReadCharItem(std::string_view line, std::size_t& cursor) {
   }
   for (int digits = 0; digits < 3 && cursor < line.size(); ++digits, ++cursor) {
     const auto c = static_cast<unsigned char>(line[cursor]);
-    if (!IsDecimalDigit(c)) break;
+    if (!IsDigit(c)) break;
     value = value * 10 + (c - '0');
   }
   return static_cast<unsigned char>(value % 256);
@@ -198,15 +197,9 @@ void ReadRules(RuleTables& tables, std::string_view contents) {
 }
 
 bool LoadRules(RuleTables& tables, const std::string& path) {
-  const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) return false;
-  std::string contents;
-  char buffer[4096];
-  std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) contents.append(buffer, got);
-  // A folder opens on some systems and then fails to read: not a rules file.
-  if (std::ferror(file.get())) return false;
-  ReadRules(tables, contents);
+  const std::optional<std::string> contents = ReadWholeFile(path);
+  if (!contents) return false;
+  ReadRules(tables, *contents);
   return true;
 }
 
