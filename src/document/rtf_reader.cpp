@@ -18,7 +18,7 @@ constexpr std::size_t kChunkSize = 4096;
 }  // namespace
 
 enum class RtfReader::Keyword : unsigned char {
-  None, Rtf, ParagraphBreak, LineBreak, Tab, Character, Footnote, Skip, Picture, PictMetafile, PictPng,
+  None, Rtf, ParagraphBreak, LineBreak, Tab, Character, Symbol, Footnote, Skip, Picture, PictMetafile, PictPng,
   PictJpeg, PictNotKept, PictWidth, PictHeight, PictWidthGoal, PictHeightGoal, Unicode, UnicodeSkip,
   Properties, PropertyName, PropertyValue,
 };
@@ -26,7 +26,7 @@ enum class RtfReader::Keyword : unsigned char {
 struct RtfReader::KeywordEntry {
   std::string_view name;
   Keyword keyword;
-  // The character a Character keyword gives.
+  // The character a Character or Symbol keyword gives.
   unsigned char character = 0;
   // Read, not skipped, after \*.
   bool starredKnown = false;
@@ -50,12 +50,12 @@ constexpr KeywordEntry kKeywords[] = {
     {"cell", Keyword::Tab},
     {"nestcell", Keyword::Tab},
     {"endash", Keyword::Character, '-'},
-    {"emdash", Keyword::Character, 0x97},
-    {"bullet", Keyword::Character, 0x95},
-    {"lquote", Keyword::Character, 0x91},
-    {"rquote", Keyword::Character, 0x92},
-    {"ldblquote", Keyword::Character, 0x93},
-    {"rdblquote", Keyword::Character, 0x94},
+    {"emdash", Keyword::Symbol, 0x97},
+    {"bullet", Keyword::Symbol, 0x95},
+    {"lquote", Keyword::Symbol, 0x91},
+    {"rquote", Keyword::Symbol, 0x92},
+    {"ldblquote", Keyword::Symbol, 0x93},
+    {"rdblquote", Keyword::Symbol, 0x94},
     {"u", Keyword::Unicode},
     {"uc", Keyword::UnicodeSkip},
     {"footnote", Keyword::Footnote, 0, true},
@@ -322,6 +322,8 @@ void RtfReader::CarryOutControlWord(const KeywordEntry& entry, const RtfControlW
     case Keyword::LineBreak: LineBreak(); break;
     case Keyword::Tab: AppendCharacter('\t'); break;
     case Keyword::Character: AppendCharacter(entry.character); break;
+    // A symbol is a character of the text, as if it stood in the file.
+    case Keyword::Symbol: LiteralByte(entry.character); break;
     case Keyword::Footnote:
       noteData_.clear();
       group_.footnote = true;
@@ -363,10 +365,11 @@ void RtfReader::CarryOutControlWord(const KeywordEntry& entry, const RtfControlW
 void RtfReader::UnicodeCharacter(std::int32_t value) {
   const auto character = static_cast<char32_t>(value < 0 ? value + 65536 : value);
   const std::optional<unsigned char> byte = cp1252::FromUnicode(character);
-  if (byte) {
-    LiteralByte(*byte);
+  const std::optional<unsigned char> letter = NearestCodePageLetter(character);
+  if (byte || letter) {
+    LiteralByte(byte ? *byte : *letter);
   } else if (group_.unicodeSkip == 0) {
-    LiteralByte(NearestCodePageLetter(character));
+    LiteralByte('?');
   } else {
     // The fallback characters stand for it.
     return;

@@ -47,10 +47,11 @@
 // - \uN gives its code page 1252 byte (N below 0 counts from 65536), then
 //   the \ucN fallback characters that follow are passed over: a text byte,
 //   an escape, a control word or symbol each count one, and a brace ends the
-//   fallback. \uc belongs to its group and is 1 by default. A character the
-//   code page lacks keeps its fallback; with \uc0 it becomes the nearest
-//   letter of the code page for the long s and its kin (see
-//   unicode_fallback.h), "?" for any other;
+//   fallback. \uc belongs to its group and is 1 by default. A letter of old
+//   prints that the code page lacks, such as the long s, becomes the letter
+//   the code page has for it (see unicode_fallback.h), whatever fallback the
+//   writer gave; any other character the code page lacks keeps its
+//   fallback, and becomes "?" when there is none (\uc0);
 // - every header and footer destination is skipped;
 // - \nestcell is a cell end and \nestrow a row end; {\nonesttables ...},
 //   the text for readers without nested tables, is skipped;

@@ -1,12 +1,14 @@
-// What a Unicode character that code page 1252 lacks becomes when the RTF
-// gives it no fallback of its own (\uc0): the letter of the code page that
-// old prints set in its place, so that a search for "estoit" finds "eſtoit",
-// and "?" for any other.
+// The letter of code page 1252 that stands for a letter of old prints the
+// code page lacks: the long s is read as "s", so that a search for "estoit"
+// finds "eſtoit", whatever stand-in the writer of the RTF chose (LibreOffice
+// and pandoc write "?").
 #pragma once
+
+#include <optional>
 
 namespace varlo {
 
-[[nodiscard]] constexpr unsigned char NearestCodePageLetter(char32_t character) {
+[[nodiscard]] constexpr std::optional<unsigned char> NearestCodePageLetter(char32_t character) {
   switch (character) {
     case U'\u017F':  // long s
     case U'\u1E9B':  // long s with dot above
@@ -18,7 +20,7 @@ namespace varlo {
     case U'\u0237':  // dotless j
       return 'j';
     default:
-      return '?';
+      return std::nullopt;
   }
 }
 

@@ -1,10 +1,12 @@
 // The glyph picture player: what the records draw, where, and in which
 // colours, and malformed records drawing nothing.
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
 
 #include "document/metafile.h"
+#include "ui/platform/glyph_picture.h"
 #include "ui/platform/ui_fonts.h"
 #include "ui/platform/wmf_player.h"
 #include "support/wmf_builder.h"
@@ -229,6 +231,36 @@ class WmfPlayerTest : public QObject {
     PlayMetafile(painter, Metafile(bytes), QRectF(0, 0, 20, 20));
     painter.end();
     QCOMPARE(Count(image, QColor(Qt::white)), 400);
+  }
+
+  void imageGlyphsAreDrawnByTheImageReaders_data() {
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("png") << QByteArray("PNG") << static_cast<int>(PictFormat::Png);
+    QTest::newRow("jpeg") << QByteArray("JPEG") << static_cast<int>(PictFormat::Jpeg);
+  }
+  void imageGlyphsAreDrawnByTheImageReaders() {
+    QFETCH(QByteArray, format);
+    QFETCH(int, kind);
+    QImage source(4, 2, QImage::Format_RGB32);
+    source.fill(Qt::blue);
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(source.save(&buffer, format.constData(), 100));
+    const std::vector<unsigned char> bytes(encoded.begin(), encoded.end());
+    const cPict picture(PictHeader{static_cast<PictFormat>(kind), 0, 0, 0, 0, 0}, ToHexText(bytes));
+    QVERIFY(picture.kept() && picture.valid());
+    QCOMPARE(picture.bounds().right, 4);
+    QCOMPARE(picture.bounds().bottom, 2);
+
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    DrawGlyphPicture(painter, picture, QRectF(0, 0, 40, 20));
+    painter.end();
+    QVERIFY(qBlue(image.pixel(20, 10)) > 200 && qRed(image.pixel(20, 10)) < 50);
+    QVERIFY(qBlue(image.pixel(2, 2)) > 200);
   }
 };
 
