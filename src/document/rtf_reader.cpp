@@ -325,6 +325,8 @@ void RtfReader::CarryOutControlWord(const KeywordEntry& entry, const RtfControlW
     // A symbol is a character of the text, as if it stood in the file.
     case Keyword::Symbol: LiteralByte(entry.character); break;
     case Keyword::Footnote:
+      // A footnote inside a footnote is part of it: one note, one anchor.
+      if (group_.footnote) break;
       noteData_.clear();
       group_.footnote = true;
       AppendToText(markers_.note);

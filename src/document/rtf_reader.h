@@ -63,6 +63,9 @@
 //   passed over;
 // - \binN data is passed over, or taken as the picture's bytes inside one.
 //
+// A \footnote inside a footnote adds its text to the outer note and writes
+// no anchor of its own.
+//
 // A picture group closes onto the glyph marker just before it when there is
 // one; otherwise (after ordinary text, a page or folio marker, or nothing) it
 // makes its own glyph mark and writes the glyph marker into the text, so

@@ -6,6 +6,8 @@
 
 #include "base/byte_classes.h"
 #include "base/file_reading.h"
+#include "base/language_tables.h"
+#include "base/message_sink.h"
 
 namespace varlo {
 namespace {
@@ -54,7 +56,9 @@ int LowerCaseHexDigitValue(unsigned char c) {
 }
 
 // name=CharItem: the name chooses the first marker word it is a prefix of.
-void ReadMarkerLine(RuleTables& tables, std::string_view line) {
+// A marker that would be 0 keeps its default, since the text holds no NUL;
+// its word goes to `fallbacks`.
+void ReadMarkerLine(RuleTables& tables, std::string_view line, std::vector<std::string_view>& fallbacks) {
   const std::size_t divider = line.find('=');
   if (divider == std::string_view::npos) return;
   const std::string_view name = line.substr(0, divider);
@@ -72,7 +76,13 @@ void ReadMarkerLine(RuleTables& tables, std::string_view line) {
   for (const Marker& marker : kMarkers) {
     if (marker.word.starts_with(name)) {
       std::size_t cursor = divider + 1;
-      tables.markers.*marker.slot = ReadCharItem(line, cursor);
+      const unsigned char value = ReadCharItem(line, cursor);
+      if (value == 0) {
+        tables.markers.*marker.slot = MarkerChars{}.*marker.slot;
+        fallbacks.push_back(marker.word);
+      } else {
+        tables.markers.*marker.slot = value;
+      }
       return;
     }
   }
@@ -126,9 +136,10 @@ void ReadCharacterSetLine(std::bitset<256>& set, std::string_view line) {
   while (cursor < line.size()) set.set(ReadCharItem(line, cursor));
 }
 
-void ReadSectionLine(RuleTables& tables, Section section, std::string_view line) {
+void ReadSectionLine(RuleTables& tables, Section section, std::string_view line,
+                     std::vector<std::string_view>& markerFallbacks) {
   switch (section) {
-    case Section::Markers: ReadMarkerLine(tables, line); break;
+    case Section::Markers: ReadMarkerLine(tables, line, markerFallbacks); break;
     case Section::Separators: ReadSeparatorLine(tables, line); break;
     case Section::Uppers: ReadUpperLine(tables, line); break;
     case Section::Substitutions: ReadSubstitutionLine(tables, line); break;
@@ -149,7 +160,6 @@ std::string_view NextLine(std::string_view contents, std::size_t& position) {
   position += length;
   return piece.substr(0, piece.find_first_of(std::string_view("\r\n\0", 3)));
 }
-
 
 }  // namespace
 
@@ -180,8 +190,9 @@ unsigned char ReadCharItem(std::string_view line, std::size_t& cursor) {
 
 void ResetRules(RuleTables& tables) { tables = RuleTables{}; }
 
-void ReadRules(RuleTables& tables, std::string_view contents) {
+std::vector<std::string_view> ReadRules(RuleTables& tables, std::string_view contents) {
   ResetRules(tables);
+  std::vector<std::string_view> markerFallbacks;
   Section section = Section::Markers;
   std::size_t position = 0;
   while (position < contents.size()) {
@@ -190,16 +201,37 @@ void ReadRules(RuleTables& tables, std::string_view contents) {
     if (line[0] == '[') {
       section = SectionOfHeader(line);
     } else {
-      ReadSectionLine(tables, section, line);
+      ReadSectionLine(tables, section, line, markerFallbacks);
     }
   }
   IndexSubstitutionPairs(tables);
+  return markerFallbacks;
 }
 
-bool LoadRules(RuleTables& tables, const std::string& path) {
+namespace {
+
+// The markers that fell back to their defaults, or nothing when the file
+// cannot be read.
+std::optional<std::vector<std::string_view>> ReadRulesFile(RuleTables& tables, const std::string& path) {
   const std::optional<std::string> contents = ReadWholeFile(path);
-  if (!contents) return false;
-  ReadRules(tables, *contents);
+  if (!contents) return std::nullopt;
+  return ReadRules(tables, *contents);
+}
+
+}  // namespace
+
+bool LoadRules(RuleTables& tables, const std::string& path) { return ReadRulesFile(tables, path).has_value(); }
+
+bool LoadRules(RuleTables& tables, const std::string& path, const LanguageTables& language, MessageSink& sink) {
+  const std::optional<std::vector<std::string_view>> fallbacks = ReadRulesFile(tables, path);
+  if (!fallbacks) return false;
+  if (!fallbacks->empty()) {
+    std::string names;
+    for (const std::string_view name : *fallbacks) names += (names.empty() ? "" : ", ") + std::string(name);
+    sink.ShowWarning(path + "\n" +
+                     language.TranslateText("Un marqueur de valeur 0 reprend sa valeur par d\xE9" "faut :") + " " +
+                     names);
+  }
   return true;
 }
 

@@ -283,6 +283,15 @@ TEST(RtfReader, StarredFootnotesKeepTheirTextAndPage) {
   EXPECT_EQ(doc.notes[0].page, 2);
 }
 
+TEST(RtfReader, AFootnoteInsideAFootnoteIsPartOfIt) {
+  cRtf doc;
+  ReadDocument(doc, "a{\\footnote outer {\\footnote inner} end}b{\\footnote next}", MarkerChars{});
+  EXPECT_EQ(doc.text, "a\xB9" "b\xB9\n");
+  ASSERT_EQ(doc.notes.size(), 2u);
+  EXPECT_EQ(doc.notes[0].text, "outer inner end");
+  EXPECT_EQ(doc.notes[1].text, "next");
+}
+
 TEST(RtfReader, ImagePicturesTakeTheirSizeFromGoalsWidthOrHeader) {
   cRtf doc;
   ReadDocument(doc,
