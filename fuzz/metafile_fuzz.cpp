@@ -1,12 +1,15 @@
 // Parses arbitrary bytes as a Windows metafile, directly and as the hex text
-// of an RTF picture under each way of sizing it, and walks every record's
-// parameters: nothing may be read outside the bytes.
+// of an RTF picture under each way of sizing it, walks every record's
+// parameters and decodes the bitmap of every blit record, and decodes the
+// bytes themselves as a bitmap: nothing may be read outside the bytes.
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 
+#include "document/dib.h"
 #include "document/metafile.h"
+#include "document/metafile_records.h"
 
 namespace {
 
@@ -28,11 +31,32 @@ void WalkRecords(const varlo::Metafile& metafile, std::size_t size) {
   Check(metafile.valid() || metafile.records().empty());
 }
 
+// A decoded bitmap holds exactly its pixels.
+void DecodeBitmap(std::span<const unsigned char> dib) {
+  for (const varlo::DibColours colours : {varlo::DibColours::Table, varlo::DibColours::PaletteIndices}) {
+    if (const auto image = varlo::DecodeDib(dib, colours)) {
+      Check(image->width > 0 && image->height > 0);
+      Check(image->pixels.size() == static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height));
+    }
+  }
+}
+
+void DecodeBlits(const varlo::Metafile& metafile) {
+  for (const varlo::Metafile::Record& record : metafile.records()) {
+    if (const auto blit = varlo::DecodeBlit(record.function, metafile.ParamsOf(record))) {
+      Check(blit->dib.size() <= 2 * metafile.ParamsOf(record).size());
+      DecodeBitmap(blit->dib);
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const varlo::Metafile metafile(std::span<const unsigned char>(data, size));
   WalkRecords(metafile, size);
+  DecodeBlits(metafile);
+  DecodeBitmap(std::span<const unsigned char>(data, size));
 
   static const char kDigits[] = "0123456789abcdef";
   std::string hex;

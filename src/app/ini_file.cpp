@@ -1,12 +1,12 @@
 #include "app/ini_file.h"
 
 #include <charconv>
-#include <fstream>
 #include <optional>
 
 #include "base/atomic_file_writer.h"
 #include "base/blank_trim.h"
 #include "base/code_page_1252.h"
+#include "base/file_reading.h"
 
 namespace varlo {
 namespace {
@@ -94,17 +94,9 @@ bool IniFile::Load(fs::path path) {
     writable_ = true;
     return true;
   }
-  if (!fs::is_regular_file(status)) return false;
-
-  std::ifstream in(path_, std::ios::binary);
-  if (!in) return false;
-  std::string content;
-  char buffer[4096];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-    content.append(buffer, static_cast<std::size_t>(in.gcount()));
-  }
-  if (in.bad()) return false;
-
+  const std::optional<std::string> read = ReadWholeFile(path_);
+  if (!read) return false;
+  const std::string& content = *read;
   for (std::size_t start = 0; start < content.size();) {
     std::size_t end = content.find('\n', start);
     if (end == std::string::npos) end = content.size();

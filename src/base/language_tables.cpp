@@ -1,35 +1,13 @@
 #include "base/language_tables.h"
 
-#include <cstdio>
-#include <memory>
-
+#include "base/file_reading.h"
 #include "base/language_file.h"
 #include "base/message_sink.h"
 
 namespace varlo {
-namespace {
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-// The file's bytes, or nothing when it cannot be opened or read. A folder
-// opens on some systems and then fails to read.
-std::optional<std::string> ReadFileBytes(const std::string& path) {
-  const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) return std::nullopt;
-  std::string contents;
-  char buffer[4096];
-  std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) contents.append(buffer, got);
-  if (std::ferror(file.get())) return std::nullopt;
-  return contents;
-}
-
-}  // namespace
 
 bool LanguageTables::LoadLanguage(const std::string& path, MessageSink& sink) {
-  const std::optional<std::string> contents = ReadFileBytes(path);
+  const std::optional<std::string> contents = ReadWholeFile(path);
   if (!contents) return true;
   if (ReadLanguage(*contents)) return true;
   sink.ShowWarning(path + TranslateText("\nn'est pas un fichier langue."));

@@ -23,7 +23,7 @@ CliStatus SetUpProcess(Process& process, const char* programPath, const ProcessC
   const std::string rulesPath = choices.rulesFile.empty()
                                     ? StartRulesPath({}, values.rules, process.programFolder)
                                     : choices.rulesFile;
-  if (!LoadRules(process.rules, rulesPath)) {
+  if (!LoadRules(process.rules, rulesPath, process.language, sink)) {
     if (!choices.rulesFile.empty()) {
       return CliStatus::FileError("cannot read the rules file " + cp1252::ToUtf8(rulesPath));
     }

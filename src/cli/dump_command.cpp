@@ -22,10 +22,19 @@ const char* KindName(int kind) {
   }
 }
 
+// A metafile's mapping mode, or the image format.
+std::string KindOf(const cPict& picture) {
+  switch (picture.format()) {
+    case PictFormat::Png: return "\"png\"";
+    case PictFormat::Jpeg: return "\"jpeg\"";
+    default: return std::to_string(picture.kind());
+  }
+}
+
 std::string PictureJson(const cPict* picture) {
   if (!picture) return "null";
   const PictBounds& b = picture->bounds();
-  return "{\"kind\": " + std::to_string(picture->kind()) + ", \"width\": " +
+  return "{\"kind\": " + KindOf(*picture) + ", \"width\": " +
          std::to_string(picture->width()) + ", \"height\": " + std::to_string(picture->height()) +
          ", \"bytes\": " + std::to_string(picture->byteCount()) + ", \"bounds\": [" +
          std::to_string(b.left) + ", " + std::to_string(b.top) + ", " + std::to_string(b.right) +

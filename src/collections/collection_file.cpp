@@ -1,11 +1,7 @@
 #include "collections/collection_file.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <system_error>
-
 #include "base/atomic_file_writer.h"
+#include "base/file_reading.h"
 
 namespace varlo {
 
@@ -39,15 +35,9 @@ std::string CollectionFileText(const std::vector<std::string>& entries) {
 }
 
 std::optional<std::vector<std::string>> ReadCollectionFile(const std::string& path) {
-  // A folder opens as a stream on some systems and then reads as empty:
-  // it is not an empty collection.
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return std::nullopt;
-  return ParseCollectionText(bytes);
+  const std::optional<std::string> bytes = ReadWholeFile(path);
+  if (!bytes) return std::nullopt;
+  return ParseCollectionText(*bytes);
 }
 
 bool WriteCollectionFile(const std::string& path, const std::vector<std::string>& entries) {

@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "base/byte_classes.h"
+#include "document/image_size.h"
+#include "document/metafile_functions.h"
 
 namespace varlo {
 namespace {
@@ -23,6 +25,19 @@ std::uint32_t DoubleWord(std::span<const unsigned char> b, std::size_t at) {
 // Pixels at 96 dots per inch for hundredths of a millimetre.
 int HimetricToPixels(int v) {
   return static_cast<int>(static_cast<long long>(v) * 96 / 2540);
+}
+
+// Pixels at 96 dots per inch for twips.
+int TwipsToPixels(int v) {
+  return static_cast<int>(static_cast<long long>(v) * 96 / 1440);
+}
+
+PictBounds Bounds(int width, int height) { return {0, 0, width, height}; }
+
+bool HasGoal(const PictHeader& header) { return header.widthGoal > 0 && header.heightGoal > 0; }
+
+PictBounds GoalBounds(const PictHeader& header) {
+  return Bounds(TwipsToPixels(header.widthGoal), TwipsToPixels(header.heightGoal));
 }
 
 }  // namespace
@@ -46,7 +61,7 @@ Metafile::Metafile(std::span<const unsigned char> bytes) {
       objectCount_ = 0;
       return;
     }
-    if (function == kEof) break;
+    if (function == wmf::kEof) break;
     const auto count = static_cast<std::uint32_t>(sizeWords - kRecordHeaderSize / 2);
     records_.push_back({function, static_cast<std::uint32_t>(words_.size()), count});
     for (std::size_t w = 0; w < count; ++w) {
@@ -78,25 +93,55 @@ std::vector<unsigned char> DecodeHexText(std::string_view hexText) {
   return bytes;
 }
 
-cPict::cPict(int kind, int width, int height, std::string_view hexText)
-    : kind_(kind), width_(width), height_(height) {
-  const std::vector<unsigned char> bytes = DecodeHexText(hexText);
+cPict::cPict(const PictHeader& header, std::string_view hexText) : header_(header) {
+  std::vector<unsigned char> bytes = DecodeHexText(hexText);
   byteCount_ = bytes.size();
-  metafile_ = Metafile(bytes);
-  if (!metafile_.valid()) return;
+  if (header.format == PictFormat::Metafile) {
+    ReadMetafile(bytes);
+  } else {
+    ReadImage(std::move(bytes));
+  }
+}
 
+cPict::cPict(int kind, int width, int height, std::string_view hexText)
+    : cPict(PictHeader{PictFormat::Metafile, kind, width, height, 0, 0}, hexText) {}
+
+void cPict::ReadMetafile(const std::vector<unsigned char>& bytes) {
+  metafile_ = Metafile(bytes);
+  valid_ = metafile_.valid();
+  if (!valid_) return;
+
+  const int kind = header_.kind;
+  const int width = HimetricToPixels(header_.width);
+  const int height = HimetricToPixels(header_.height);
   if ((kind == kIsotropic || kind == kAnisotropic) && width > 0 && height > 0) {
-    bounds_.right = HimetricToPixels(width);
-    bounds_.bottom = HimetricToPixels(height);
+    bounds_ = Bounds(width, height);
     return;
   }
   for (const Metafile::Record& record : metafile_.records()) {
     const auto params = metafile_.ParamsOf(record);
-    if (record.function != Metafile::kSetWindowExt || params.size() < 2) continue;
+    if (record.function != wmf::kSetWindowExt || params.size() < 2) continue;
     // The record holds y before x.
-    bounds_.right = std::abs(static_cast<std::int16_t>(params[1]));
-    bounds_.bottom = std::abs(static_cast<std::int16_t>(params[0]));
+    bounds_ = Bounds(std::abs(static_cast<std::int16_t>(params[1])), std::abs(static_cast<std::int16_t>(params[0])));
     return;
+  }
+  if (HasGoal(header_)) bounds_ = GoalBounds(header_);
+}
+
+void cPict::ReadImage(std::vector<unsigned char> bytes) {
+  const bool png = header_.format == PictFormat::Png;
+  kept_ = png ? HasPngSignature(bytes) : HasJpegSignature(bytes);
+  if (!kept_) return;
+  const std::optional<ImageSize> size = png ? PngSize(bytes) : JpegSize(bytes);
+  imageBytes_ = std::move(bytes);
+  valid_ = size.has_value();
+  if (!valid_) return;
+  if (HasGoal(header_)) {
+    bounds_ = GoalBounds(header_);
+  } else if (header_.width > 0 && header_.height > 0) {
+    bounds_ = Bounds(header_.width, header_.height);
+  } else {
+    bounds_ = Bounds(size->width, size->height);
   }
 }
 

@@ -11,16 +11,25 @@
 // its own 3-word header and fits in the bytes. An invalid metafile has no
 // records.
 //
-// `cPict` is what an RTF picture group becomes: the N of \wmetafileN (the
-// mapping mode), \picw and \pich, and the metafile decoded from the group's
-// hex text. Its bounds, in pixels at 96 dots per inch, are what the glyph
-// area scales and draws into:
-// - mapping modes MM_ISOTROPIC (7) and MM_ANISOTROPIC (8) with a positive
-//   width and height: (0, 0, width * 96 / 2540, height * 96 / 2540), since
-//   \picw and \pich are then in hundredths of a millimetre;
+// `cPict` is what an RTF picture group becomes. For a metafile: the N of
+// \wmetafileN (the mapping mode), \picw and \pich, and the metafile
+// decoded from the group's hex text. Its bounds, in pixels at 96 dots per
+// inch, are what the glyph area scales and draws into:
+// - mapping modes MM_ISOTROPIC (7) and MM_ANISOTROPIC (8) with a width and
+//   height that give at least one pixel each: (0, 0, width * 96 / 2540,
+//   height * 96 / 2540), since \picw and \pich are then in hundredths of a
+//   millimetre;
 // - otherwise: (0, 0, x, y) from the metafile's first SetWindowExt record,
 //   taken without sign (a flipped window is still that large);
-// - (0, 0, 0, 0) when neither applies or the metafile is invalid.
+// - otherwise the goal size, \picwgoal by \pichgoal in twips, when both are
+//   positive;
+// - (0, 0, 0, 0) when none applies or the metafile is invalid.
+// For a PNG or JPEG picture (\pngblip, \jpegblip) the bytes are kept for
+// the desktop's image readers; it is valid when its header gives its size.
+// Its bounds are the goal size when there is one, else \picw by \pich
+// (pixels for a bitmap) when both are positive, else the image's own size.
+// A PNG or JPEG picture whose bytes do not begin with its format's
+// signature is not kept: the glyph shows nothing, as for other kinds.
 // The hex text is read two digits to a byte; characters that are not hex
 // digits are passed over and a last digit without a partner is dropped.
 #pragma once
@@ -35,10 +44,6 @@ namespace varlo {
 
 class Metafile {
  public:
-  // Function numbers the core itself looks at.
-  static constexpr std::uint16_t kEof = 0x0000;
-  static constexpr std::uint16_t kSetWindowExt = 0x020C;
-
   struct Record {
     std::uint16_t function = 0;
     // Where the record's parameter words stand in the metafile's word store.
@@ -70,29 +75,54 @@ struct PictBounds {
   int bottom = 0;
 };
 
+enum class PictFormat : unsigned char { Metafile, Png, Jpeg, NotKept };
+
+// What the picture group says of its picture besides the data.
+struct PictHeader {
+  PictFormat format = PictFormat::Metafile;
+  // The mapping mode of a metafile.
+  int kind = 0;
+  int width = 0;
+  int height = 0;
+  int widthGoal = 0;
+  int heightGoal = 0;
+};
+
 class cPict {
  public:
   static constexpr int kIsotropic = 7;
   static constexpr int kAnisotropic = 8;
 
+  cPict(const PictHeader& header, std::string_view hexText);
+  // A metafile of mapping mode `kind`.
   cPict(int kind, int width, int height, std::string_view hexText);
 
-  [[nodiscard]] int kind() const { return kind_; }
-  [[nodiscard]] int width() const { return width_; }
-  [[nodiscard]] int height() const { return height_; }
+  [[nodiscard]] PictFormat format() const { return header_.format; }
+  // Whether a glyph takes this picture: every metafile, and the images that
+  // carry their format's signature.
+  [[nodiscard]] bool kept() const { return kept_; }
+  [[nodiscard]] int kind() const { return header_.kind; }
+  [[nodiscard]] int width() const { return header_.width; }
+  [[nodiscard]] int height() const { return header_.height; }
   // Bytes decoded from the hex text.
   [[nodiscard]] std::size_t byteCount() const { return byteCount_; }
-  [[nodiscard]] bool valid() const { return metafile_.valid(); }
+  [[nodiscard]] bool valid() const { return valid_; }
   [[nodiscard]] const PictBounds& bounds() const { return bounds_; }
   [[nodiscard]] std::size_t recordCount() const { return metafile_.records().size(); }
   [[nodiscard]] const Metafile& metafile() const { return metafile_; }
+  // The bytes of a PNG or JPEG picture; empty for a metafile.
+  [[nodiscard]] const std::vector<unsigned char>& imageBytes() const { return imageBytes_; }
 
  private:
-  int kind_;
-  int width_;
-  int height_;
+  void ReadMetafile(const std::vector<unsigned char>& bytes);
+  void ReadImage(std::vector<unsigned char> bytes);
+
+  PictHeader header_;
+  bool kept_ = true;
+  bool valid_ = false;
   std::size_t byteCount_ = 0;
   Metafile metafile_;
+  std::vector<unsigned char> imageBytes_;
   PictBounds bounds_;
 };
 

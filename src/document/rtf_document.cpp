@@ -1,47 +1,39 @@
 #include "document/rtf_document.h"
 
-#include <cstdio>
 #include <filesystem>
-#include <memory>
+#include <new>
+#include <stdexcept>
 #include <system_error>
-#include <vector>
 
+#include "base/file_reading.h"
 #include "document/rtf_reader.h"
 
 namespace varlo {
-namespace {
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-}  // namespace
-
-void cRtf::Load(const std::string& path, const MarkerChars& markers) {
-  const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) return;
+LoadStatus cRtf::Load(const std::string& path, const MarkerChars& markers) {
   std::error_code error;
   const auto size = std::filesystem::file_size(path, error);
-
   busy = true;
-  RtfReader reader(*this, markers, error ? 0 : static_cast<std::size_t>(size));
-  // The reader takes the bytes 4096 at a time whatever it is given; larger
-  // reads only save calls into the system.
-  std::vector<char> chunk(1 << 16);
-  std::size_t got = 0;
-  while ((got = std::fread(chunk.data(), 1, chunk.size(), file.get())) > 0) {
-    reader.Read(std::string_view(chunk.data(), got));
+  FileReadStatus read = FileReadStatus::CannotOpen;
+  try {
+    RtfReader reader(*this, markers, error ? 0 : static_cast<std::size_t>(size));
+    read = ReadFilePieces(path, [&reader](std::string_view piece) { reader.Read(piece); });
+    if (read == FileReadStatus::Read) reader.Finish();
+  } catch (const std::bad_alloc&) {
+    read = FileReadStatus::CannotRead;
+  } catch (const std::length_error&) {
+    read = FileReadStatus::CannotRead;
   }
-  // A folder, or a file that fails part way, is not a document.
-  const bool failed = std::ferror(file.get()) != 0;
-  if (!failed) reader.Finish();
   busy = false;
-  if (failed) {
+  if (read != FileReadStatus::Read) {
+    // What was read of a document that cannot be held, or of a file that
+    // fails part way, is not a document.
     DropContent();
-    return;
+    return read == FileReadStatus::CannotOpen ? LoadStatus::CannotOpen : LoadStatus::CannotRead;
   }
   loaded = true;
   name = std::filesystem::path(path).stem().string();
+  return LoadStatus::Loaded;
 }
 
 void cRtf::DropContent() {

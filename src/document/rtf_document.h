@@ -26,6 +26,14 @@
 
 namespace varlo {
 
+enum class LoadStatus {
+  Loaded,
+  CannotOpen,  // missing, a folder, or not readable
+  // Reading failed part way, or the document is larger than the memory
+  // that can be had for it.
+  CannotRead,
+};
+
 class cRtf {
  public:
   // File name without folder and extension; empty when nothing is loaded.
@@ -39,9 +47,10 @@ class cRtf {
   TextPane* view = nullptr;
   TextPane* noteView = nullptr;
 
-  // Reads the file at `path` (see rtf_reader.h). A file that cannot be read
-  // leaves the document empty and not loaded; nothing is reported.
-  void Load(const std::string& path, const MarkerChars& markers);
+  // Reads the file at `path` (see rtf_reader.h). A file that cannot be read,
+  // or a document that cannot be held in memory, leaves the document empty
+  // and not loaded; the status says which, and the caller tells the user.
+  LoadStatus Load(const std::string& path, const MarkerChars& markers);
   // Empties the document and its panes; `loaded` goes off.
   void Clear();
   // Shows the text in the view, all black, caret at 0.

@@ -1,14 +1,13 @@
 #include "document/rtf_reader.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cstring>
 #include <limits>
 #include <memory>
 
-#include "base/byte_classes.h"
+#include "base/code_page_1252.h"
 #include "document/rtf_document.h"
+#include "document/unicode_fallback.h"
 #include "document/view_positions.h"
 
 namespace varlo {
@@ -16,85 +15,120 @@ namespace {
 
 constexpr std::size_t kChunkSize = 4096;
 
-enum class Keyword : unsigned char {
-  Rtf, ParagraphBreak, LineBreak, Tab, Endash, Footnote, Skip, Picture,
-  PictKind, PictWidth, PictHeight, PictNotKept,
+}  // namespace
+
+enum class RtfReader::Keyword : unsigned char {
+  None, Rtf, ParagraphBreak, LineBreak, Tab, Character, Symbol, Footnote, Skip, Picture, PictMetafile, PictPng,
+  PictJpeg, PictNotKept, PictWidth, PictHeight, PictWidthGoal, PictHeightGoal, Unicode, UnicodeSkip,
+  Properties, PropertyName, PropertyValue,
 };
 
-struct KeywordEntry {
+struct RtfReader::KeywordEntry {
   std::string_view name;
   Keyword keyword;
+  // The character a Character or Symbol keyword gives.
+  unsigned char character = 0;
+  // Read, not skipped, after \*.
+  bool starredKnown = false;
+  // Carried out inside a shape's properties.
+  bool inProperties = false;
 };
+
+namespace {
+
+using Keyword = RtfReader::Keyword;
+using KeywordEntry = RtfReader::KeywordEntry;
 
 constexpr KeywordEntry kKeywords[] = {
     {"rtf", Keyword::Rtf},
     {"par", Keyword::ParagraphBreak},
     {"sect", Keyword::ParagraphBreak},
     {"row", Keyword::ParagraphBreak},
+    {"nestrow", Keyword::ParagraphBreak, 0, false, true},
     {"line", Keyword::LineBreak},
     {"tab", Keyword::Tab},
     {"cell", Keyword::Tab},
-    {"endash", Keyword::Endash},
-    {"footnote", Keyword::Footnote},
+    {"nestcell", Keyword::Tab},
+    {"endash", Keyword::Character, '-'},
+    {"emdash", Keyword::Symbol, 0x97},
+    {"bullet", Keyword::Symbol, 0x95},
+    {"lquote", Keyword::Symbol, 0x91},
+    {"rquote", Keyword::Symbol, 0x92},
+    {"ldblquote", Keyword::Symbol, 0x93},
+    {"rdblquote", Keyword::Symbol, 0x94},
+    {"u", Keyword::Unicode},
+    {"uc", Keyword::UnicodeSkip},
+    {"footnote", Keyword::Footnote, 0, true},
+    {"fldrslt", Keyword::None, 0, true},
     {"header", Keyword::Skip},
-    {"footerf", Keyword::Skip},
+    {"headerf", Keyword::Skip},
+    {"headerl", Keyword::Skip},
+    {"headerr", Keyword::Skip},
     {"footer", Keyword::Skip},
+    {"footerf", Keyword::Skip},
+    {"footerl", Keyword::Skip},
+    {"footerr", Keyword::Skip},
     {"info", Keyword::Skip},
     {"fonttbl", Keyword::Skip},
     {"stylesheet", Keyword::Skip},
     {"colortbl", Keyword::Skip},
-    {"pict", Keyword::Picture},
-    {"wmetafile", Keyword::PictKind},
-    {"picw", Keyword::PictWidth},
-    {"pich", Keyword::PictHeight},
-    {"emfblip", Keyword::PictNotKept},
-    {"pngblip", Keyword::PictNotKept},
-    {"jpegblip", Keyword::PictNotKept},
+    {"nonesttables", Keyword::Skip},
+    {"shpinst", Keyword::Properties, 0, true},
+    {"nesttableprops", Keyword::Properties, 0, true},
+    {"sn", Keyword::PropertyName, 0, false, true},
+    {"sv", Keyword::PropertyValue, 0, false, true},
+    {"pict", Keyword::Picture, 0, false, true},
+    {"wmetafile", Keyword::PictMetafile, 0, false, true},
+    {"pngblip", Keyword::PictPng, 0, false, true},
+    {"jpegblip", Keyword::PictJpeg, 0, false, true},
+    {"picw", Keyword::PictWidth, 0, false, true},
+    {"pich", Keyword::PictHeight, 0, false, true},
+    {"picwgoal", Keyword::PictWidthGoal, 0, false, true},
+    {"pichgoal", Keyword::PictHeightGoal, 0, false, true},
+    {"emfblip", Keyword::PictNotKept, 0, false, true},
+    // Plain, \shppict only makes the picture kind not kept, as ever;
+    // starred, it is entered for the picture it holds.
     {"shppict", Keyword::PictNotKept},
+    {"shppict", Keyword::None, 0, true},
     {"nonshppict", Keyword::PictNotKept},
-    {"macpict", Keyword::PictNotKept},
-    {"pmmetafile", Keyword::PictNotKept},
-    {"dibitmap", Keyword::PictNotKept},
-    {"wbitmap", Keyword::PictNotKept},
+    {"macpict", Keyword::PictNotKept, 0, false, true},
+    {"pmmetafile", Keyword::PictNotKept, 0, false, true},
+    {"dibitmap", Keyword::PictNotKept, 0, false, true},
+    {"wbitmap", Keyword::PictNotKept, 0, false, true},
 };
 
-const KeywordEntry* FindKeyword(std::string_view word) {
+constexpr KeywordEntry kUnknown{"", Keyword::None};
+
+const KeywordEntry& FindKeyword(std::string_view word, bool starred) {
   for (const KeywordEntry& entry : kKeywords) {
-    if (entry.name.size() == word.size() && entry.name == word) return &entry;
+    if (entry.name.size() == word.size() && entry.name[0] == word[0] && entry.name == word &&
+        (!starred || entry.starredKnown)) {
+      return entry;
+    }
   }
-  return nullptr;
+  return kUnknown;
 }
 
-constexpr bool IsLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-constexpr bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+// The shape property whose value is the shape's picture.
+constexpr std::string_view kPictureProperty = "pib";
 
-// Bytes that end a run of footnote or picture text: what the state machine
-// must see itself.
-constexpr std::array<bool, 256> kBufferRunStops = [] {
-  std::array<bool, 256> stops{};
-  for (const unsigned char c : {'\\', '{', '}', '\n', '\r', '\0'}) stops[c] = true;
-  return stops;
-}();
-
-// HexDigitValue of every byte, and a value that keeps any escape holding a
-// byte that is no hex digit negative.
-constexpr std::array<int, 256> kHexValue = [] {
-  std::array<int, 256> values{};
-  for (int c = 0; c < 256; ++c) {
-    const int digit = HexDigitValue(static_cast<unsigned char>(c));
-    values[c] = digit >= 0 ? digit : -4096;
-  }
-  return values;
+// Bytes that end a run of footnote or picture text: what the reader must
+// see itself.
+constexpr ByteTable kBufferRunStops = RtfRunStops(std::string_view("\n\0", 2));
+// Every byte: no run is taken, each goes through Character.
+constexpr ByteTable kAllStops = [] {
+  ByteTable all{};
+  all.fill(true);
+  return all;
 }();
 
 }  // namespace
 
 RtfReader::RtfReader(cRtf& document, const MarkerChars& markers, std::size_t sizeHint)
-    : doc_(document), markers_(markers) {
-  for (std::size_t c = 0; c < 256; ++c) special_[c] = kBufferRunStops[c] ? 1 : 0;
+    : doc_(document), markers_(markers), textStops_(kBufferRunStops) {
   for (const unsigned char c : {static_cast<unsigned char>('='), markers.page, markers.recto,
                                 markers.verso, markers.glyph}) {
-    special_[c] = 1;
+    textStops_[c] = true;
   }
   doc_.text = {};
   doc_.marks = cMarkList();
@@ -105,10 +139,8 @@ RtfReader::RtfReader(cRtf& document, const MarkerChars& markers, std::size_t siz
 }
 
 void RtfReader::Read(std::string_view bytes) {
-  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-  std::size_t left = bytes.size();
-  while (left > 0 && !stopped_) {
-    const std::size_t n = std::min(left, kChunkSize);
+  while (!bytes.empty() && !stopped_) {
+    const std::size_t n = std::min(bytes.size(), kChunkSize);
     // A chunk adds at most a few view positions per byte; stop while every
     // position still fits.
     constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
@@ -116,89 +148,72 @@ void RtfReader::Read(std::string_view bytes) {
       stopped_ = true;
       break;
     }
-    ReadChunk(p, n);
-    p += n;
-    left -= n;
+    tokenizer_.Feed(bytes.substr(0, n), *this);
+    bytes.remove_prefix(n);
   }
 }
 
-void RtfReader::ReadChunk(const unsigned char* p, std::size_t n) {
-  std::size_t i = 0;
-  while (i < n) {
-    // Runs that need no decision byte by byte are taken whole.
-    switch (state_) {
-      case State::Text:
-        if (group_.skip) {
-          while (i < n && p[i] != '{' && p[i] != '}') ++i;
-        } else if (group_.picture || group_.footnote) {
-          const std::size_t from = i;
-          while (i < n && !kBufferRunStops[p[i]]) ++i;
-          (group_.picture ? pictData_ : noteData_).append(reinterpret_cast<const char*>(p + from), i - from);
-        } else if (pageCount_ > 0) {
-          i = ReadTextRun(p, i, n);
-        }
-        break;
-      case State::ControlWord:
-        for (; i < n && IsLetter(p[i]); ++i) {
-          if (wordLength_ < kMaxKept) word_[wordLength_++] = static_cast<char>(p[i]);
-        }
-        break;
-      default:
-        break;
+const ByteTable& RtfReader::RunStops() const {
+  if (fallbackLeft_ > 0) return kAllStops;
+  if (group_.picture || group_.footnote) return kBufferRunStops;
+  if (group_.properties || group_.propertyName) return kAllStops;
+  // The document's first character opens page 1: it goes through
+  // LiteralByte.
+  return pageCount_ > 0 ? textStops_ : kAllStops;
+}
+
+void RtfReader::Text(std::string_view run) {
+  if (group_.picture) {
+    pictData_.append(run);
+  } else if (group_.footnote) {
+    noteData_.append(run);
+  } else {
+    // Each text byte of a run has a view width of 1.
+    viewPos_ += static_cast<std::int32_t>(run.size());
+    if (run.size() <= static_cast<std::size_t>(kOutSize - outCount_)) {
+      std::memcpy(out_ + outCount_, run.data(), run.size());
+      outCount_ += static_cast<int>(run.size());
+      return;
     }
-    if (i == n) break;
-    const unsigned char c = p[i++];
-    if (c == '\r') continue;
-    switch (state_) {
-      case State::Text: TextByte(c); break;
-      case State::Escape: EscapeByte(c); break;
-      case State::ControlWord: ControlWordByte(c); break;
-      case State::Parameter: ParameterByte(c); break;
-      case State::HexEscape: HexEscapeByte(c); break;
-      case State::DecimalEscape: DecimalEscapeByte(c); break;
+    for (std::size_t taken = 0; taken < run.size();) {
+      if (outCount_ == kOutSize) FlushText();
+      const std::size_t n = std::min(run.size() - taken, static_cast<std::size_t>(kOutSize - outCount_));
+      std::copy_n(run.data() + taken, n, out_ + outCount_);
+      outCount_ += static_cast<int>(n);
+      taken += n;
     }
   }
 }
 
-std::size_t RtfReader::ReadTextRun(const unsigned char* p, std::size_t i, std::size_t n) {
-  // No byte taken here yields more than one byte of text, so once the rest
-  // of the chunk fits in the output buffer nothing needs checking.
-  static_assert(kOutSize >= static_cast<int>(kChunkSize));
-  if (static_cast<std::size_t>(outCount_) + (n - i) > static_cast<std::size_t>(kOutSize)) FlushText();
-  char* const first = out_ + outCount_;
-  char* out = first;
-  const unsigned char* q = p + i;
-  const unsigned char* const end = p + n;
-  for (;;) {
-    // Eight bytes at a time: all eight are copied, and only those before the
-    // first special one kept. The copy stays inside the buffer, since the
-    // text written never runs ahead of the bytes read.
-    while (end - q >= 8) {
-      std::uint64_t found = 0;
-      for (int k = 0; k < 8; ++k) found |= static_cast<std::uint64_t>(special_[q[k]]) << (8 * k);
-      std::memcpy(out, q, 8);
-      if (found != 0) {
-        const int kept = std::countr_zero(found) / 8;
-        out += kept;
-        q += kept;
-        break;
-      }
-      out += 8;
-      q += 8;
-    }
-    while (q < end && special_[*q] == 0) *out++ = static_cast<char>(*q++);
-    // A hex escape whole in this chunk that yields an ordinary character is
-    // what the state machine would make of it, taken in one step.
-    if (end - q < 4 || q[0] != '\\' || q[1] != '\'') break;
-    const int value = kHexValue[q[2]] * 16 + kHexValue[q[3]];
-    if (value < 0 || special_[value] != 0) break;
-    *out++ = static_cast<char>(value);
-    q += 4;
+void RtfReader::Character(unsigned char c) {
+  if (TakeFallback()) return;
+  LiteralByte(c);
+}
+
+void RtfReader::ControlSymbol(unsigned char c) {
+  if (TakeFallback()) return;
+  switch (c) {
+    case '*': group_.skip = true; return;
+    case '_': LiteralByte('-'); return;
+    case '~': LiteralByte(' '); return;
+    default: LiteralByte(c); return;
   }
-  // Each text byte made here has a view width of 1.
-  outCount_ = static_cast<int>(out - out_);
-  viewPos_ += static_cast<std::int32_t>(out - first);
-  return static_cast<std::size_t>(q - p);
+}
+
+bool RtfReader::TakeFallback() {
+  if (fallbackLeft_ == 0) return false;
+  --fallbackLeft_;
+  return true;
+}
+
+void RtfReader::Binary(std::string_view bytes) {
+  if (!group_.picture) return;
+  static constexpr char kDigits[] = "0123456789abcdef";
+  for (const char b : bytes) {
+    const auto byte = static_cast<unsigned char>(b);
+    pictData_ += kDigits[byte >> 4];
+    pictData_ += kDigits[byte & 15];
+  }
 }
 
 void RtfReader::PutByte(unsigned char c) {
@@ -211,107 +226,6 @@ void RtfReader::FlushText() {
   outCount_ = 0;
 }
 
-void RtfReader::HexEscapeByte(unsigned char c) {
-  param_[paramLength_++] = static_cast<char>(c);
-  if (paramLength_ < 2) return;
-  state_ = State::Text;
-  const int high = HexDigitValue(static_cast<unsigned char>(param_[0]));
-  const int low = HexDigitValue(static_cast<unsigned char>(param_[1]));
-  if (high < 0 || low < 0) return;
-  TextByte(static_cast<unsigned char>(high * 16 + low));
-}
-
-void RtfReader::DecimalEscapeByte(unsigned char c) {
-  if (c != '>') {
-    if (paramLength_ < kMaxKept) param_[paramLength_++] = static_cast<char>(c);
-    return;
-  }
-  state_ = State::Text;
-  // The low byte of the number, computed modulo 2^32 so that no length of
-  // digits overflows.
-  const std::string_view kept(param_, static_cast<std::size_t>(paramLength_));
-  const bool negative = !kept.empty() && kept[0] == '-';
-  std::uint32_t value = 0;
-  for (std::size_t k = negative ? 1 : 0; k < kept.size() && IsDigit(kept[k]); ++k) {
-    value = value * 10 + static_cast<std::uint32_t>(kept[k] - '0');
-  }
-  if (negative) value = 0u - value;
-  TextByte(static_cast<unsigned char>(value & 0xFF));
-}
-
-void RtfReader::ControlWordByte(unsigned char c) {
-  if (IsLetter(c)) {
-    if (wordLength_ < kMaxKept) word_[wordLength_++] = static_cast<char>(c);
-    return;
-  }
-  state_ = State::Parameter;
-  paramLength_ = 0;
-  ParameterByte(c);
-}
-
-void RtfReader::ParameterByte(unsigned char c) {
-  if (IsDigit(c) || (c == '-' && paramLength_ == 0)) {
-    if (paramLength_ < kMaxKept) param_[paramLength_++] = static_cast<char>(c);
-    return;
-  }
-  state_ = State::Text;
-  CarryOutControlWord();
-  // The blank that ends a control word belongs to it, even when the word
-  // has just opened a skipped group.
-  if (c == ' ') return;
-  TextByte(c);
-}
-
-void RtfReader::EscapeByte(unsigned char c) {
-  if (c >= 'a' && c <= 'z') {
-    state_ = State::ControlWord;
-    word_[0] = static_cast<char>(c);
-    wordLength_ = 1;
-    return;
-  }
-  state_ = State::Text;
-  switch (c) {
-    case '\'':
-      state_ = State::HexEscape;
-      paramLength_ = 0;
-      return;
-    case '<':
-      state_ = State::DecimalEscape;
-      paramLength_ = 0;
-      return;
-    case '*':
-      group_.skip = true;
-      return;
-    case '_':
-      LiteralByte('-');
-      return;
-    case '~':
-      LiteralByte(' ');
-      return;
-    default:
-      LiteralByte(c);
-      return;
-  }
-}
-
-void RtfReader::TextByte(unsigned char c) {
-  if (c == '{') {
-    OpenGroup();
-    return;
-  }
-  if (c == '}') {
-    CloseGroup();
-    return;
-  }
-  if (group_.skip) return;
-  if (c == '\\') {
-    state_ = State::Escape;
-    wordLength_ = 0;
-    return;
-  }
-  LiteralByte(c);
-}
-
 void RtfReader::LiteralByte(unsigned char c) {
   if (c == '\0' || c == '\r') return;
   if (c == '\n' && rtfMode_) return;
@@ -319,6 +233,11 @@ void RtfReader::LiteralByte(unsigned char c) {
     pictData_ += static_cast<char>(c);
     return;
   }
+  if (group_.propertyName) {
+    propertyName_ += static_cast<char>(c);
+    return;
+  }
+  if (group_.properties) return;
   if (group_.footnote) {
     noteData_ += static_cast<char>(c);
     return;
@@ -344,9 +263,13 @@ void RtfReader::LiteralByte(unsigned char c) {
   AppendToText(c);
 }
 
-void RtfReader::OpenGroup() { stack_.push_back(group_); }
+void RtfReader::OpenGroup() {
+  fallbackLeft_ = 0;
+  stack_.push_back(group_);
+}
 
 void RtfReader::CloseGroup() {
+  fallbackLeft_ = 0;
   if (stack_.empty()) return;
   const GroupState closed = group_;
   group_ = stack_.back();
@@ -373,66 +296,87 @@ void RtfReader::EndPicture() {
     AppendToText(markers_.glyph);
     glyph = &doc_.marks.back();
   }
-  if (pictKind_ != -1) glyph->picture = std::make_unique<cPict>(pictKind_, pictWidth_, pictHeight_, pictData_);
+  if (pict_.format != PictFormat::NotKept) {
+    auto picture = std::make_unique<cPict>(pict_, pictData_);
+    if (picture->kept()) glyph->picture = std::move(picture);
+  }
   pictData_.clear();
 }
 
-void RtfReader::CarryOutControlWord() {
-  const KeywordEntry* entry = FindKeyword(std::string_view(word_, static_cast<std::size_t>(wordLength_)));
-  if (entry == nullptr) return;
-  switch (entry->keyword) {
-    case Keyword::Rtf:
-      rtfMode_ = true;
-      break;
-    case Keyword::ParagraphBreak:
-      ParagraphBreak();
-      break;
-    case Keyword::LineBreak:
-      LineBreak();
-      break;
-    case Keyword::Tab:
-      AppendCharacter('\t');
-      break;
-    case Keyword::Endash:
-      AppendCharacter('-');
-      break;
+void RtfReader::ControlWord(const RtfControlWord& word) {
+  if (TakeFallback()) return;
+  const KeywordEntry& entry = FindKeyword(word.name, word.starred);
+  if (word.starred && !entry.starredKnown) {
+    group_.skip = true;
+    return;
+  }
+  if ((group_.properties || group_.propertyName) && !entry.inProperties) return;
+  CarryOutControlWord(entry, word);
+}
+
+void RtfReader::CarryOutControlWord(const KeywordEntry& entry, const RtfControlWord& word) {
+  switch (entry.keyword) {
+    case Keyword::None: break;
+    case Keyword::Rtf: rtfMode_ = true; break;
+    case Keyword::ParagraphBreak: ParagraphBreak(); break;
+    case Keyword::LineBreak: LineBreak(); break;
+    case Keyword::Tab: AppendCharacter('\t'); break;
+    case Keyword::Character: AppendCharacter(entry.character); break;
+    // A symbol is a character of the text, as if it stood in the file.
+    case Keyword::Symbol: LiteralByte(entry.character); break;
     case Keyword::Footnote:
+      // A footnote inside a footnote is part of it: one note, one anchor.
+      if (group_.footnote) break;
       noteData_.clear();
       group_.footnote = true;
       AppendToText(markers_.note);
       break;
-    case Keyword::Skip:
-      group_.skip = true;
-      break;
+    case Keyword::Skip: group_.skip = true; break;
     case Keyword::Picture:
       group_.picture = true;
+      pict_.widthGoal = 0;
+      pict_.heightGoal = 0;
       pictData_.clear();
       break;
-    case Keyword::PictKind:
-      pictKind_ = ParameterValue();
+    case Keyword::PictMetafile:
+      pict_.format = PictFormat::Metafile;
+      pict_.kind = word.value;
       break;
-    case Keyword::PictWidth:
-      pictWidth_ = ParameterValue();
+    case Keyword::PictPng: pict_.format = PictFormat::Png; break;
+    case Keyword::PictJpeg: pict_.format = PictFormat::Jpeg; break;
+    case Keyword::PictNotKept: pict_.format = PictFormat::NotKept; break;
+    case Keyword::PictWidth: pict_.width = word.value; break;
+    case Keyword::PictHeight: pict_.height = word.value; break;
+    case Keyword::PictWidthGoal: pict_.widthGoal = word.value; break;
+    case Keyword::PictHeightGoal: pict_.heightGoal = word.value; break;
+    case Keyword::Unicode:
+      if (word.hasValue) UnicodeCharacter(word.value);
       break;
-    case Keyword::PictHeight:
-      pictHeight_ = ParameterValue();
+    case Keyword::UnicodeSkip: group_.unicodeSkip = std::max(0, word.value); break;
+    case Keyword::Properties: group_.properties = true; break;
+    case Keyword::PropertyName:
+      group_.propertyName = true;
+      propertyName_.clear();
       break;
-    case Keyword::PictNotKept:
-      pictKind_ = -1;
+    case Keyword::PropertyValue:
+      if (propertyName_ != kPictureProperty) group_.skip = true;
       break;
   }
 }
 
-std::int32_t RtfReader::ParameterValue() const {
-  const std::string_view kept(param_, static_cast<std::size_t>(paramLength_));
-  const bool negative = !kept.empty() && kept[0] == '-';
-  constexpr std::int64_t kLimit = std::numeric_limits<std::int32_t>::max();
-  std::int64_t value = 0;
-  for (std::size_t k = negative ? 1 : 0; k < kept.size(); ++k) {
-    value = std::min(value * 10 + (kept[k] - '0'), kLimit + 1);
+void RtfReader::UnicodeCharacter(std::int32_t value) {
+  const auto character = static_cast<char32_t>(value < 0 ? value + 65536 : value);
+  const std::optional<unsigned char> byte = cp1252::FromUnicode(character);
+  const std::optional<unsigned char> letter = NearestCodePageLetter(character);
+  if (byte || letter) {
+    LiteralByte(byte ? *byte : *letter);
+  } else if (group_.unicodeSkip == 0) {
+    LiteralByte('?');
+  } else {
+    // The fallback characters stand for it.
+    return;
   }
-  if (negative) return static_cast<std::int32_t>(-value);
-  return static_cast<std::int32_t>(std::min(value, kLimit));
+  fallbackLeft_ = group_.unicodeSkip;
 }
 
 void RtfReader::ParagraphBreak() {

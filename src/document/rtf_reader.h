@@ -1,9 +1,9 @@
 // The reader that turns the bytes of an RTF or plain text file into a
 // document: its plain text, marks, notes, glyph pictures and line table.
 //
-// One pass, byte by byte, with a small state machine for escapes and control
-// words, a stack of group states (skip, footnote, picture) for the braces,
-// and counters for the marks. The bytes may come in chunks of any size: the
+// One pass over the tokens of RtfTokenizer, with a stack of group states
+// (skip, footnote, picture, shape properties, Unicode fallback length) for
+// the braces, and counters for the marks. The bytes may come in chunks of any size: the
 // result depends only on the bytes and the marker characters. A file that
 // never says \rtf is read by the same machine, with each line feed a
 // paragraph end; braces and backslashes keep their meaning there too.
@@ -40,12 +40,42 @@
 // A character that a hex or decimal escape yields is read as if it stood in
 // the file, so \'7b opens a group and \'b1 is a page marker.
 //
+// The RTF of today's word processors, beyond the transcriptions' own:
+// - a starred destination is skipped unless the reader knows it: \footnote,
+//   \fldrslt (its text is read), \shppict and \shpinst (for their picture)
+//   and \nesttableprops (for the \nestrow it holds);
+// - \uN gives its code page 1252 byte (N below 0 counts from 65536), then
+//   the \ucN fallback characters that follow are passed over: a text byte,
+//   an escape, a control word or symbol each count one, and a brace ends the
+//   fallback. \uc belongs to its group and is 1 by default. A letter of old
+//   prints that the code page lacks, such as the long s, becomes the letter
+//   the code page has for it (see unicode_fallback.h), whatever fallback the
+//   writer gave; any other character the code page lacks keeps its
+//   fallback, and becomes "?" when there is none (\uc0);
+// - every header and footer destination is skipped;
+// - \nestcell is a cell end and \nestrow a row end; {\nonesttables ...},
+//   the text for readers without nested tables, is skipped;
+// - \bullet, \lquote, \rquote, \ldblquote, \rdblquote and \emdash give
+//   their code page 1252 characters; \- stays a visible "-", as \endash
+//   stays "-" and \~ a blank;
+// - in a shape's properties ({\*\shpinst ...}) nothing is text; the
+//   picture of the property "pib" is the shape's, every other property is
+//   passed over;
+// - \binN data is passed over, or taken as the picture's bytes inside one.
+//
+// A \footnote inside a footnote adds its text to the outer note and writes
+// no anchor of its own.
+//
 // A picture group closes onto the glyph marker just before it when there is
 // one; otherwise (after ordinary text, a page or folio marker, or nothing) it
 // makes its own glyph mark and writes the glyph marker into the text, so
 // every picture is reachable from a glyph mark. A picture without \wmetafile
-// or \picw or \pich takes the value of the document's previous picture;
-// each document starts from kind 0 and sizes 0.
+// (or \pngblip, \jpegblip) or \picw or \pich takes the value of the
+// document's previous picture; each document starts from a metafile of kind
+// 0 and sizes 0. \picwgoal and \pichgoal belong to their picture only. A
+// second picture for the same glyph (a \nonshppict after its \shppict, a
+// shape's result after the shape) takes the place of the first when it is
+// kept.
 //
 // Every call of Read continues the same document, whose text is complete
 // only once Finish has run. Finish runs the end-of-file steps once: the last
@@ -62,6 +92,8 @@
 #include <vector>
 
 #include "document/marker_chars.h"
+#include "document/metafile.h"
+#include "document/rtf_tokenizer.h"
 
 namespace varlo {
 
@@ -78,49 +110,61 @@ class RtfReader {
   void Finish();
 
  private:
-  enum class State : unsigned char { Text, Escape, ControlWord, Parameter, HexEscape, DecimalEscape };
+  friend class RtfTokenizer;
+
+ public:
+  enum class Keyword : unsigned char;
+  struct KeywordEntry;
+
+ private:
 
   struct GroupState {
     bool skip = false;
     bool footnote = false;
     bool picture = false;
+    // Inside a shape's properties: no text, only the picture.
+    bool properties = false;
+    // The name of a shape property ({\sn ...}).
+    bool propertyName = false;
+    // Fallback characters after \uN.
+    std::int32_t unicodeSkip = 1;
   };
 
-  void ReadChunk(const unsigned char* p, std::size_t n);
-  // Ordinary text from p[i] on, straight to the output buffer; returns where
-  // it stopped.
-  std::size_t ReadTextRun(const unsigned char* p, std::size_t i, std::size_t n);
+  // What the tokenizer hands over.
+  [[nodiscard]] bool Skipping() const { return group_.skip; }
+  [[nodiscard]] const ByteTable& RunStops() const;
+  void Text(std::string_view run);
+  void Character(unsigned char c);
+  void OpenGroup();
+  void CloseGroup();
+  void ControlWord(const RtfControlWord& word);
+  void ControlSymbol(unsigned char c);
+  void Binary(std::string_view bytes);
+
   // One text byte, without its view positions, through the output buffer.
   void PutByte(unsigned char c);
   void FlushText();
-  // A byte in the text state, braces and backslashes included.
-  void TextByte(unsigned char c);
-  // A byte past the braces, the skip and the backslash: text or its buffers.
+  // A byte of text: into the picture, the footnote, or the document.
   void LiteralByte(unsigned char c);
-  void ControlWordByte(unsigned char c);
-  void ParameterByte(unsigned char c);
-  void HexEscapeByte(unsigned char c);
-  void DecimalEscapeByte(unsigned char c);
-  void EscapeByte(unsigned char c);
-  void OpenGroup();
-  void CloseGroup();
-  void CarryOutControlWord();
+  // Passes over one fallback character of a \uN; false when none is due.
+  bool TakeFallback();
+  void CarryOutControlWord(const KeywordEntry& entry, const RtfControlWord& word);
+  void UnicodeCharacter(std::int32_t value);
   void EndPicture();
   void ParagraphBreak();
   void LineBreak();
-  // The tab, cell and endash characters: into the footnote or the text.
+  // The tab, cell and symbol characters: into the footnote or the text.
   void AppendCharacter(unsigned char c);
   void AddMark(int kind, int number, int side);
   void AppendToText(unsigned char c);
-  [[nodiscard]] std::int32_t ParameterValue() const;
 
   cRtf& doc_;
   const MarkerChars markers_;
-  // 1 for the bytes that a run of ordinary text cannot hold: braces,
-  // backslash, line breaks, NUL, "=" and the marker characters.
-  std::uint8_t special_[256] = {};
+  RtfTokenizer tokenizer_;
+  // The bytes that a run of ordinary text cannot hold: braces, backslash,
+  // line breaks, NUL, "=" and the marker characters.
+  ByteTable textStops_;
 
-  State state_ = State::Text;
   bool rtfMode_ = false;
   // No more input is taken: the end was reached, or the view positions
   // would leave their range.
@@ -128,12 +172,12 @@ class RtfReader {
   bool finished_ = false;
   GroupState group_;
   std::vector<GroupState> stack_;
+  std::int32_t fallbackLeft_ = 0;
 
-  std::int32_t pictKind_ = 0;
-  std::int32_t pictWidth_ = 0;
-  std::int32_t pictHeight_ = 0;
+  PictHeader pict_;
   std::string pictData_;
   std::string noteData_;
+  std::string propertyName_;
 
   // Text bytes on their way to the document's text.
   static constexpr int kOutSize = 4096;
@@ -146,14 +190,6 @@ class RtfReader {
   std::int32_t glyphCount_ = 0;
   std::int32_t lineStart_ = 0;
   bool recto_ = true;
-
-  // Letters of a control word, characters of a parameter or of a decimal
-  // escape, and the two bytes of a hex escape: at most 31 are kept.
-  static constexpr int kMaxKept = 31;
-  char word_[kMaxKept] = {};
-  int wordLength_ = 0;
-  char param_[kMaxKept] = {};
-  int paramLength_ = 0;
 };
 
 // Reads a whole document held in memory into `document`, as RtfReader does.

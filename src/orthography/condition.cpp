@@ -4,6 +4,8 @@
 #include <cstring>
 #include <optional>
 
+#include "base/byte_classes.h"
+
 namespace varlo {
 namespace {
 
@@ -29,8 +31,6 @@ int Precedence(char c) {
       return 0;
   }
 }
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Reads and evaluates in one pass; an empty optional means malformed, and
 // it travels straight up so that nothing is evaluated after the fault.

@@ -1,10 +1,13 @@
 #include "orthography/genor_rules.h"
 
 #include <algorithm>
-#include <fstream>
 #include <limits>
 #include <optional>
+#include <sstream>
 #include <string_view>
+
+#include "base/byte_classes.h"
+#include "base/file_reading.h"
 
 namespace varlo {
 namespace {
@@ -26,7 +29,6 @@ bool ReadPiece(std::streambuf& file, std::string& piece) {
   return !piece.empty();
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A level too large for 32 bits is held as the largest level.
 std::int32_t LeadingLevel(std::string_view line) {
@@ -83,8 +85,9 @@ std::optional<cGenoa> ParseRuleLine(std::string_view raw, const RuleTables& tabl
 }  // namespace
 
 bool LoadGenorRules(GenorRules& rules, const RuleTables& tables, const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
+  const std::optional<std::string> contents = ReadWholeFile(path);
+  if (!contents) return false;
+  std::istringstream file(*contents);
   std::streambuf& bytes = *file.rdbuf();
 
   GenorRules loaded;

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <memory>
+#include <optional>
+
+#include "base/byte_classes.h"
+#include "base/file_reading.h"
+#include "base/language_tables.h"
+#include "base/message_sink.h"
 
 namespace varlo {
 namespace {
@@ -43,16 +47,18 @@ Section SectionOfHeader(std::string_view line) {
   return Section::Unrecognised;
 }
 
-bool IsDecimalDigit(unsigned char c) { return c >= '0' && c <= '9'; }
-
-int HexDigitValue(unsigned char c) {
-  if (IsDecimalDigit(c)) return c - '0';
+// The rules' hex CharItems (0xhh) are lower case only: 0 to 15 for "0" to
+// "9" and "a" to "f", -1 for any other byte.
+int LowerCaseHexDigitValue(unsigned char c) {
+  if (IsDigit(c)) return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   return -1;
 }
 
 // name=CharItem: the name chooses the first marker word it is a prefix of.
-void ReadMarkerLine(RuleTables& tables, std::string_view line) {
+// A marker that would be 0 keeps its default, since the text holds no NUL;
+// its word goes to `fallbacks`.
+void ReadMarkerLine(RuleTables& tables, std::string_view line, std::vector<std::string_view>& fallbacks) {
   const std::size_t divider = line.find('=');
   if (divider == std::string_view::npos) return;
   const std::string_view name = line.substr(0, divider);
@@ -70,7 +76,13 @@ void ReadMarkerLine(RuleTables& tables, std::string_view line) {
   for (const Marker& marker : kMarkers) {
     if (marker.word.starts_with(name)) {
       std::size_t cursor = divider + 1;
-      tables.markers.*marker.slot = ReadCharItem(line, cursor);
+      const unsigned char value = ReadCharItem(line, cursor);
+      if (value == 0) {
+        tables.markers.*marker.slot = MarkerChars{}.*marker.slot;
+        fallbacks.push_back(marker.word);
+      } else {
+        tables.markers.*marker.slot = value;
+      }
       return;
     }
   }
@@ -124,9 +136,10 @@ void ReadCharacterSetLine(std::bitset<256>& set, std::string_view line) {
   while (cursor < line.size()) set.set(ReadCharItem(line, cursor));
 }
 
-void ReadSectionLine(RuleTables& tables, Section section, std::string_view line) {
+void ReadSectionLine(RuleTables& tables, Section section, std::string_view line,
+                     std::vector<std::string_view>& markerFallbacks) {
   switch (section) {
-    case Section::Markers: ReadMarkerLine(tables, line); break;
+    case Section::Markers: ReadMarkerLine(tables, line, markerFallbacks); break;
     case Section::Separators: ReadSeparatorLine(tables, line); break;
     case Section::Uppers: ReadUpperLine(tables, line); break;
     case Section::Substitutions: ReadSubstitutionLine(tables, line); break;
@@ -148,16 +161,12 @@ std::string_view NextLine(std::string_view contents, std::size_t& position) {
   return piece.substr(0, piece.find_first_of(std::string_view("\r\n\0", 3)));
 }
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 }  // namespace
 
 unsigned char ReadCharItem(std::string_view line, std::size_t& cursor) {
   if (cursor >= line.size()) return 0;
   const auto first = static_cast<unsigned char>(line[cursor]);
-  if (!IsDecimalDigit(first)) {
+  if (!IsDigit(first)) {
     ++cursor;
     return first;
   }
@@ -165,7 +174,7 @@ unsigned char ReadCharItem(std::string_view line, std::size_t& cursor) {
   if (first == '0' && cursor + 1 < line.size() && line[cursor + 1] == 'x') {
     cursor += 2;
     for (int digits = 0; digits < 2 && cursor < line.size(); ++digits, ++cursor) {
-      const int digit = HexDigitValue(static_cast<unsigned char>(line[cursor]));
+      const int digit = LowerCaseHexDigitValue(static_cast<unsigned char>(line[cursor]));
       if (digit < 0) break;
       value = value * 16 + static_cast<unsigned>(digit);
     }
@@ -173,7 +182,7 @@ unsigned char ReadCharItem(std::string_view line, std::size_t& cursor) {
   }
   for (int digits = 0; digits < 3 && cursor < line.size(); ++digits, ++cursor) {
     const auto c = static_cast<unsigned char>(line[cursor]);
-    if (!IsDecimalDigit(c)) break;
+    if (!IsDigit(c)) break;
     value = value * 10 + (c - '0');
   }
   return static_cast<unsigned char>(value % 256);
@@ -181,8 +190,9 @@ unsigned char ReadCharItem(std::string_view line, std::size_t& cursor) {
 
 void ResetRules(RuleTables& tables) { tables = RuleTables{}; }
 
-void ReadRules(RuleTables& tables, std::string_view contents) {
+std::vector<std::string_view> ReadRules(RuleTables& tables, std::string_view contents) {
   ResetRules(tables);
+  std::vector<std::string_view> markerFallbacks;
   Section section = Section::Markers;
   std::size_t position = 0;
   while (position < contents.size()) {
@@ -191,22 +201,37 @@ void ReadRules(RuleTables& tables, std::string_view contents) {
     if (line[0] == '[') {
       section = SectionOfHeader(line);
     } else {
-      ReadSectionLine(tables, section, line);
+      ReadSectionLine(tables, section, line, markerFallbacks);
     }
   }
   IndexSubstitutionPairs(tables);
+  return markerFallbacks;
 }
 
-bool LoadRules(RuleTables& tables, const std::string& path) {
-  const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) return false;
-  std::string contents;
-  char buffer[4096];
-  std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) contents.append(buffer, got);
-  // A folder opens on some systems and then fails to read: not a rules file.
-  if (std::ferror(file.get())) return false;
-  ReadRules(tables, contents);
+namespace {
+
+// The markers that fell back to their defaults, or nothing when the file
+// cannot be read.
+std::optional<std::vector<std::string_view>> ReadRulesFile(RuleTables& tables, const std::string& path) {
+  const std::optional<std::string> contents = ReadWholeFile(path);
+  if (!contents) return std::nullopt;
+  return ReadRules(tables, *contents);
+}
+
+}  // namespace
+
+bool LoadRules(RuleTables& tables, const std::string& path) { return ReadRulesFile(tables, path).has_value(); }
+
+bool LoadRules(RuleTables& tables, const std::string& path, const LanguageTables& language, MessageSink& sink) {
+  const std::optional<std::vector<std::string_view>> fallbacks = ReadRulesFile(tables, path);
+  if (!fallbacks) return false;
+  if (!fallbacks->empty()) {
+    std::string names;
+    for (const std::string_view name : *fallbacks) names += (names.empty() ? "" : ", ") + std::string(name);
+    sink.ShowWarning(path + "\n" +
+                     language.TranslateText("Un marqueur de valeur 0 reprend sa valeur par d\xE9" "faut :") + " " +
+                     names);
+  }
   return true;
 }
 

@@ -22,13 +22,20 @@
 namespace varlo {
 
 class LanguageTables;
+class MessageSink;
 
 // Reads the rules file at `path` into `tables`. False, with `tables`
 // unchanged, when the file cannot be opened or read.
 [[nodiscard]] bool LoadRules(RuleTables& tables, const std::string& path);
+// The same, and a warning through `sink` when a marker of value 0 (Note=0,
+// Glyph=, ...) fell back to its default.
+[[nodiscard]] bool LoadRules(RuleTables& tables, const std::string& path, const LanguageTables& language,
+                             MessageSink& sink);
 
-// Resets `tables` and reads the text of a whole rules file into them.
-void ReadRules(RuleTables& tables, std::string_view contents);
+// Resets `tables` and reads the text of a whole rules file into them. A
+// marker whose value is 0 keeps its default, since the text never holds a
+// NUL; the words of those markers ("Note", "Glyph", ...) are returned.
+std::vector<std::string_view> ReadRules(RuleTables& tables, std::string_view contents);
 
 // Every table back to its default, both lists empty.
 void ResetRules(RuleTables& tables);

@@ -19,6 +19,16 @@ TEST(DumpCommand, PrintsTheDocumentModelAsJson) {
             " \"lines\": [[0, 29], [31, 0]]}\n");
 }
 
+TEST(DumpCommand, ShowsAPngGlyphPicturesKindSizeAndValidity) {
+  CliFolder folder;
+  const CliRun run = folder.Run("dump " VARLO_FIXTURES_DIR "/document/writers/pandoc.rtf");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("\"picture\": {\"kind\": \"png\", \"width\": 32, \"height\": 16, \"bytes\": 120, "
+                         "\"bounds\": [0, 0, 42, 21], \"records\": 0, \"valid\": true}"),
+            std::string::npos)
+      << run.out;
+}
+
 TEST(DumpCommand, ExitsWithOneForAMissingDocumentAndTwoForAUsageError) {
   CliFolder folder;
   EXPECT_EQ(folder.Run("dump absent.rtf").exitCode, 1);

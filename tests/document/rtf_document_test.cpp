@@ -1,6 +1,7 @@
 #include "document/rtf_document.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -231,6 +232,56 @@ TEST(Load, WhatCannotBeReadLeavesTheDocumentEmpty) {
     EXPECT_EQ(doc.text, "") << path;
     EXPECT_TRUE(pane.calls.empty()) << path;
   }
+}
+
+TEST(Load, TellsWhyADocumentWasNotRead) {
+  const TempFile file("status.rtf", "a");
+  cRtf read;
+  EXPECT_EQ(read.Load(file.path(), MarkerChars{}), LoadStatus::Loaded);
+  cRtf missing;
+  EXPECT_EQ(missing.Load("/nonexistent/varlo/none.rtf", MarkerChars{}), LoadStatus::CannotOpen);
+  cRtf folder;
+  EXPECT_EQ(folder.Load(std::filesystem::temp_directory_path().string(), MarkerChars{}), LoadStatus::CannotOpen);
+}
+
+// For its life, no allocation may take the process past `bytes` of
+// address space: memory runs out as on a machine that has no more.
+class ScopedAddressSpaceLimit {
+ public:
+  explicit ScopedAddressSpaceLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_AS, &old_);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_AS, &limit);
+  }
+  ~ScopedAddressSpaceLimit() { setrlimit(RLIMIT_AS, &old_); }
+  ScopedAddressSpaceLimit(const ScopedAddressSpaceLimit&) = delete;
+  ScopedAddressSpaceLimit& operator=(const ScopedAddressSpaceLimit&) = delete;
+
+ private:
+  rlimit old_{};
+};
+
+TEST(Load, ADocumentLargerThanTheMemoryIsRefusedNotTheProcess) {
+  // A sparse file whose size alone is more than the memory left to the
+  // process: the reader's reservation for it cannot be had.
+  const TempFile file("huge.rtf", "");
+  constexpr std::uintmax_t kSize = std::uintmax_t{64} << 30;
+  std::error_code error;
+  std::filesystem::resize_file(file.path(), kSize, error);
+  if (error) GTEST_SKIP() << "no sparse file of 64 GB here: " << error.message();
+  cRtf doc;
+  LoadStatus status = LoadStatus::Loaded;
+  {
+    const ScopedAddressSpaceLimit limit(rlim_t{8} << 30);
+    status = doc.Load(file.path(), MarkerChars{});
+  }
+  EXPECT_EQ(status, LoadStatus::CannotRead);
+  EXPECT_FALSE(doc.loaded);
+  EXPECT_FALSE(doc.busy);
+  EXPECT_EQ(doc.text, "");
+  EXPECT_EQ(doc.Load(TempFile("after.rtf", "b").path(), MarkerChars{}), LoadStatus::Loaded);
+  EXPECT_EQ(doc.text, "b\n");
 }
 
 TEST(Load, ReadsATranscriptionFixture) {

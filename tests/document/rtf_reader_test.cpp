@@ -227,6 +227,118 @@ INSTANTIATE_TEST_SUITE_P(Pictures, ReadsDocument, ::testing::Values(
     ReadCase{"a picture group still open at the end is dropped",
              "a\xAD{\\pict\\wmetafile8 " + kHex, "a\xAD\n", "p1@0 g1@1", "0+2 0+2"}));
 
+// The smallest PNG and JPEG headers that give a size: 32 x 16 pixels.
+const std::string kPng = "89504e470d0a1a0a0000000d494844520000002000000010010300000000000000";
+const std::string kJpeg = "ffd8ffc0000b080010002001011100";
+
+INSTANTIATE_TEST_SUITE_P(WordProcessorRtf, ReadsDocument, ::testing::Values(
+    ReadCase{"a starred footnote is a footnote", "a{\\*\\footnote n}b", "a\xB9" "b\n", "p1@0", "0+3 0+3"},
+    ReadCase{"a starred field result is read", "{\\field{\\*\\fldinst HYPERLINK x}{\\*\\fldrslt link}}",
+             "link\n", "p1@0", "0+4 0+4"},
+    ReadCase{"a star before an unknown destination still skips it", "a{\\*\\listtag0 b}{\\*\\x}c", "ac\n", "p1@0",
+             "0+2 0+2"},
+    ReadCase{"\\u gives its code page byte and skips one fallback", "caf\\u233?s", "caf\xE9s\n", "p1@0", "0+5 0+5"},
+    ReadCase{"\\uc2 skips two fallback characters", "{\\uc2 a\\u233 xyb}c", "a\xE9" "bc\n", "p1@0", "0+4 0+4"},
+    ReadCase{"\\uc belongs to its group", "{\\uc0 a}\\u8217'b", "a\x92" "b\n", "p1@0", "0+3 0+3"},
+    ReadCase{"a brace ends the fallback", "{\\uc3 \\u233 x}y", "\xE9y\n", "p1@0", "0+2 0+2"},
+    ReadCase{"a character the code page lacks keeps its fallback", "\\u8594->\\u-3913\\'b7",
+             "->\xB7\n", "p1@0", "0+3 0+3"},
+    ReadCase{"without a fallback it is ?", "\\uc0\\u8594 x", "?x\n", "p1@0", "0+2 0+2"},
+    ReadCase{"the long s is an s, with any fallback or none", "\\u383\\'3fa\\uc0\\u383 b\\uc1\\u383?c",
+             "sasbsc\n", "p1@0", "0+6 0+6"},
+    ReadCase{"markers written as \\u make their marks", "\\u177\\'b1a\\u242\\'f2\\u190?\\u173?",
+             "\xB1" "a\xF2\xBE\xAD\n", "p1@0 f1r@2 f1v@3 g1@4", "0+5 0+5"},
+    ReadCase{"every header and footer is skipped, \\headery is no header",
+             "{\\headerf h}{\\headerl h}{\\headerr h}{\\footerl f}{\\footerr f}\\headery567 x", "x\n", "p1@0",
+             "0+1 0+1"},
+    ReadCase{"nested cells and rows separate like cells and rows",
+             "a\\nestcell b\\nestcell{\\*\\nesttableprops\\trowd\\cellx100\\nestrow}{\\nonesttables\\par}c",
+             "a\tb\t\nc\n", "p1@0", "0+4 6+1 6+1"},
+    ReadCase{"symbols give their code page characters",
+             "\\bullet\\lquote\\rquote\\ldblquote\\rdblquote\\emdash\\endash\\~.",
+             "\x95\x91\x92\x93\x94\x97- .\n", "p1@0", "0+9 0+9"},
+    ReadCase{"LibreOffice's list label is read once",
+             "{\\listtext\\pard\\plain  \\u8226\\'95\\tab}six", " \x95\tsix\n", "p1@0", "0+6 0+6"},
+    ReadCase{"AbiWord's list paragraph inside \\listtext is kept", "{\\listtext\\pard{\\tab six}{\\par}}sept",
+             "\tsix\nsept\n", "p1@1", "0+4 6+4 6+4"},
+    ReadCase{"\\bin data is passed over, braces and all", "a\\bin3 {}\\b", "ab\n", "p1@0", "0+2 0+2"},
+    ReadCase{"a PNG picture right after its glyph marker",
+             "a\\u173?{\\pict\\pngblip\\picw32\\pich16 " + kPng + "}", "a\xAD\n", "p1@0 g1@1#", "0+2 0+2"},
+    ReadCase{"a JPEG picture makes its own glyph", "a {\\pict\\jpegblip " + kJpeg + "}", "a \xAD\n",
+             "p1@0 g1@2#", "0+3 0+3"},
+    ReadCase{"AbiWord's starred \\shppict alone is the picture",
+             "a\xAD{\\*\\shppict{\\pict\\pngblip{\\*\\blipuid 0123}" + kPng + "}}b", "a\xAD" "b\n", "p1@0 g1@1#",
+             "0+3 0+3"},
+    ReadCase{"a shape gives the picture of its pib property and no text",
+             "a\xAD{\\shp{\\*\\shpinst\\shpleft0{\\sp{\\sn shapeType}{\\sv 75}}{\\sp{\\sn pib}{\\sv {\\pict\\pngblip " +
+                 kPng + "}}}{\\sp{\\sn fillBlip}{\\sv {\\pict\\pngblip " + kPng + "}}}{\\sp{\\sn wzName}{\\sv G}}}}b",
+             "a\xAD" "b\n", "p1@0 g1@1#", "0+3 0+3"}));
+
+TEST(RtfReader, StarredFootnotesKeepTheirTextAndPage) {
+  cRtf doc;
+  ReadDocument(doc, "\\u177\\'b1\\u177\\'b1 x{\\super \\chftn{\\*\\footnote \\chftn\\pard\\plain{La rivi\\u232\\'e8re.}}}",
+               MarkerChars{});
+  ASSERT_EQ(doc.notes.size(), 1u);
+  EXPECT_EQ(doc.notes[0].text, "La rivi\xE8re.");
+  EXPECT_EQ(doc.notes[0].page, 2);
+}
+
+TEST(RtfReader, AFootnoteInsideAFootnoteIsPartOfIt) {
+  cRtf doc;
+  ReadDocument(doc, "a{\\footnote outer {\\footnote inner} end}b{\\footnote next}", MarkerChars{});
+  EXPECT_EQ(doc.text, "a\xB9" "b\xB9\n");
+  ASSERT_EQ(doc.notes.size(), 2u);
+  EXPECT_EQ(doc.notes[0].text, "outer inner end");
+  EXPECT_EQ(doc.notes[1].text, "next");
+}
+
+TEST(RtfReader, ImagePicturesTakeTheirSizeFromGoalsWidthOrHeader) {
+  cRtf doc;
+  ReadDocument(doc,
+               "\xAD{\\pict\\pngblip\\picw32\\pich16\\picwgoal640\\pichgoal320 " + kPng + "}\xAD{\\pict\\pngblip\\picw8\\pich4 " +
+                   kPng + "}\xAD{\\pict\\jpegblip\\picw0\\pich0 " + kJpeg + "}\xAD{\\pict\\pngblip " + kPng.substr(0, 20) + "}",
+               MarkerChars{});
+  ASSERT_EQ(DescribeMarks(doc), "g1@0# p1@0 g2@1# g3@2# g4@3#");
+  const auto bounds = [&](std::size_t mark) {
+    const PictBounds& b = doc.marks[mark].picture->bounds();
+    return std::to_string(b.right) + "x" + std::to_string(b.bottom);
+  };
+  EXPECT_EQ(bounds(0), "42x21");
+  EXPECT_EQ(bounds(2), "8x4");
+  EXPECT_EQ(bounds(3), "32x16");
+  EXPECT_EQ(doc.marks[3].picture->format(), PictFormat::Jpeg);
+  EXPECT_TRUE(doc.marks[3].picture->valid());
+  // A header cut short: kept, since it begins as a PNG, but not valid.
+  EXPECT_FALSE(doc.marks[4].picture->valid());
+  EXPECT_EQ(bounds(4), "0x0");
+}
+
+TEST(RtfReader, MetafileWithoutAPixelOfSizeTakesItsWindowOrGoal) {
+  const std::string withWindow = test::ToHexText(test::WmfBuilder().WindowExt(48, 24).Bytes());
+  const std::string withoutWindow = test::ToHexText(test::WmfBuilder().Bytes());
+  cRtf doc;
+  ReadDocument(doc, "\xAD{\\pict\\wmetafile8\\picw32\\pich16 " + withWindow + "}\xAD{\\pict\\picwgoal720\\pichgoal360 " +
+                        withoutWindow + "}",
+               MarkerChars{});
+  ASSERT_EQ(DescribeMarks(doc), "g1@0# p1@0 g2@1#");
+  EXPECT_EQ(doc.marks[0].picture->bounds().right, 48);
+  EXPECT_EQ(doc.marks[0].picture->bounds().bottom, 24);
+  EXPECT_EQ(doc.marks[2].picture->bounds().right, 48);
+  EXPECT_EQ(doc.marks[2].picture->bounds().bottom, 24);
+}
+
+TEST(RtfReader, BinaryDataInAPictureIsItsBytes) {
+  const std::vector<unsigned char> bytes = test::WmfBuilder().WindowExt(10, 20).Bytes();
+  cRtf doc;
+  ReadDocument(doc, "\xAD{\\pict\\wmetafile8\\bin" + std::to_string(bytes.size()) + " " +
+                        std::string(bytes.begin(), bytes.end()) + "}b",
+               MarkerChars{});
+  ASSERT_EQ(DescribeMarks(doc), "g1@0# p1@0");
+  EXPECT_TRUE(doc.marks[0].picture->valid());
+  EXPECT_EQ(doc.marks[0].picture->bounds().right, 10);
+  EXPECT_EQ(doc.text, "\xAD" "b\n");
+}
+
 TEST(RtfReader, PictureKeepsItsSizesAndKindFromThePreviousPicture) {
   cRtf doc;
   ReadDocument(doc, "\xAD" + kPict + "\xAD{\\pict " + kHex + "}\xAD{\\pict\\picw-5\\pich" +

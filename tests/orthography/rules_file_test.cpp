@@ -5,6 +5,10 @@
 
 #include "orthography/rules_file.h"
 #include "orthography/rules_text.h"
+#include "base/language_tables.h"
+#include "support/recording_sink.h"
+#include "support/temp_folder.h"
+#include "support/file_bytes.h"
 
 namespace varlo {
 namespace {
@@ -66,7 +70,9 @@ TEST(RulesFile, MarkerLinesChooseTheFirstWordTheirNameBegins) {
       {"Gl=*", DefaultMarkersWith(3, '*')},
       {"Note=*", DefaultMarkersWith(4, '*')},
       {"N==", DefaultMarkersWith(4, '=')},
-      {"Glyph=", DefaultMarkersWith(3, 0)},
+      {"Glyph=", kDefaultMarkers},
+      {"Note=0", kDefaultMarkers},
+      {"Page=0x", kDefaultMarkers},
       {"Pages=|", kDefaultMarkers},
       {"page=|", kDefaultMarkers},
       {"Folio=|", kDefaultMarkers},
@@ -76,6 +82,22 @@ TEST(RulesFile, MarkerLinesChooseTheFirstWordTheirNameBegins) {
     EXPECT_EQ(MarkersOf(RulesFromText("[Markers]\n" + c.line + "\n").markers), c.markers)
         << c.line;
   }
+}
+
+TEST(RulesFile, AMarkerOfValueZeroKeepsItsDefaultWithAWarning) {
+  const test::TempFolder folder;
+  const std::string path = (folder.Path() / "zero.rul").string();
+  test::WriteFileBytes(path, "[Markers]\nNote=0\nGlyph=\nPage=|\n");
+  RuleTables t;
+  test::RecordingSink sink;
+  ASSERT_TRUE(LoadRules(t, path, LanguageTables{}, sink));
+  EXPECT_EQ(MarkersOf(t.markers), DefaultMarkersWith(0, '|'));
+  ASSERT_EQ(sink.warnings.size(), 1u);
+  EXPECT_EQ(sink.warnings[0], path + "\nUn marqueur de valeur 0 reprend sa valeur par d\xE9" "faut : Note, Glyph");
+
+  test::WriteFileBytes(path, "[Markers]\nPage=|\n");
+  ASSERT_TRUE(LoadRules(t, path, LanguageTables{}, sink));
+  EXPECT_EQ(sink.warnings.size(), 1u);
 }
 
 TEST(RulesFile, SeparatorLinesSetClassesOneToFour) {

@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "document/metafile_functions.h"
+
 namespace varlo::test {
 
-inline constexpr std::uint16_t kStretchDib = 0x0F43;
-inline constexpr std::uint16_t kSetWindowExt = 0x020C;
+using wmf::kSetWindowExt;
+using wmf::kStretchDib;
 
 // The hex digits of `bytes`, two a byte, as an RTF picture group holds them.
 inline std::string ToHexText(const std::vector<unsigned char>& bytes) {
@@ -35,7 +37,8 @@ class WmfBuilder {
     records_.push_back(static_cast<std::uint16_t>(size >> 16));
     records_.push_back(function);
     records_.insert(records_.end(), params.begin(), params.end());
-    const bool createsObject = function == 0x02FA || function == 0x02FB || function == 0x02FC;
+    const bool createsObject = function == wmf::kCreatePenIndirect || function == wmf::kCreateFontIndirect ||
+                               function == wmf::kCreateBrushIndirect;
     objects_ += createsObject ? 1 : 0;
     return *this;
   }
@@ -92,11 +95,11 @@ class WmfBuilder {
 inline WmfBuilder RedBlock(int width, int height) {
   WmfBuilder picture;
   picture.WindowExt(static_cast<std::int16_t>(width), static_cast<std::int16_t>(height))
-      .Record(0x02FC, {0, 0x00FF, 0x0000, 0})  // red brush
-      .Record(0x012D, {0})
-      .Record(0x02FA, {5, 0, 0, 0, 0})  // null pen
-      .Record(0x012D, {1})
-      .Record(0x041B, {static_cast<std::uint16_t>(height), static_cast<std::uint16_t>(width), 0, 0});  // Rectangle
+      .Record(wmf::kCreateBrushIndirect, {0, 0x00FF, 0x0000, 0})  // red
+      .Record(wmf::kSelectObject, {0})
+      .Record(wmf::kCreatePenIndirect, {5, 0, 0, 0, 0})  // null pen
+      .Record(wmf::kSelectObject, {1})
+      .Record(wmf::kRectangle, {static_cast<std::uint16_t>(height), static_cast<std::uint16_t>(width), 0, 0});
   return picture;
 }
 

@@ -1,10 +1,12 @@
 // The glyph picture player: what the records draw, where, and in which
 // colours, and malformed records drawing nothing.
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
 
 #include "document/metafile.h"
+#include "ui/platform/glyph_picture.h"
 #include "ui/platform/ui_fonts.h"
 #include "ui/platform/wmf_player.h"
 #include "support/wmf_builder.h"
@@ -14,19 +16,19 @@ namespace {
 
 using Words = std::vector<std::uint16_t>;
 
-constexpr std::uint16_t kCreateBrush = 0x02FC;
-constexpr std::uint16_t kCreatePen = 0x02FA;
-constexpr std::uint16_t kCreateFont = 0x02FB;
-constexpr std::uint16_t kSelect = 0x012D;
-constexpr std::uint16_t kDelete = 0x01F0;
-constexpr std::uint16_t kRectangle = 0x041B;
-constexpr std::uint16_t kPolygon = 0x0324;
-constexpr std::uint16_t kMoveTo = 0x0214;
-constexpr std::uint16_t kLineTo = 0x0213;
-constexpr std::uint16_t kTextOut = 0x0521;
-constexpr std::uint16_t kSaveDC = 0x001E;
-constexpr std::uint16_t kRestoreDC = 0x0127;
-constexpr std::uint16_t kSetWindowOrg = 0x020B;
+using wmf::kLineTo;
+using wmf::kMoveTo;
+using wmf::kPolygon;
+using wmf::kRectangle;
+using wmf::kRestoreDC;
+using wmf::kSaveDC;
+using wmf::kSetWindowOrg;
+using wmf::kTextOut;
+constexpr std::uint16_t kCreateBrush = wmf::kCreateBrushIndirect;
+constexpr std::uint16_t kCreatePen = wmf::kCreatePenIndirect;
+constexpr std::uint16_t kCreateFont = wmf::kCreateFontIndirect;
+constexpr std::uint16_t kSelect = wmf::kSelectObject;
+constexpr std::uint16_t kDelete = wmf::kDeleteObject;
 
 // A brush of colour 0x00BBGGRR.
 Words SolidBrush(std::uint32_t colour) {
@@ -147,8 +149,8 @@ class WmfPlayerTest : public QObject {
       packed.push_back(low | (high << 8));
     }
     picture.Record(kCreateFont, packed).Record(kSelect, {0});
-    picture.Record(0x0209, {0x00FF, 0x0000});  // SetTextColor red
-    picture.Record(0x0102, {1});               // transparent background
+    picture.Record(wmf::kSetTextColor, {0x00FF, 0x0000});  // red
+    picture.Record(wmf::kSetBkMode, {1});                 // transparent
     picture.Record(kTextOut, {2, 'A' | ('b' << 8), 20, 10});
     const QImage image = Play(picture, QSize(200, 100));
     int red = 0;
@@ -229,6 +231,36 @@ class WmfPlayerTest : public QObject {
     PlayMetafile(painter, Metafile(bytes), QRectF(0, 0, 20, 20));
     painter.end();
     QCOMPARE(Count(image, QColor(Qt::white)), 400);
+  }
+
+  void imageGlyphsAreDrawnByTheImageReaders_data() {
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("png") << QByteArray("PNG") << static_cast<int>(PictFormat::Png);
+    QTest::newRow("jpeg") << QByteArray("JPEG") << static_cast<int>(PictFormat::Jpeg);
+  }
+  void imageGlyphsAreDrawnByTheImageReaders() {
+    QFETCH(QByteArray, format);
+    QFETCH(int, kind);
+    QImage source(4, 2, QImage::Format_RGB32);
+    source.fill(Qt::blue);
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(source.save(&buffer, format.constData(), 100));
+    const std::vector<unsigned char> bytes(encoded.begin(), encoded.end());
+    const cPict picture(PictHeader{static_cast<PictFormat>(kind), 0, 0, 0, 0, 0}, ToHexText(bytes));
+    QVERIFY(picture.kept() && picture.valid());
+    QCOMPARE(picture.bounds().right, 4);
+    QCOMPARE(picture.bounds().bottom, 2);
+
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    DrawGlyphPicture(painter, picture, QRectF(0, 0, 40, 20));
+    painter.end();
+    QVERIFY(qBlue(image.pixel(20, 10)) > 200 && qRed(image.pixel(20, 10)) < 50);
+    QVERIFY(qBlue(image.pixel(2, 2)) > 200);
   }
 };
 

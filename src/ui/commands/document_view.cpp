@@ -20,12 +20,12 @@
 #include "ui/forms/main_toolbar.h"
 #include "ui/forms/position_bar.h"
 #include "ui/commands/target_commands.h"
+#include "ui/platform/glyph_picture.h"
 #include "ui/platform/qt_text.h"
 #include "ui/forms/text_area.h"
 #include "ui/forms/translation_panes.h"
 #include "ui/widgets/text_pane_widget.h"
 #include "ui/platform/ui_services.h"
-#include "ui/platform/wmf_player.h"
 
 namespace varlo {
 namespace {
@@ -51,8 +51,8 @@ DocumentView::DocumentView(Desktop& desktop, WindowCore& core, DocumentWidgets w
     const PictBounds& b = picture->bounds();
     const auto frame = PlaceGlyph(area.width(), area.height(), {b.left, b.top, b.right, b.bottom});
     if (!frame) return;
-    PlayMetafile(painter, picture->metafile(),
-                 QRectF(frame->left, frame->top, frame->right - frame->left, frame->bottom - frame->top));
+    DrawGlyphPicture(painter, *picture,
+                     QRectF(frame->left, frame->top, frame->right - frame->left, frame->bottom - frame->top));
   });
 }
 

@@ -38,7 +38,9 @@ void SetUpFirstWindow(Desktop& desktop, TfrmMain& window) {
   window.ApplyWindowSettings(ReadWindowSettings(settings, window.Texts().width() - 10));
 
   const std::string rules = StartRulesPath(NativeStartPath(startup.rulesFile), program.rules, process.programFolder);
-  if (LoadRules(process.rules, rules)) (void)LoadGenorRules(process.genorRules, process.rules, rules);
+  if (LoadRules(process.rules, rules, process.language, core.sink)) {
+    (void)LoadGenorRules(process.genorRules, process.rules, rules);
+  }
   const std::string language =
       StartLanguagePath(program.language, NativeStartPath(startup.languageFile), process.programFolder);
   if (!language.empty()) (void)process.language.LoadLanguage(language, core.sink);

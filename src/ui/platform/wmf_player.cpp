@@ -12,57 +12,17 @@
 #include <variant>
 #include <vector>
 
+#include "document/dib.h"
 #include "document/metafile.h"
+#include "document/metafile_functions.h"
+#include "document/metafile_records.h"
 #include "ui/platform/qt_text.h"
 
 namespace varlo {
 namespace {
 
-// Record function numbers, as the Windows metafile format defines them.
-enum Function : std::uint16_t {
-  kSaveDC = 0x001E,
-  kCreatePalette = 0x00F7,
-  kSetBkMode = 0x0102,
-  kSetMapMode = 0x0103,
-  kSetPolyFillMode = 0x0106,
-  kRestoreDC = 0x0127,
-  kSelectObject = 0x012D,
-  kSetTextAlign = 0x012E,
-  kDibCreatePatternBrush = 0x0142,
-  kDeleteObject = 0x01F0,
-  kCreatePatternBrush = 0x01F9,
-  kSetBkColor = 0x0201,
-  kSetTextColor = 0x0209,
-  kSetWindowOrg = 0x020B,
-  kSetWindowExt = 0x020C,
-  kSetViewportOrg = 0x020D,
-  kSetViewportExt = 0x020E,
-  kOffsetWindowOrg = 0x020F,
-  kOffsetViewportOrg = 0x0211,
-  kLineTo = 0x0213,
-  kMoveTo = 0x0214,
-  kCreatePenIndirect = 0x02FA,
-  kCreateFontIndirect = 0x02FB,
-  kCreateBrushIndirect = 0x02FC,
-  kPolygon = 0x0324,
-  kPolyline = 0x0325,
-  kScaleWindowExt = 0x0410,
-  kScaleViewportExt = 0x0412,
-  kEllipse = 0x0418,
-  kRectangle = 0x041B,
-  kTextOut = 0x0521,
-  kPolyPolygon = 0x0538,
-  kRoundRect = 0x061C,
-  kPatBlt = 0x061D,
-  kCreateRegion = 0x06FF,
-  kArc = 0x0817,
-  kPie = 0x081A,
-  kChord = 0x0830,
-  kDibBitBlt = 0x0940,
-  kExtTextOut = 0x0A32,
-  kDibStretchBlt = 0x0B41,
-  kStretchDib = 0x0F43,
-};
+// The record function numbers, unqualified in the player's dispatch.
+using namespace wmf;  // NOLINT(google-build-using-namespace)
 
 constexpr int kMaxObjects = 4096;
 constexpr int kMaxSavedStates = 256;
@@ -89,13 +49,9 @@ class Params {
   }
   // `count` bytes from word `first` on, as far as the record holds them.
   [[nodiscard]] std::vector<unsigned char> Bytes(std::size_t first, std::size_t count) const {
-    std::vector<unsigned char> bytes;
-    const std::size_t available = first < words_.size() ? (words_.size() - first) * 2 : 0;
-    count = std::min(count, available);
-    bytes.reserve(count);
-    for (std::size_t b = 0; b < count; ++b) bytes.push_back(Byte(first * 2 + b));
-    return bytes;
+    return RecordBytes(words_, first, count);
   }
+  [[nodiscard]] std::span<const std::uint16_t> words() const { return words_; }
 
  private:
   std::span<const std::uint16_t> words_;
@@ -130,67 +86,11 @@ struct State {
   QPointF current;
 };
 
-std::optional<QImage> ReadDib(std::span<const unsigned char> dib, bool paletteIndices) {
-  const auto u16 = [&](std::size_t at) { return std::uint32_t(dib[at]) | (std::uint32_t(dib[at + 1]) << 8); };
-  const auto u32 = [&](std::size_t at) { return u16(at) | (u16(at + 2) << 16); };
-  if (dib.size() < 40) return std::nullopt;
-  const std::uint32_t headerSize = u32(0);
-  if (headerSize < 40 || headerSize > dib.size()) return std::nullopt;
-  const auto width = static_cast<std::int32_t>(u32(4));
-  const auto rawHeight = static_cast<std::int32_t>(u32(8));
-  const std::uint32_t bits = u16(14);
-  const std::uint32_t compression = u32(16);
-  const std::uint32_t coloursUsed = u32(32);
-  if (width <= 0 || rawHeight == 0 || rawHeight == INT32_MIN || compression != 0) return std::nullopt;
-  const bool topDown = rawHeight < 0;
-  const std::int64_t height = std::abs(static_cast<std::int64_t>(rawHeight));
-  if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return std::nullopt;
-  if (static_cast<std::int64_t>(width) * height > 16'000'000) return std::nullopt;
-
-  std::vector<QRgb> palette;
-  std::size_t at = headerSize;
-  if (bits <= 8) {
-    const std::size_t count = coloursUsed != 0 ? std::min<std::size_t>(coloursUsed, 256) : (std::size_t{1} << bits);
-    for (std::size_t i = 0; i < count; ++i) {
-      if (paletteIndices) {
-        // Indices into a palette the picture does not carry: a grey ramp.
-        const int grey = count > 1 ? static_cast<int>(255 * i / (count - 1)) : 0;
-        palette.push_back(qRgb(grey, grey, grey));
-        continue;
-      }
-      if (at + 4 > dib.size()) return std::nullopt;
-      palette.push_back(qRgb(dib[at + 2], dib[at + 1], dib[at]));
-      at += 4;
-    }
-    if (paletteIndices) at += 2 * count;
-  }
-  const std::size_t stride = ((static_cast<std::size_t>(width) * bits + 31) / 32) * 4;
-  if (at > dib.size() || (dib.size() - at) / stride < static_cast<std::size_t>(height)) return std::nullopt;
-
-  QImage image(width, static_cast<int>(height), QImage::Format_RGB32);
-  for (std::int64_t row = 0; row < height; ++row) {
-    const unsigned char* line = dib.data() + at + static_cast<std::size_t>(row) * stride;
-    auto* out = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(topDown ? row : height - 1 - row)));
-    for (std::int32_t x = 0; x < width; ++x) {
-      QRgb pixel = 0;
-      switch (bits) {
-        case 1: pixel = palette.size() > 1 ? palette[(line[x / 8] >> (7 - x % 8)) & 1] : qRgb(0, 0, 0); break;
-        case 4: {
-          const std::size_t index = (line[x / 2] >> (x % 2 == 0 ? 4 : 0)) & 0x0F;
-          pixel = index < palette.size() ? palette[index] : qRgb(0, 0, 0);
-          break;
-        }
-        case 8: pixel = line[x] < palette.size() ? palette[line[x]] : qRgb(0, 0, 0); break;
-        case 16: {
-          const unsigned value = line[2 * x] | (line[2 * x + 1] << 8);
-          pixel = qRgb(((value >> 10) & 31) * 255 / 31, ((value >> 5) & 31) * 255 / 31, (value & 31) * 255 / 31);
-          break;
-        }
-        case 24: pixel = qRgb(line[3 * x + 2], line[3 * x + 1], line[3 * x]); break;
-        default: pixel = qRgb(line[4 * x + 2], line[4 * x + 1], line[4 * x]); break;
-      }
-      out[x] = pixel;
-    }
+QImage ToImage(const DibPixels& dib) {
+  QImage image(dib.width, dib.height, QImage::Format_RGB32);
+  for (int row = 0; row < dib.height; ++row) {
+    std::copy_n(dib.pixels.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(dib.width), dib.width,
+                reinterpret_cast<QRgb*>(image.scanLine(row)));
   }
   return image;
 }
@@ -271,13 +171,9 @@ class Player {
       case kExtTextOut: ExtTextOut(p); break;
       case kPatBlt: PatBlt(p); break;
       case kStretchDib:
-        if (p.Has(11)) Blit(p, 11, p.U32(0), p.S(10), p.S(9), p.S(8), p.S(7), p.S(6), p.S(5), p.S(4), p.S(3), p.U(2) == 1);
-        break;
       case kDibStretchBlt:
-        if (p.Has(11)) Blit(p, 10, p.U32(0), p.S(9), p.S(8), p.S(7), p.S(6), p.S(5), p.S(4), p.S(3), p.S(2), false);
-        break;
       case kDibBitBlt:
-        if (p.Has(9)) Blit(p, 8, p.U32(0), p.S(7), p.S(6), p.S(5), p.S(4), p.S(3), p.S(2), p.S(5), p.S(4), false);
+        if (const std::optional<BlitRecord> blit = DecodeBlit(function, p.words())) Blit(*blit);
         break;
       default: break;  // SetMapMode and the rest change nothing drawn here.
     }
@@ -511,19 +407,19 @@ class Player {
     painter_.fillRect(QRectF(p.S(5), p.S(4), p.S(3), p.S(2)).normalized(), state_.brush);
   }
 
-  void Blit(const Params& p, std::size_t dibAt, std::uint32_t rop, int xDest, int yDest, int wDest, int hDest,
-            int xSrc, int ySrc, int wSrc, int hSrc, bool paletteIndices) {
-    if (p.size() <= dibAt) return;
-    const std::vector<unsigned char> dib = p.Bytes(dibAt, (p.size() - dibAt) * 2);
-    const std::optional<QImage> image = ReadDib(dib, paletteIndices);
-    if (!image) return;
+  void Blit(const BlitRecord& blit) {
+    const std::optional<DibPixels> dib = DecodeDib(blit.dib, blit.colours);
+    if (!dib) return;
+    const QImage image = ToImage(*dib);
     // Source rows count from the bottom of the bitmap.
-    const QRectF source(xSrc, image->height() - ySrc - std::abs(hSrc), std::abs(wSrc), std::abs(hSrc));
+    const WmfRect& s = blit.source;
+    const QRectF source(s.x, image.height() - s.y - std::abs(s.height), std::abs(s.width), std::abs(s.height));
+    const WmfRect& d = blit.destination;
     Prepare();
     painter_.save();
-    if (rop == kSrcAnd) painter_.setCompositionMode(QPainter::CompositionMode_Multiply);
-    if (rop == kSrcPaint) painter_.setCompositionMode(QPainter::CompositionMode_Lighten);
-    painter_.drawImage(QRectF(xDest, yDest, wDest, hDest).normalized(), *image, source);
+    if (blit.rasterOperation == kSrcAnd) painter_.setCompositionMode(QPainter::CompositionMode_Multiply);
+    if (blit.rasterOperation == kSrcPaint) painter_.setCompositionMode(QPainter::CompositionMode_Lighten);
+    painter_.drawImage(QRectF(d.x, d.y, d.width, d.height).normalized(), image, source);
     painter_.restore();
   }
 

@@ -8,10 +8,9 @@
 // (TextOut, ExtTextOut) in its font, colour and alignment, pens, brushes,
 // fonts and the object table they live in, background and text colours,
 // the fill mode, saved and restored states, and device-independent bitmaps
-// (StretchDIB, DIBStretchBlt, DIBBitBlt) of 1, 4, 8, 16, 24 and 32 bits,
-// uncompressed. A record it does not know is passed over; an object it
-// cannot make still takes its place in the object table, so later indices
-// stay right. Every parameter is read within its record: a malformed record
+// (StretchDIB, DIBStretchBlt, DIBBitBlt; see document/dib.h). A record it
+// does not know is passed over; an object it cannot make still takes its
+// place in the object table, so later indices stay right. Every parameter is read within its record: a malformed record
 // draws nothing and never reads beyond the metafile.
 #pragma once
 

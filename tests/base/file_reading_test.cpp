@@ -1,0 +1,51 @@
+#include "base/file_reading.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/file_bytes.h"
+#include "support/temp_folder.h"
+
+namespace varlo {
+namespace {
+
+using test::TempFolder;
+
+TEST(ReadWholeFile, GivesEveryByteUnchanged) {
+  const TempFolder folder;
+  std::string bytes = std::string("a\r\nb\0c\x1A", 7) + std::string(200000, '\xE9');
+  test::WriteFileBytes(folder.Path() / "f.bin", bytes);
+  EXPECT_EQ(ReadWholeFile((folder.Path() / "f.bin").string()), bytes);
+  test::WriteFileBytes(folder.Path() / "empty", "");
+  EXPECT_EQ(ReadWholeFile((folder.Path() / "empty").string()), std::string());
+}
+
+TEST(ReadWholeFile, RefusesWhatIsNoFile) {
+  const TempFolder folder;
+  EXPECT_EQ(ReadWholeFile((folder.Path() / "missing").string()), std::nullopt);
+  EXPECT_EQ(ReadWholeFile(folder.Path().string()), std::nullopt);
+  EXPECT_EQ(ReadWholeFile(folder.Folder()), std::nullopt);
+}
+
+TEST(ReadFilePieces, HandsOverThePiecesInOrder) {
+  const TempFolder folder;
+  std::string bytes;
+  for (int i = 0; bytes.size() < 300000; ++i) bytes += std::to_string(i) + ' ';
+  test::WriteFileBytes(folder.Path() / "f", bytes);
+  std::string joined;
+  int pieces = 0;
+  EXPECT_EQ(ReadFilePieces((folder.Path() / "f").string(),
+                           [&](std::string_view piece) {
+                             joined.append(piece);
+                             ++pieces;
+                           }),
+            FileReadStatus::Read);
+  EXPECT_EQ(joined, bytes);
+  EXPECT_GT(pieces, 1);
+  EXPECT_EQ(ReadFilePieces(folder.Path().string(), [&](std::string_view) { ++pieces; }), FileReadStatus::CannotOpen);
+}
+
+}  // namespace
+}  // namespace varlo
