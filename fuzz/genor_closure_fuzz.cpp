@@ -1,11 +1,12 @@
-// Closes a word under arbitrary variant rules. The first byte's last decimal
-// digit is the generation level, the word runs to the first line feed, and
-// the rest is the body of a rules file's [Genor] section, read by the
-// loader as the program reads it. The closure must keep to its bounds, list
-// the word itself, and finish within a second whatever the rules.
+// Closes a word under arbitrary variant rules. The first byte is the
+// generation level: a digit stands for itself, any other byte for its value
+// modulo 10. The word runs to the first line feed, and the rest is the body
+// of a rules file's [Genor] section, read by the loader as the program reads
+// it. The closure must keep to its bounds, list the word itself, and finish
+// within a second of processor time whatever the rules.
+#include <time.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -46,20 +47,28 @@ varlo::GenorRules LoadRules(std::string_view section) {
   return rules;
 }
 
+// The processor time this thread has used, so that a busy machine does not
+// make a closure look slow.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  const int level = data[0] % 10;
+  const int level = data[0] >= '0' && data[0] <= '9' ? data[0] - '0' : data[0] % 10;
   const std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
   const std::size_t split = rest.find('\n');
   const std::string_view word = rest.substr(0, split);
   const varlo::GenorRules rules =
       LoadRules(split == std::string_view::npos ? std::string_view() : rest.substr(split + 1));
 
-  const auto start = std::chrono::steady_clock::now();
+  const double start = ThreadSeconds();
   const varlo::VariantClosureResult closure = varlo::VariantClosure(rules, word, level, nullptr);
-  Check(std::chrono::steady_clock::now() - start < std::chrono::seconds(1));
+  Check(ThreadSeconds() - start < 1.0);
 
   Check(!closure.words.empty() && closure.words.size() <= varlo::kGenorClosureBound);
   bool wordListed = false;
