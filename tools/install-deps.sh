@@ -11,6 +11,7 @@ packages=(
   qt6-translations-l10n
   xvfb xauth fonts-liberation
   ripgrep bc python3
+  dpkg-dev file
 )
 
 missing=()
