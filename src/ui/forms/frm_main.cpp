@@ -31,6 +31,7 @@
 #include "ui/platform/qt_text.h"
 #include "ui/commands/rules_command.h"
 #include "ui/commands/save_result_command.h"
+#include "ui/forms/frm_plot.h"
 #include "ui/widgets/splitter_sizes.h"
 #include "ui/commands/target_command_binding.h"
 #include "ui/commands/target_commands.h"
@@ -204,6 +205,9 @@ void TfrmMain::ConnectCommands() {
   connect(menus_.mnuGridOpenElsewhere, &QAction::triggered, this, openElsewhere);
   connect(pnlTop_->btnOpenElsewhere, &QToolButton::clicked, this, openElsewhere);
   connect(menus_.mnuLanguage, &QAction::triggered, this, [this] { LanguageCommand(desktop_, *this); });
+  for (QAction* plot : {menus_.mnuPlot, menus_.mnuGridPlot}) {
+    connect(plot, &QAction::triggered, this, [this] { ShowPlotCommand(desktop_, *this); });
+  }
   connect(menus_.mnuRules, &QAction::triggered, this, [this] { RulesCommand(desktop_, this); });
   connect(menus_.mnuAbout, &QAction::triggered, this, &TfrmMain::ShowAbout);
   connect(menus_.mnuHelp, &QAction::triggered, this, &TfrmMain::ShowHelp);

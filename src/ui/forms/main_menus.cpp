@@ -75,7 +75,9 @@ MainMenus BuildMainMenus(QMainWindow& window) {
                           {&M::mnuNext, "mnuNext", "&Suivante", Qt::Key_F7},
                           {&M::mnuLast, "mnuLast", "&Fin", Qt::Key_F8},
                           kSeparator,
-                          {&M::mnuSaveTarget, "mnuSaveTarget", "&Enregister"}}));
+                          {&M::mnuSaveTarget, "mnuSaveTarget", "&Enregister"},
+                          kSeparator,
+                          {&M::mnuPlot, "mnuPlot", "&Dispersion"}}));
   bar->addMenu(BuildMenu(window, m, &M::mnuThesaurus, "mnuThesaurus", "&Thesaurus",
                          {{&M::mnuTNew, "mnuTNew", "&Nouveau", {}, true},
                           {&M::mnuTOpen, "mnuTOpen", "&Ouvrir", {}, true},
@@ -113,7 +115,9 @@ MainMenus BuildMainMenus(QMainWindow& window) {
              {&M::mnuGridSortDocCount, "mnuGridSortDocCount", "Trier par doc + nombre"},
              kSeparator,
              {&M::mnuGridOpenHere, "mnuGridOpenHere", "Ouvrir dans la fenêtre"},
-             {&M::mnuGridOpenElsewhere, "mnuGridOpenElsewhere", "Ouvrir dans une autre fenêtre"}});
+             {&M::mnuGridOpenElsewhere, "mnuGridOpenElsewhere", "Ouvrir dans une autre fenêtre"},
+             kSeparator,
+             {&M::mnuGridPlot, "mnuGridPlot", "Dispersion"}});
   BuildMenu(window, m, &M::popText, "popText", "",
             {{&M::mnuTextCopy, "mnuTextCopy", "&Copier"},
              {&M::mnuTextTarget, "mnuTextTarget", "Ci&ble", {}, true}});

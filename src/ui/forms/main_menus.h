@@ -42,6 +42,7 @@ struct MainMenus {
   QAction* mnuNext = nullptr;
   QAction* mnuLast = nullptr;
   QAction* mnuSaveTarget = nullptr;
+  QAction* mnuPlot = nullptr;
 
   QMenu* mnuThesaurus = nullptr;
   QAction* mnuTNew = nullptr;
@@ -78,6 +79,7 @@ struct MainMenus {
   QAction* mnuGridSortDocCount = nullptr;
   QAction* mnuGridOpenHere = nullptr;
   QAction* mnuGridOpenElsewhere = nullptr;
+  QAction* mnuGridPlot = nullptr;
 
   // The text panes' pop-up menu.
   QMenu* popText = nullptr;
