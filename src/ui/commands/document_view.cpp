@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "app/ini_file.h"
+#include "app/recent_documents.h"
 #include "app/settings.h"
 #include "app/window_core.h"
 #include "collections/collection_menu.h"
@@ -70,7 +71,22 @@ bool DocumentView::OpenDocument(const std::string& path, bool warn, bool show) {
   // A status line left from an earlier search describes nothing shown now.
   if (core_.targets.empty()) core_.sink.SetStatus({});
   PaintGlyph();
+  // The list is a convenience: a settings file that cannot be written is
+  // told when the settings themselves are written, not at every document.
+  IniFile settings;
+  if (settings.Load(desktop_.process.settingsFile)) {
+    std::error_code ignored;
+    (void)AddRecentDocument(settings, fs::absolute(path, ignored).lexically_normal().string());
+  }
   return true;
+}
+
+bool DocumentView::OpenInstead(const std::string& path) {
+  CloseDocument();
+  targets_.ResetTargetView(true);
+  // The path keeps its case: lower-cased, it would name another file here.
+  core_.documentPath = path;
+  return OpenDocument(core_.documentPath, true, true);
 }
 
 void DocumentView::OpenWithDialog() {
@@ -82,12 +98,9 @@ void DocumentView::OpenWithDialog() {
   const std::optional<QString> chosen = desktop_.ui.ChooseFileToOpen(&window_, request);
   if (!chosen) return;
 
-  CloseDocument();
-  targets_.ResetTargetView(true);
-  // The path keeps its case: lower-cased, it would name another file here.
-  core_.documentPath = ToNativePath(*chosen);
-  desktop_.documentFolder = (fs::path(core_.documentPath).parent_path() / "").string();
-  OpenDocument(core_.documentPath, true, true);
+  const std::string path = ToNativePath(*chosen);
+  desktop_.documentFolder = (fs::path(path).parent_path() / "").string();
+  OpenInstead(path);
 
   IniFile settings;
   if (!settings.Load(process.settingsFile) || !WriteDocumentPathSetting(settings, desktop_.documentFolder)) {

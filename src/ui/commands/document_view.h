@@ -48,9 +48,12 @@ class DocumentView {
                QWidget& window, std::function<void()> updateEditCommands);
 
   // Loads `path` into the main document; with `show`, displays it and sets
-  // the commands, panes and labels for an open document. A missing file is
-  // told when `warn` is on. Returns whether the file existed.
+  // the commands, panes and labels for an open document, and puts it first
+  // among the recent documents. A missing file is told when `warn` is on.
+  // Returns whether the file existed.
   bool OpenDocument(const std::string& path, bool warn, bool show);
+  // Closes the open document and shows the one at `path` instead.
+  bool OpenInstead(const std::string& path);
   // The open dialog, starting in the `DocumentPath` folder.
   void OpenWithDialog();
   // The Open menu item: the document named on the command line while it is

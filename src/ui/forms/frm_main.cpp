@@ -30,6 +30,7 @@
 #include "ui/forms/position_bar.h"
 #include "ui/platform/qt_text.h"
 #include "ui/commands/rules_command.h"
+#include "ui/commands/recent_documents_menu.h"
 #include "ui/commands/save_result_command.h"
 #include "ui/forms/frm_plot.h"
 #include "ui/widgets/splitter_sizes.h"
@@ -91,6 +92,7 @@ TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent)
       desktop_, core_, DocumentWidgets{menus_, *pnlTop_, *pnlPosition_, *pnlText_, *pbGlyph_, *translations_},
       *targets_, *this,
       [this] { UpdateEditCommands(); });
+  recent_ = new RecentDocumentsMenu(desktop_, *menus_.mnuFile, *menus_.mnuExit, *documents_);
   find_ = std::make_unique<FindCommand>(desktop_, Parts());
   thesaurusWatch_ = std::make_unique<CollectionMenuWatch>(core_.thesaurus, ThesaurusMenuItems(menus_));
   corpusWatch_ = std::make_unique<CollectionMenuWatch>(desktop_.process.corpus, CorpusMenuItems(menus_),

@@ -39,6 +39,7 @@ class FindCommand;
 class GlyphView;
 class MainToolbar;
 class PositionBar;
+class RecentDocumentsMenu;
 class TargetCommands;
 class TargetGrid;
 class TargetSplitter;
@@ -89,6 +90,7 @@ class TfrmMain : public QMainWindow {
   [[nodiscard]] TargetGrid& Grid() const { return *grdTarget_; }
   [[nodiscard]] TargetCommands& Targets() const { return *targets_; }
   [[nodiscard]] FindCommand& Find() const { return *find_; }
+  [[nodiscard]] RecentDocumentsMenu& Recent() const { return *recent_; }
   [[nodiscard]] TargetSplitter& Body() const { return *pnlBody_; }
   [[nodiscard]] QLabel& Status() const { return *lblStatus_; }
 
@@ -121,6 +123,7 @@ class TfrmMain : public QMainWindow {
   GlyphView* pbGlyph_ = nullptr;
   QLabel* lblStatus_ = nullptr;
   TargetCommands* targets_ = nullptr;
+  RecentDocumentsMenu* recent_ = nullptr;
   std::unique_ptr<TranslationPanes> translations_;
   std::unique_ptr<DocumentView> documents_;
   std::unique_ptr<FindCommand> find_;
