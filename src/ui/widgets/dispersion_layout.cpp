@@ -1,6 +1,7 @@
 #include "ui/widgets/dispersion_layout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace varlo {
@@ -83,7 +84,8 @@ void DispersionLayout::AddBand(const PlotBand& source, const QFontMetricsF& metr
     band.axis.emplace_back(x, axis, x, axis + (mark.page ? kPageTick : kFolioTick));
     qreal& end = mark.page ? pageEnd : folioEnd;
     const qreal textWidth = metrics.horizontalAdvance(mark.caption);
-    const qreal start = std::clamp(x - textWidth / 2, left - textWidth / 2, width_ - kMargin - textWidth);
+    // Centred on its mark, but kept inside the plot's right edge.
+    const qreal start = std::max(left - textWidth / 2, std::min(x - textWidth / 2, width_ - kMargin - textWidth));
     if (start < end + kLabelGap) continue;
     const qreal top = axis + kPageTick + 1 + (mark.page ? 0 : line);
     band.labels.push_back({QRectF(start, top, textWidth, line), mark.caption, Qt::AlignLeft | Qt::AlignTop});
@@ -103,13 +105,15 @@ std::optional<PlotHit> DispersionLayout::HitAt(QPointF point) const {
                                           [&row](int i, qreal x) { return row.ticks[i].x1() < x; });
       std::optional<int> nearest;
       qreal distance = kHitReach;
-      for (auto it = after == row.byX.begin() ? after : after - 1; it != row.byX.end() && it <= after; ++it) {
-        const qreal d = std::abs(row.ticks[*it].x1() - point.x());
+      const auto consider = [&](int tick) {
+        const qreal d = std::abs(row.ticks[tick].x1() - point.x());
         if (d <= distance) {
           distance = d;
-          nearest = *it;
+          nearest = tick;
         }
-      }
+      };
+      if (after != row.byX.begin()) consider(*(after - 1));
+      if (after != row.byX.end()) consider(*after);
       if (!nearest) return std::nullopt;
       return PlotHit{static_cast<int>(b), static_cast<int>(r), *nearest};
     }
