@@ -7,18 +7,50 @@
 
 #include "base/file_reading.h"
 #include "document/rtf_reader.h"
+#include "document/utf8_document.h"
 
 namespace varlo {
+
+namespace {
+
+// Reads the file at `path` into `document` once, with the bytes turned from
+// UTF-8 when `utf8` is given; the whole file goes to `check`.
+FileReadStatus ReadOnce(cRtf& document, const std::string& path, const MarkerChars& markers, std::size_t size,
+                        Utf8Check& check, Utf8Decoder* utf8) {
+  RtfReader reader(document, markers, size);
+  std::string converted;
+  const FileReadStatus read = ReadFilePieces(path, [&](std::string_view piece) {
+    check.Feed(piece);
+    if (utf8 == nullptr) {
+      reader.Read(piece);
+      return;
+    }
+    converted.clear();
+    utf8->Feed(piece, converted);
+    reader.Read(converted);
+  });
+  if (read == FileReadStatus::Read) reader.Finish();
+  return read;
+}
+
+}  // namespace
 
 LoadStatus cRtf::Load(const std::string& path, const MarkerChars& markers) {
   std::error_code error;
   const auto size = std::filesystem::file_size(path, error);
   busy = true;
+  replacedCharacters = 0;
   FileReadStatus read = FileReadStatus::CannotOpen;
   try {
-    RtfReader reader(*this, markers, error ? 0 : static_cast<std::size_t>(size));
-    read = ReadFilePieces(path, [&reader](std::string_view piece) { reader.Read(piece); });
-    if (read == FileReadStatus::Read) reader.Finish();
+    Utf8Check check;
+    read = ReadOnce(*this, path, markers, error ? 0 : static_cast<std::size_t>(size), check, nullptr);
+    if (read == FileReadStatus::Read && check.IsUtf8()) {
+      // Only a document that turned out to be UTF-8 is read a second time.
+      Utf8Decoder utf8;
+      Utf8Check again;
+      read = ReadOnce(*this, path, markers, error ? 0 : static_cast<std::size_t>(size), again, &utf8);
+      replacedCharacters = utf8.replaced();
+    }
   } catch (const std::bad_alloc&) {
     read = FileReadStatus::CannotRead;
   } catch (const std::length_error&) {
@@ -38,6 +70,7 @@ LoadStatus cRtf::Load(const std::string& path, const MarkerChars& markers) {
 
 void cRtf::DropContent() {
   name.clear();
+  replacedCharacters = 0;
   text = {};
   marks = cMarkList();
   notes = cNoteList();

@@ -16,6 +16,7 @@
 // goes to an empty cRtf. The panes are bound by the owner and never owned.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "document/line_table.h"
@@ -39,6 +40,9 @@ class cRtf {
   // File name without folder and extension; empty when nothing is loaded.
   std::string name;
   bool loaded = false;
+  // For a document read as UTF-8 (see utf8_document.h): the characters the
+  // code page lacks, which became "?".
+  std::int64_t replacedCharacters = 0;
   bool busy = false;
   std::string text;
   cMarkList marks;

@@ -39,8 +39,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string_view>
 
@@ -89,6 +91,11 @@ class RtfTokenizer {
   template <typename Handler>
   void DecimalEscapeByte(unsigned char c, Handler& handler);
   [[nodiscard]] std::int32_t ParameterValue() const;
+
+  // The bytes of one run of text, escapes decoded, on their way to the
+  // handler.
+  static constexpr std::size_t kRunSize = 4096;
+  char run_[kRunSize];
 
   State state_ = State::Text;
   // A \* waits for the control word it stars.
@@ -153,26 +160,39 @@ void RtfTokenizer::Feed(std::string_view bytes, Handler& handler) {
 
 template <typename Handler>
 std::size_t RtfTokenizer::TakeRun(const unsigned char* p, std::size_t i, std::size_t n, Handler& handler) {
+  const ByteTable& stops = handler.RunStops();
+  const unsigned char* q = p + i;
+  const unsigned char* const end = p + std::min(n, i + kRunSize);
+  char* out = run_;
   for (;;) {
-    const ByteTable& stops = handler.RunStops();
-    const std::size_t from = i;
-    while (n - i >= 8 && !(stops[p[i]] | stops[p[i + 1]] | stops[p[i + 2]] | stops[p[i + 3]] | stops[p[i + 4]] |
-                           stops[p[i + 5]] | stops[p[i + 6]] | stops[p[i + 7]])) {
-      i += 8;
+    // Eight bytes at a time: all eight are copied, and only those before the
+    // first stop kept. The copy stays inside the run buffer, since the run
+    // never holds more bytes than were read.
+    while (end - q >= 8) {
+      std::uint64_t found = 0;
+      for (int k = 0; k < 8; ++k) found |= static_cast<std::uint64_t>(stops[q[k]]) << (8 * k);
+      std::memcpy(out, q, 8);
+      if (found != 0) {
+        const int kept = std::countr_zero(found) / 8;
+        out += kept;
+        q += kept;
+        break;
+      }
+      out += 8;
+      q += 8;
     }
-    while (i < n && !stops[p[i]]) ++i;
-    if (i > from) handler.Text(std::string_view(reinterpret_cast<const char*>(p + from), i - from));
+    while (q < end && !stops[*q]) *out++ = static_cast<char>(*q++);
     // A hex escape whole in this piece that yields a byte of a run is what
     // the state machine would make of it, taken in one step.
-    if (n - i < 4 || p[i] != '\\' || p[i + 1] != '\'') return i;
-    const int high = HexDigitValue(p[i + 2]);
-    const int low = HexDigitValue(p[i + 3]);
-    if (high < 0 || low < 0) return i;
-    const char value = static_cast<char>(high * 16 + low);
-    if (handler.RunStops()[static_cast<unsigned char>(value)]) return i;
-    handler.Text(std::string_view(&value, 1));
-    i += 4;
+    if (end - q < 4 || q[0] != '\\' || q[1] != '\'') break;
+    const int high = HexDigitValue(q[2]);
+    const int low = HexDigitValue(q[3]);
+    if (high < 0 || low < 0 || stops[static_cast<unsigned char>(high * 16 + low)]) break;
+    *out++ = static_cast<char>(high * 16 + low);
+    q += 4;
   }
+  if (out != run_) handler.Text(std::string_view(run_, static_cast<std::size_t>(out - run_)));
+  return static_cast<std::size_t>(q - p);
 }
 
 template <typename Handler>
