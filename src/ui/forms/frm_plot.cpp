@@ -125,6 +125,10 @@ TfrmPlot* ShowPlotCommand(Desktop& desktop, TfrmMain& window) {
   const std::vector<const cTarget*> targets = PlottedTargets(window);
   if (targets.empty()) return nullptr;
   auto* plot = new TfrmPlot(desktop, window, PlotOfTargets(window.Core(), targets));
+  // Over the foot of the main window, so that the text where a clicked
+  // occurrence is shown stays in view above it.
+  const QRect frame = window.frameGeometry();
+  plot->move(frame.left() + 40, std::max(frame.top(), frame.bottom() - plot->height() - 40));
   plot->show();
   return plot;
 }
