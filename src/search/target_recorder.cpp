@@ -44,9 +44,10 @@ bool TargetRecorder::HasStartInBatch(const cTarget* target, int32_t start) {
 bool TargetRecorder::HasStartFromEarlierScan(const cTarget* target, int32_t start) {
   if (!earlierScans_) return false;
   const std::size_t before = heldBefore_.try_emplace(target, target->starts.size()).first->second;
-  const auto earlier = target->starts.begin() + static_cast<std::ptrdiff_t>(before);
-  return std::any_of(target->starts.begin(), earlier,
-                     [start](const cStart& s) { return s.start == start; });
+  for (std::size_t i = 0; i < before; ++i) {
+    if (target->starts.StartAt(i) == start) return true;
+  }
+  return false;
 }
 
 OccurrenceRef TargetRecorder::Record(const cMatch& match, int32_t n) {
@@ -68,12 +69,13 @@ OccurrenceRef TargetRecorder::RecordIn(cTarget& target, const cMatch& match) {
   if (HasStartFromEarlierScan(&target, match.start) || HasStartInBatch(&target, match.start)) {
     return {};
   }
-  Fill(target.starts.emplace_back(), match);
+  target.starts.push_back(Occurrence(match));
   return {&target, target.starts.size() - 1};
 }
 
-void TargetRecorder::Fill(cStart& occurrence, const cMatch& match) const {
+cStart TargetRecorder::Occurrence(const cMatch& match) const {
   const PageFolio where = pages_.At(match.start);
+  cStart occurrence;
   occurrence.start = match.start;
   occurrence.length = match.length;
   occurrence.contextStart = match.contextStart;
@@ -89,6 +91,7 @@ void TargetRecorder::Fill(cStart& occurrence, const cMatch& match) const {
   occurrence.sentenceEnd = match.sentenceEnd;
   occurrence.wordStart = match.wordStartIndex;
   occurrence.wordEnd = match.wordEndIndex;
+  return occurrence;
 }
 
 }  // namespace varlo

@@ -36,7 +36,11 @@ struct OccurrenceRef {
   cTarget* target = nullptr;
   std::size_t index = 0;
 
-  [[nodiscard]] cStart& Get() const { return target->starts[index]; }
+  [[nodiscard]] cStart Get() const { return target->starts[index]; }
+  template <typename Change>
+  void Update(Change&& change) const {
+    target->starts.Update(index, std::forward<Change>(change));
+  }
 };
 
 class TargetRecorder {
@@ -60,11 +64,10 @@ class TargetRecorder {
   cTarget& TargetOf(std::string_view key, const cMatch& match, int32_t n);
   // `match` recorded as an occurrence of `target`, a target of this label;
   OccurrenceRef RecordIn(cTarget& target, const cMatch& match);
-  // every field of `occurrence` set from `match` and the page and folio
-  // where it begins, as RecordIn sets a new occurrence: for a caller that
-  // has made room for the occurrences of a target and knows that no two of
-  // them share a start.
-  void Fill(cStart& occurrence, const cMatch& match) const;
+  // the occurrence that RecordIn makes of `match`, with the page and folio
+  // where it begins: for a caller that has made room for the occurrences of
+  // a target and knows that no two of them share a start.
+  [[nodiscard]] cStart Occurrence(const cMatch& match) const;
 
  private:
   [[nodiscard]] bool HasStartInBatch(const cTarget* target, int32_t start);

@@ -161,13 +161,14 @@ class WordListScan {
   WordListKeyIndex keys_;
   std::vector<cTarget*> targets_;
   std::vector<std::size_t> counts_;
-  // Where its next occurrence goes; null for a target recorded through
-  // the recorder.
-  std::vector<cStart*> rooms_;
+  // The index in its starts where its next occurrence goes; kThroughRecorder
+  // for a target recorded through the recorder.
+  static constexpr std::size_t kThroughRecorder = SIZE_MAX;
+  std::vector<std::size_t> rooms_;
 
   // The occurrences recorded since the paragraph began; those of the
   // sentence still open begin at `sentenceFrom_`.
-  std::vector<cStart*> paragraph_;
+  std::vector<OccurrenceRef> paragraph_;
   std::size_t sentenceFrom_ = 0;
 };
 
@@ -209,7 +210,7 @@ void WordListScan::LookUpKeyed() {
 }
 
 void WordListScan::MakeRoom() {
-  rooms_.resize(targets_.size());
+  rooms_.assign(targets_.size(), kThroughRecorder);
   for (std::size_t id = 0; id < targets_.size(); ++id) {
     cStarts& starts = targets_[id]->starts;
     if (!starts.empty()) {
@@ -217,7 +218,7 @@ void WordListScan::MakeRoom() {
       continue;
     }
     starts.resize(counts_[id]);
-    rooms_[id] = starts.data();
+    rooms_[id] = 0;
   }
 }
 
@@ -228,7 +229,9 @@ void WordListScan::RecordWords(std::string_view text) {
       [this, &w](const ScannedWord& word) {
         if (w + kLookAhead < wordTargets_.size()) {
           const uint32_t ahead = wordTargets_[w + kLookAhead];
-          if (ahead != kRejected) PrefetchForWrite(rooms_[ahead]);
+          if (ahead != kRejected && rooms_[ahead] != kThroughRecorder) {
+            PrefetchForWrite(targets_[ahead]->starts.StoredAt(rooms_[ahead]));
+          }
         }
         const uint32_t id = wordTargets_[w++];
         if (id != kRejected) Record(id, MatchOf(word));
@@ -239,15 +242,15 @@ void WordListScan::RecordWords(std::string_view text) {
 }
 
 void WordListScan::Record(uint32_t id, const cMatch& match) {
-  cStart*& room = rooms_[id];
-  if (room == nullptr) {
+  std::size_t& room = rooms_[id];
+  if (room == kThroughRecorder) {
     recorder_.BeginBatch();
     const OccurrenceRef recorded = recorder_.RecordIn(*targets_[id], match);
-    if (recorded.target != nullptr) paragraph_.push_back(&recorded.Get());
+    if (recorded.target != nullptr) paragraph_.push_back(recorded);
     return;
   }
-  recorder_.Fill(*room, match);
-  paragraph_.push_back(room++);
+  targets_[id]->starts.Set(room, recorder_.Occurrence(match));
+  paragraph_.push_back({targets_[id], room++});
 }
 
 // The occurrences of the sentence, and at a paragraph separator those of
@@ -255,10 +258,12 @@ void WordListScan::Record(uint32_t id, const cMatch& match) {
 // closed, when one was.
 void WordListScan::EndSentence(int cls, int32_t lastIndex) {
   for (std::size_t k = sentenceFrom_; k < paragraph_.size(); ++k) {
-    paragraph_[k]->sentenceEnd = lastIndex;
+    paragraph_[k].Update([&](cStart& occurrence) { occurrence.sentenceEnd = lastIndex; });
   }
   if (cls == ParagraphSeparator) {
-    for (cStart* occurrence : paragraph_) occurrence->paragraphEnd = lastIndex;
+    for (const OccurrenceRef& ref : paragraph_) {
+      ref.Update([&](cStart& occurrence) { occurrence.paragraphEnd = lastIndex; });
+    }
     paragraph_.clear();
   }
   sentenceFrom_ = paragraph_.size();
