@@ -1,5 +1,7 @@
 #include "search/occurrences.h"
 
+#include <algorithm>
+
 namespace varlo {
 
 namespace {
@@ -31,14 +33,34 @@ cStarts::cStarts() : tables_(std::make_shared<OccurrenceTables>()) {}
 cStarts::cStarts(std::shared_ptr<OccurrenceTables> tables) : tables_(std::move(tables)) {}
 
 cStarts& cStarts::operator=(const std::vector<cStart>& values) {
-  stored_.clear();
-  stored_.reserve(values.size());
+  first_.clear();
+  blocks_.clear();
+  size_ = 0;
+  reserve(values.size());
   for (const cStart& occurrence : values) push_back(occurrence);
   return *this;
 }
 
+void cStarts::reserve(std::size_t n) {
+  if (n <= kBlock) {
+    first_.reserve(n);
+    return;
+  }
+  first_.reserve(kBlock);
+  const std::size_t blocks = (n - 1) / kBlock;  // past the first
+  while (blocks_.size() < blocks) blocks_.push_back(std::make_unique<Stored[]>(kBlock));
+}
+
+void cStarts::resize(std::size_t n) {
+  reserve(n);
+  // Blocks are made zeroed; what a shrink leaves is zeroed for a later grow.
+  for (std::size_t i = std::max(n, kBlock); i < size_; ++i) At(i) = Stored{};
+  first_.resize(std::min(n, kBlock));
+  size_ = n;
+}
+
 cStart cStarts::operator[](std::size_t i) const {
-  const Stored& s = stored_[i];
+  const Stored& s = At(i);
   const OccurrenceTables::Context& context = tables_->ContextAt(s.context);
   const OccurrenceTables::Place& place = tables_->PlaceAt(s.place);
   return {.start = s.start,
@@ -59,12 +81,17 @@ cStart cStarts::operator[](std::size_t i) const {
 }
 
 void cStarts::push_back(const cStart& occurrence) {
-  stored_.emplace_back();
-  Set(stored_.size() - 1, occurrence);
+  if (size_ < kBlock) {
+    first_.emplace_back();
+  } else if (blocks_.size() < size_ / kBlock) {
+    blocks_.push_back(std::make_unique<Stored[]>(kBlock));
+  }
+  ++size_;
+  Set(size_ - 1, occurrence);
 }
 
 void cStarts::Set(std::size_t i, const cStart& o) {
-  Stored& s = stored_[i];
+  Stored& s = At(i);
   s.start = o.start;
   s.length = o.length;
   s.wordStart = o.wordStart;

@@ -8,6 +8,10 @@
 // context and those of one page one place, so the tables grow with the
 // sentences and pages where something was found, not with the occurrences.
 //
+// The occurrences themselves lie in blocks of a fixed size once there are
+// more than one block holds, so that a list never copies them as it grows
+// and never holds more than one block it does not use.
+//
 // Entries of the tables never change once made: writing an occurrence whose
 // context or place differs from the one it had makes or finds another
 // entry, so occurrences that shared an entry are never changed by a write
@@ -19,7 +23,10 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <utility>
 #include <vector>
+
+#include "search/page_positions.h"
 
 namespace varlo {
 
@@ -55,12 +62,7 @@ class OccurrenceTables {
     int32_t sentenceEnd = 0;
     bool operator==(const Context&) const = default;
   };
-  struct Place {
-    int32_t page = 0;
-    int32_t folio = 0;
-    int32_t side = 0;
-    bool operator==(const Place&) const = default;
-  };
+  using Place = PageFolio;
 
   OccurrenceTables();
 
@@ -121,21 +123,21 @@ class cStarts {
   // The occurrences become `values`; the tables stay.
   cStarts& operator=(const std::vector<cStart>& values);
 
-  [[nodiscard]] std::size_t size() const { return stored_.size(); }
-  [[nodiscard]] bool empty() const { return stored_.empty(); }
+  [[nodiscard]] std::size_t size() const { return size_; }
+  [[nodiscard]] bool empty() const { return size_ == 0; }
   [[nodiscard]] cStart operator[](std::size_t i) const;
   [[nodiscard]] const_iterator begin() const { return {this, 0}; }
-  [[nodiscard]] const_iterator end() const { return {this, stored_.size()}; }
+  [[nodiscard]] const_iterator end() const { return {this, size_}; }
   // The start of occurrence i, without the rest.
-  [[nodiscard]] int32_t StartAt(std::size_t i) const { return stored_[i].start; }
-  // Where occurrence i is kept, for a hint to the cache; i may be size().
-  [[nodiscard]] const void* StoredAt(std::size_t i) const { return stored_.data() + i; }
+  [[nodiscard]] int32_t StartAt(std::size_t i) const { return At(i).start; }
+  // Where occurrence i is kept, for a hint to the cache.
+  [[nodiscard]] const void* StoredAt(std::size_t i) const { return &At(i); }
 
   void push_back(const cStart& occurrence);
   void emplace_back() { push_back(cStart{}); }
   // New occurrences are zeroed.
-  void resize(std::size_t n) { stored_.resize(n); }
-  void reserve(std::size_t n) { stored_.reserve(n); }
+  void resize(std::size_t n);
+  void reserve(std::size_t n);
   void Set(std::size_t i, const cStart& occurrence);
   template <typename Change>
   void Update(std::size_t i, Change&& change) {
@@ -154,8 +156,20 @@ class cStarts {
     uint32_t place = 0;
   };
   static_assert(sizeof(Stored) == 24);
+  static constexpr std::size_t kBlockShift = 12;
+  static constexpr std::size_t kBlock = std::size_t{1} << kBlockShift;
 
-  std::vector<Stored> stored_;
+  [[nodiscard]] const Stored& At(std::size_t i) const {
+    return i < kBlock ? first_[i] : blocks_[(i >> kBlockShift) - 1][i & (kBlock - 1)];
+  }
+  [[nodiscard]] Stored& At(std::size_t i) {
+    return const_cast<Stored&>(std::as_const(*this).At(i));
+  }
+
+  // The first kBlock occurrences, then whole blocks of kBlock.
+  std::vector<Stored> first_;
+  std::vector<std::unique_ptr<Stored[]>> blocks_;
+  std::size_t size_ = 0;
   std::shared_ptr<OccurrenceTables> tables_;
 };
 

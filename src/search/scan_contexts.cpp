@@ -135,18 +135,18 @@ bool DocumentScan::ContextTest() {
 
 void DocumentScan::FillOccurrenceEnds(int cls) {
   const int32_t last = LastIndex();
-  for (const OccurrenceRef& ref : sentenceOpen_) {
+  sentenceOpen_.ForEach([&](const OccurrenceRef& ref) {
     ref.Update([&](cStart& occurrence) {
       occurrence.sentenceEnd = last;
       if (cls == ParagraphSeparator) occurrence.paragraphEnd = last;
     });
     if (cls != ParagraphSeparator) paragraphOpen_.push_back(ref);
-  }
+  });
   sentenceOpen_.clear();
   if (cls == ParagraphSeparator) {
-    for (const OccurrenceRef& ref : paragraphOpen_) {
+    paragraphOpen_.ForEach([&](const OccurrenceRef& ref) {
       ref.Update([&](cStart& occurrence) { occurrence.paragraphEnd = last; });
-    }
+    });
     paragraphOpen_.clear();
   }
 }

@@ -237,8 +237,8 @@ class DocumentScan {
 
   // Occurrences recorded in this scan whose sentence, or only paragraph,
   // has not ended yet.
-  std::vector<OccurrenceRef> sentenceOpen_;
-  std::vector<OccurrenceRef> paragraphOpen_;
+  OpenOccurrences sentenceOpen_;
+  OpenOccurrences paragraphOpen_;
 };
 
 template <Reading kReading>

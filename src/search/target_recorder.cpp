@@ -13,6 +13,17 @@ constexpr std::size_t kBatchListLimit = 16;
 
 }  // namespace
 
+void OpenOccurrences::push_back(const OccurrenceRef& ref) {
+  if (!runs_.empty()) {
+    Run& last = runs_.back();
+    if (last.target == ref.target && last.first + last.count == ref.index) {
+      ++last.count;
+      return;
+    }
+  }
+  runs_.push_back({ref.target, ref.index, 1});
+}
+
 TargetRecorder::TargetRecorder(cTargetList& targets, const RuleTables& tables, int resultForm,
                                bool showSymbols, const PagePositions& pages,
                                std::string_view label)

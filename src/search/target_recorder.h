@@ -43,6 +43,31 @@ struct OccurrenceRef {
   }
 };
 
+// Occurrences waiting for the end of their sentence or paragraph, kept as
+// runs of consecutive occurrences of one target, as a sentence without end
+// that holds one word many times gives them.
+class OpenOccurrences {
+ public:
+  void push_back(const OccurrenceRef& ref);
+  [[nodiscard]] bool empty() const { return runs_.empty(); }
+  void clear() { runs_.clear(); }
+  // Calls `visit` with each occurrence, in the order pushed.
+  template <typename Visit>
+  void ForEach(Visit&& visit) const {
+    for (const Run& run : runs_) {
+      for (std::size_t k = 0; k < run.count; ++k) visit(OccurrenceRef{run.target, run.first + k});
+    }
+  }
+
+ private:
+  struct Run {
+    cTarget* target;
+    std::size_t first;
+    std::size_t count;
+  };
+  std::vector<Run> runs_;
+};
+
 class TargetRecorder {
  public:
   // The recorder reads `tables` and `pages` and fills `targets`; all three
