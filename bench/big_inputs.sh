@@ -6,7 +6,7 @@
 # peak over the document size and the bytes per occurrence beyond three
 # times the document. VARLO_CLI names another varlo-cli binary.
 #
-#   bench/big_inputs.sh [closure|memory]...
+#   bench/big_inputs.sh [closure|memory|strings]...
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cli=${VARLO_CLI:-$root/build/bin/varlo-cli}
@@ -71,6 +71,38 @@ memory() {
   occurrences "memory: 100 MB generated, -s de -s la" "$text" search --rules "$rules" -s de -s la
 }
 
+# A 1 MB transcription searched for 10^5 strings: its own words and made-up
+# ones, of 3 to 10 letters.
+strings() {
+  python3 "$root/bench/generate_transcription.py" --format txt --size-mb 1 --distinct 100000 --seed 5 \
+    --out "$work/t1.txt" --words-out "$work/t1.words"
+  python3 - "$work" <<'PY'
+import random, sys
+work = sys.argv[1]
+random.seed(2)
+words = sorted(set(open(f"{work}/t1.words", encoding="cp1252").read().split()))[:60000]
+while len(words) < 100000:
+    words.append("".join(random.choice("abcdefghijlmnopqrstuvz") for _ in range(random.randint(3, 10))))
+open(f"{work}/t1.the", "w", encoding="cp1252").write("\r\n".join(words) + "\r\n")
+PY
+  for ortho in upper modified; do
+    read -r s kb < <(measure "$cli" search --rules "$rules" --ortho "$ortho" --thesaurus "$work/t1.the" \
+      --no-header --no-list-refs "$work/t1.txt")
+    report "strings: 10^5 strings over 1 MB, $ortho" "$s" "$kb"
+  done
+  # 50,000 substitution pairs that all begin with AB, over 1 MB of text.
+  { sed '/^\[Substitutions\]/,$d' "$rules"; echo '[Substitutions]'
+    python3 -c "
+import itertools
+letters = 'CDEFGHIJKLMNOPQRSTUVWXYZ'
+for n, tail in zip(range(50000), itertools.product(letters, repeat=4)):
+    print('AB' + ''.join(tail) + '=X')"; } >"$work/pairs.rul"
+  python3 -c "import sys; sys.stdout.write('abcd abef ' * 100000)" >"$work/ab.txt"
+  read -r s kb < <(measure "$cli" search --rules "$work/pairs.rul" --ortho modified -s x --no-header \
+    --no-list-refs "$work/ab.txt")
+  report "strings: 50,000 pairs beginning AB over 1 MB" "$s" "$kb"
+}
+
 parts=("$@")
-[ ${#parts[@]} -gt 0 ] || parts=(closure memory)
+[ ${#parts[@]} -gt 0 ] || parts=(closure memory strings)
 for part in "${parts[@]}"; do "$part"; done
