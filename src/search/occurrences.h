@@ -130,6 +130,8 @@ class cStarts {
   [[nodiscard]] const_iterator end() const { return {this, size_}; }
   // The start of occurrence i, without the rest.
   [[nodiscard]] int32_t StartAt(std::size_t i) const { return At(i).start; }
+  // The page, folio and side of occurrence i, without the rest.
+  [[nodiscard]] const PageFolio& PlaceAt(std::size_t i) const { return tables_->PlaceAt(At(i).place); }
   // Where occurrence i is kept, for a hint to the cache.
   [[nodiscard]] const void* StoredAt(std::size_t i) const { return &At(i); }
 
