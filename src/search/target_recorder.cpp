@@ -1,6 +1,7 @@
 #include "search/target_recorder.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "orthography/compared_forms.h"
 
@@ -33,7 +34,14 @@ TargetRecorder::TargetRecorder(cTargetList& targets, const RuleTables& tables, i
       showSymbols_(showSymbols),
       pages_(pages),
       label_(label),
-      earlierScans_(!targets.empty()) {}
+      earlierScans_(!targets.empty()) {
+  // Result forms 0 and 1 read the word alone, as TargetKeyText makes keys.
+  if (resultForm_ != 0 && resultForm_ != 1) {
+    for (const cStrPair& pair : tables_.substitutionPairs) {
+      keyReadsAhead_ = std::max(keyReadsAhead_, pair.from.size());
+    }
+  }
+}
 
 void TargetRecorder::BeginBatch() {
   batchList_.clear();
@@ -62,8 +70,16 @@ bool TargetRecorder::HasStartFromEarlierScan(const cTarget* target, int32_t star
 }
 
 OccurrenceRef TargetRecorder::Record(const cMatch& match, int32_t n) {
-  const std::string key = TargetKeyText(tables_, match.wordStart, n, resultForm_, showSymbols_);
-  return RecordIn(TargetOf(key, match, n), match);
+  // The text is NUL-terminated: the bytes read ahead stop at its end.
+  const auto bytes = static_cast<std::size_t>(std::max(n, 0));
+  const std::size_t ahead = bytes == 0 ? 0 : strnlen(match.wordStart + bytes, keyReadsAhead_);
+  const std::string_view raw(match.wordStart, bytes + ahead);
+  cTarget*& known = byRawWord_[raw];
+  if (known == nullptr) {
+    const std::string key = TargetKeyText(tables_, match.wordStart, n, resultForm_, showSymbols_);
+    known = &TargetOf(key, match, n);
+  }
+  return RecordIn(*known, match);
 }
 
 cTarget& TargetRecorder::TargetOf(std::string_view key, const cMatch& match, int32_t n) {

@@ -108,6 +108,11 @@ class TargetRecorder {
   const RuleTables& tables_;
   int resultForm_;
   bool showSymbols_;
+  // The target of each raw word met in this scan, so that a word is made
+  // into a key once. A modified key may read past the word into the start
+  // of a substitution pair, so the raw word takes that many bytes more.
+  std::size_t keyReadsAhead_ = 0;
+  std::unordered_map<std::string_view, cTarget*> byRawWord_;
   const PagePositions& pages_;
   std::string label_;
 
