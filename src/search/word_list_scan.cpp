@@ -165,6 +165,9 @@ class WordListScan {
   // for a target recorded through the recorder.
   static constexpr std::size_t kThroughRecorder = SIZE_MAX;
   std::vector<std::size_t> rooms_;
+  // Where that occurrence is kept, for the hint to the cache a few words
+  // ahead; null when there is none.
+  std::vector<const void*> roomAddresses_;
 
   // The occurrences recorded since the paragraph began; those of the
   // sentence still open begin at `sentenceFrom_`.
@@ -211,6 +214,7 @@ void WordListScan::LookUpKeyed() {
 
 void WordListScan::MakeRoom() {
   rooms_.assign(targets_.size(), kThroughRecorder);
+  roomAddresses_.assign(targets_.size(), nullptr);
   for (std::size_t id = 0; id < targets_.size(); ++id) {
     cStarts& starts = targets_[id]->starts;
     if (!starts.empty()) {
@@ -219,6 +223,7 @@ void WordListScan::MakeRoom() {
     }
     starts.resize(counts_[id]);
     rooms_[id] = 0;
+    roomAddresses_[id] = starts.StoredAt(0);
   }
 }
 
@@ -229,8 +234,8 @@ void WordListScan::RecordWords(std::string_view text) {
       [this, &w](const ScannedWord& word) {
         if (w + kLookAhead < wordTargets_.size()) {
           const uint32_t ahead = wordTargets_[w + kLookAhead];
-          if (ahead != kRejected && rooms_[ahead] != kThroughRecorder) {
-            PrefetchForWrite(targets_[ahead]->starts.StoredAt(rooms_[ahead]));
+          if (ahead != kRejected && roomAddresses_[ahead] != nullptr) {
+            PrefetchForWrite(roomAddresses_[ahead]);
           }
         }
         const uint32_t id = wordTargets_[w++];
@@ -249,8 +254,10 @@ void WordListScan::Record(uint32_t id, const cMatch& match) {
     if (recorded.target != nullptr) paragraph_.push_back(recorded);
     return;
   }
-  targets_[id]->starts.Set(room, recorder_.Occurrence(match));
+  cStarts& starts = targets_[id]->starts;
+  starts.Set(room, recorder_.Occurrence(match));
   paragraph_.push_back({targets_[id], room++});
+  roomAddresses_[id] = room < starts.size() ? starts.StoredAt(room) : nullptr;
 }
 
 // The occurrences of the sentence, and at a paragraph separator those of
