@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Times `varlo-cli search` beside `rg -c -i -F` for the same strings on the
-# same generated transcription, in the same run, and prints the ratio.
-# VARLO_CLI names another varlo-cli binary (a Release build, say).
+# Times `varlo-cli search` beside `rg` for the same strings on the same
+# generated transcription, in the same run, and prints each ratio with the
+# goal it is held to: STRINGS words of middling frequency under "Majuscule"
+# and "Modifiée" beside `rg -c -i -F`, one of them alone, 100 of them as a
+# thesaurus under "Générée", and the 10 most frequent word beginnings
+# beside `rg --count-matches`. VARLO_CLI names another varlo-cli binary (a
+# Release build, say).
 #
 #   bench/search_vs_rg.sh [SIZE_MB] [STRINGS]
 #
@@ -38,9 +42,35 @@ done
 seconds() { local start end; start=$(date +%s.%N); "$@" >/dev/null 2>&1; end=$(date +%s.%N); echo "$end - $start" | bc -l; }
 best() { local best=""; for _ in 1 2 3; do t=$(seconds "$@"); if [ -z "$best" ] || (( $(echo "$t < $best" | bc -l) )); then best=$t; fi; done; echo "$best"; }
 
-for ortho in upper modified; do
-  v=$(best "$cli" search --rules "$root/samples/Varlo_nac.rul" --ortho "$ortho" --no-header --no-list-refs "${cli_args[@]}" "$text")
-  r=$(best rg -c -i -F "${rg_args[@]}" "$text")
-  printf '%-9s %3d strings, %s MB: varlo-cli %.3f s, rg %.3f s, ratio %.2f\n' \
-    "$ortho" "${#strings[@]}" "$size" "$v" "$r" "$(echo "$v / $r" | bc -l)"
-done
+rules=$root/samples/Varlo_nac.rul
+# Prints one row: what was run, both times, the ratio and its goal.
+row() {
+  printf '%-34s varlo-cli %7.3f s, rg %7.3f s, ratio %5.2f (goal <= %s)\n' \
+    "$1" "$2" "$3" "$(echo "$2 / $3" | bc -l)" "$4"
+}
+
+r=$(best rg -c -i -F "${rg_args[@]}" "$text")
+v=$(best "$cli" search --rules "$rules" --ortho upper --no-header --no-list-refs "${cli_args[@]}" "$text")
+row "${#strings[@]} strings, upper, $size MB" "$v" "$r" 1.0
+v=$(best "$cli" search --rules "$rules" --ortho modified --no-header --no-list-refs "${cli_args[@]}" "$text")
+row "${#strings[@]} strings, modified, $size MB" "$v" "$r" 1.5
+
+r=$(best rg -c -i -F -e "${strings[0]}" "$text")
+v=$(best "$cli" search --rules "$rules" --ortho upper --no-header --no-list-refs -s "${strings[0]}" "$text")
+row "1 string, upper" "$v" "$r" 3
+
+mapfile -t hundred < <(sort "$words" | uniq -c | sort -rn | awk 'NR > 200 && $2 ~ /^[a-z]+$/ && length($2) > 4 {print $2}' | head -n 100)
+printf '%s\r\n' "${hundred[@]}" >"$tmp/varlo-bench-$size.the"
+hundred_args=()
+for s in "${hundred[@]}"; do hundred_args+=(-e "$s"); done
+r=$(best rg -c -i -F "${hundred_args[@]}" "$text")
+v=$(best "$cli" search --rules "$rules" --ortho generated --no-header --no-list-refs \
+  --thesaurus "$tmp/varlo-bench-$size.the" "$text")
+row "100 strings, thesaurus, generated" "$v" "$r" 2
+
+mapfile -t prefixes < <(awk '$1 ~ /^[a-z][a-z][a-z]/ {print substr($1, 1, 3)}' "$words" | sort | uniq -c | sort -rn | awk '{print $2}' | head -n 10)
+prefix_cli=() prefix_rg=()
+for s in "${prefixes[@]}"; do prefix_cli+=(-s "$s"); prefix_rg+=(-e "$s"); done
+r=$(best rg --count-matches -i -F "${prefix_rg[@]}" "$text")
+v=$(best "$cli" search --rules "$rules" --ortho upper --no-header --no-list-refs "${prefix_cli[@]}" "$text")
+row "10 frequent prefixes, upper" "$v" "$r" 1.0

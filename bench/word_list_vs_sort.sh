@@ -15,7 +15,10 @@
 # likes; the word list runs on one. The two take turns ROUNDS times
 # (default 3) and the medians are compared, since a machine shared with
 # other work makes single runs vary. Both give their numbers of distinct
-# words and of occurrences, which must agree.
+# words and of occurrences, which must agree. A hash count of the same
+# words in mawk is timed beside them, and so is `varlo-cli words` with its
+# references (VARLO_CLI names another binary), each ratio printed with the
+# goal it is held to.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
@@ -33,11 +36,20 @@ fi
 now() { date +%s.%N; }
 median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-sort_times=() list_times=() inner_times=()
+cli=${VARLO_CLI:-$build/bin/varlo-cli}
+sort_times=() list_times=() inner_times=() mawk_times=() cli_times=()
 for ((round = 1; round <= rounds; ++round)); do
   start=$(now)
   sort_counts=$(LC_ALL=C sort "$words" | uniq -c | awk '{ n++; total += $1 } END { print n, total }')
   sort_times+=("$(echo "$(now) - $start" | bc -l)")
+
+  start=$(now)
+  LC_ALL=C mawk '{ c[$1]++ } END { for (w in c) print c[w], w }' "$words" >"$tmp/varlo_word_list_bench.mawk"
+  mawk_times+=("$(echo "$(now) - $start" | bc -l)")
+
+  start=$(now)
+  "$cli" words --rules "$root/samples/Varlo_nac.rul" --no-header "$text" >"$tmp/varlo_word_list_bench.out" 2>&1
+  cli_times+=("$(echo "$(now) - $start" | bc -l)")
 
   start=$(now)
   json=$(VARLO_BENCH_TXT="$text" "$bench" --benchmark_filter='BM_WordListFile/result_form:0' \
@@ -63,4 +75,9 @@ rounds_of() { printf ' %.2f' "$@"; }
 printf 'sort | uniq -c            : %6.2f s  (rounds:%s)\n' "$sort_s" "$(rounds_of "${sort_times[@]}")"
 printf 'word list, whole process  : %6.2f s  (rounds:%s)\n' "$list_s" "$(rounds_of "${list_times[@]}")"
 printf 'word list, read to sorted : %6.2f s  (rounds:%s)\n' "$inner_s" "$(rounds_of "${inner_times[@]}")"
-printf 'ratio word list / sort    : %.2f\n' "$(echo "$list_s / $sort_s" | bc -l)"
+mawk_s=$(printf '%s\n' "${mawk_times[@]}" | median)
+cli_s=$(printf '%s\n' "${cli_times[@]}" | median)
+printf 'mawk hash count           : %6.2f s  (rounds:%s)\n' "$mawk_s" "$(rounds_of "${mawk_times[@]}")"
+printf 'varlo-cli words, with refs: %6.2f s  (rounds:%s; goal <= 2 s)\n' "$cli_s" "$(rounds_of "${cli_times[@]}")"
+printf 'ratio word list / sort    : %.2f (goal <= 0.2)\n' "$(echo "$list_s / $sort_s" | bc -l)"
+printf 'ratio word list / mawk    : %.2f (goal <= 0.5)\n' "$(echo "$list_s / $mawk_s" | bc -l)"

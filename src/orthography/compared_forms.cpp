@@ -25,11 +25,16 @@ const cStrPair* FirstMatchingPair(const RuleTables& tables, const char* p,
   const auto& pairs = tables.substitutionPairs;
   const SubstitutionIndex& index = tables.pairIndex;
   if (index.indexedPairs == pairs.size()) {
-    for (std::uint32_t k = index.start[upper]; k < index.start[upper + 1]; ++k) {
-      const cStrPair& pair = pairs[index.order[k]];
-      if (PairMatchesAt(tables, pair, p)) return &pair;
+    // Every node passed is a `from` that the text holds at `p`; the first
+    // pair in file order among them wins.
+    std::uint32_t first = SubstitutionIndex::kNoPair;
+    std::uint32_t node = *p == '\0' ? SubstitutionIndex::kNoPair : index.Child(0, upper);
+    for (std::size_t i = 1; node != SubstitutionIndex::kNoPair; ++i) {
+      first = std::min(first, index.nodes[node].pair);
+      if (p[i] == '\0') break;
+      node = index.Child(node, tables.upperTable[static_cast<unsigned char>(p[i])]);
     }
-    return nullptr;
+    return first == SubstitutionIndex::kNoPair ? nullptr : &pairs[first];
   }
   for (const cStrPair& pair : pairs) {
     if (PairMatchesAt(tables, pair, p)) return &pair;

@@ -8,7 +8,12 @@
 // Rules such as "A becomes AA, always" would make it grow without end, so
 // it also stops when it would hold more than kGenorClosureBound words, and
 // it keeps no variant longer than kMaxVariantBytes; either way it says that
-// it stopped at its bound.
+// it stopped at its bound. A word already longer than kMaxVariantBytes is
+// not expanded at all: its closure is the word alone, cut at its bound.
+//
+// Each variant a rule makes is looked up by a hash that ignores case, so the
+// work of a closure grows with the variants its rules make, not with the
+// number of words it holds.
 #pragma once
 
 #include <cstddef>

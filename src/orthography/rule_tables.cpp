@@ -1,5 +1,7 @@
 #include "orthography/rule_tables.h"
 
+#include <algorithm>
+
 namespace varlo {
 
 RuleTables::RuleTables() {
@@ -20,21 +22,55 @@ void IndexSubstitutionPairs(RuleTables& tables) {
   }
   for (int b = 0; b < 256; ++b) count[b + 1] += count[b];
   index.start = count;
-  index.order.assign(count[256], 0);
   index.second = {};
-  // Filling in file order keeps each group in file order.
+  // The trie is grown with a list of children per node, then laid out flat.
+  std::vector<std::vector<std::pair<unsigned char, std::uint32_t>>> children(1);
+  std::vector<std::uint32_t> firstPair(1, SubstitutionIndex::kNoPair);
   for (std::uint32_t i = 0; i < pairs.size(); ++i) {
     const std::string& from = pairs[i].from;
     if (from.empty()) continue;
     const auto first = static_cast<unsigned char>(from[0]);
-    index.order[count[first]++] = i;
     if (from.size() == 1) {
       index.second[first].set();
     } else {
       index.second[first].set(static_cast<unsigned char>(from[1]));
     }
+    std::uint32_t node = 0;
+    for (const char c : from) {
+      const auto byte = static_cast<unsigned char>(c);
+      auto& out = children[node];
+      const auto found = std::find_if(out.begin(), out.end(), [byte](const auto& e) { return e.first == byte; });
+      if (found != out.end()) {
+        node = found->second;
+        continue;
+      }
+      const auto made = static_cast<std::uint32_t>(children.size());
+      out.emplace_back(byte, made);
+      children.emplace_back();
+      firstPair.push_back(SubstitutionIndex::kNoPair);
+      node = made;
+    }
+    // Pairs come in file order: the first to end at a node keeps it.
+    if (firstPair[node] == SubstitutionIndex::kNoPair) firstPair[node] = i;
+  }
+  index.nodes.assign(children.size(), {});
+  index.edges.clear();
+  for (std::size_t n = 0; n < children.size(); ++n) {
+    std::sort(children[n].begin(), children[n].end());
+    index.nodes[n].pair = firstPair[n];
+    index.nodes[n].edgeFrom = static_cast<std::uint32_t>(index.edges.size());
+    index.edges.insert(index.edges.end(), children[n].begin(), children[n].end());
+    index.nodes[n].edgeTo = static_cast<std::uint32_t>(index.edges.size());
   }
   index.indexedPairs = pairs.size();
+}
+
+std::uint32_t SubstitutionIndex::Child(std::uint32_t node, unsigned char byte) const {
+  const auto begin = edges.begin() + nodes[node].edgeFrom;
+  const auto end = edges.begin() + nodes[node].edgeTo;
+  const auto found =
+      std::lower_bound(begin, end, byte, [](const auto& edge, unsigned char b) { return edge.first < b; });
+  return found != end && found->first == byte ? found->second : kNoPair;
 }
 
 }  // namespace varlo

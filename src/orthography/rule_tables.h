@@ -11,6 +11,7 @@
 #include <bitset>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/marker_chars.h"
@@ -33,18 +34,32 @@ struct cStrPair {
   std::string to;
 };
 
-// The substitution pairs grouped by the first byte of their `from`, each
-// group in file order, so that a byte no pair can begin is passed after one
-// look-up, and one whose next byte no pair of its group continues with after
-// two. It covers the first `indexedPairs` pairs; a list that has since grown
-// or shrunk is tried pair by pair instead, with the same results.
+// The substitution pairs as a trie over the bytes of their `from`, so that
+// the first pair in file order that matches at a byte is found by reading
+// the text once along the trie, however many pairs share a beginning. A
+// byte no pair can begin is passed after one look-up, and one whose next
+// byte no pair continues with after two. It covers the first `indexedPairs`
+// pairs; a list that has since grown or shrunk is tried pair by pair
+// instead, with the same results.
 struct SubstitutionIndex {
-  // Pairs beginning with byte b: order[start[b]] .. order[start[b + 1] - 1].
+  static constexpr std::uint32_t kNoPair = UINT32_MAX;
+  struct Node {
+    std::uint32_t pair = kNoPair;  // the first pair in file order whose `from` ends here
+    // Its children in `edges`, ordered by byte.
+    std::uint32_t edgeFrom = 0;
+    std::uint32_t edgeTo = 0;
+  };
+  // Pairs beginning with byte b: start[b] .. start[b + 1] - 1, counted.
   std::array<std::uint32_t, 257> start{};
-  std::vector<std::uint32_t> order;
+  // Node 0 is the root, where no byte has been read.
+  std::vector<Node> nodes;
+  std::vector<std::pair<unsigned char, std::uint32_t>> edges;
   // second[b][c]: some pair begins with b, c (or is b alone).
   std::array<std::bitset<256>, 256> second{};
   std::size_t indexedPairs = 0;
+
+  // The child of `node` by `byte`, or kNoPair.
+  [[nodiscard]] std::uint32_t Child(std::uint32_t node, unsigned char byte) const;
 };
 
 struct RuleTables {

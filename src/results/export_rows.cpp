@@ -13,14 +13,14 @@ namespace {
 // An occurrence and its place among the rows.
 struct PendingRow {
   const cTarget* target;
-  const cStart* occurrence;
+  std::size_t occurrence;  // in the target's starts
   std::size_t index;
 };
 
 OccurrenceRow RowOf(const PendingRow& pending, const std::string& path, std::string_view text,
                     const ViewPositionIndex& views, const OccurrenceRowChoices& choices,
                     const ExtractDocuments& documents) {
-  const cStart& occurrence = *pending.occurrence;
+  const cStart occurrence = pending.target->starts[pending.occurrence];
   OccurrenceRow row;
   row.target = pending.target;
   row.document = path;
@@ -53,7 +53,7 @@ std::vector<OccurrenceRow> CollectOccurrenceRows(const cTargetList& targets, std
   for (std::size_t t = 0; t < targets.size(); ++t) {
     const cTarget& target = targets[t];
     std::vector<PendingRow>& pending = byLabel[target.label];
-    for (const cStart& occurrence : target.starts) pending.push_back({&target, &occurrence, count++});
+    for (std::size_t k = 0; k < target.starts.size(); ++k) pending.push_back({&target, k, count++});
   }
   std::vector<std::optional<OccurrenceRow>> quoted(count);
   bool switched = false;

@@ -11,5 +11,8 @@ namespace varlo {
 
 // `side` is the folio mark's side: 0 recto, any other value verso.
 [[nodiscard]] std::string FormatReference(int page, int folio, int side);
+// The same reference appended to `out`, for a writer that builds its lines
+// in one buffer.
+void AppendReference(std::string& out, int page, int folio, int side);
 
 }  // namespace varlo

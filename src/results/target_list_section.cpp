@@ -1,7 +1,6 @@
 #include "results/target_list_section.h"
 
 #include <optional>
-#include <tuple>
 
 #include "results/reference_format.h"
 #include "search/document_label.h"
@@ -17,13 +16,13 @@ std::string FormatTargetLine(const cTarget& target, bool references) {
     line += '\t';
     line += LabelFileName(target.label);
   }
-  std::optional<std::tuple<int32_t, int32_t, int32_t>> remembered;
-  for (const cStart& start : target.starts) {
-    const auto place = std::tuple(start.page, start.folio, start.side);
+  std::optional<PageFolio> remembered;
+  for (std::size_t k = 0; k < target.starts.size(); ++k) {
+    const PageFolio& place = target.starts.PlaceAt(k);
     if (place == remembered) continue;
     remembered = place;
     line += '\t';
-    line += FormatReference(start.page, start.folio, start.side);
+    AppendReference(line, place.page, place.folio, place.side);
   }
   return line;
 }

@@ -18,6 +18,7 @@ struct PageFolio {
   int32_t page = 0;
   int32_t folio = 0;
   int32_t side = 0;
+  bool operator==(const PageFolio&) const = default;
 };
 
 class PagePositions {

@@ -29,8 +29,8 @@ std::vector<int32_t> Borders(const std::string& s) {
 }
 
 // A string that is not in an attempt begins one only if the values known
-// to come next do not already tell it apart: otherwise the attempt would
-// fail, and the starts after it are offered on their own.
+// to come next do not already tell it apart (StringPrefixIndex): otherwise
+// the attempt would fail, and the starts after it are offered on their own.
 template <Reading kReading>
 void DocumentScan::Offer(unsigned char value, const char* p, const char* end, int32_t j) {
   RememberOffer(p, j);
@@ -41,24 +41,10 @@ void DocumentScan::Offer(unsigned char value, const char* p, const char* end, in
   }
   active_.resize(going);
   ValuesAfter<kReading> next(*this, p, end);
-  std::array<int, 3> ahead{};
-  std::size_t known = 0;
-  for (uint32_t f = firstFrom_[value]; f < firstFrom_[value + 1u]; ++f) {
-    const int32_t k = firstStrings_[f];
-    const StringPlan& plan = plans_[static_cast<std::size_t>(k)];
-    if (plan.lastOffer == offer_) continue;
-    const std::string& c = plan.arrow->compared;
-    bool fails = false;
-    for (std::size_t m = 1; m < c.size() && m <= ahead.size() && !fails; ++m) {
-      if (m > known) {
-        ahead[m - 1] = next();
-        known = m;
-      }
-      if (ahead[m - 1] == StartFilter::kUnknown) break;
-      fails = static_cast<unsigned char>(c[m]) != ahead[m - 1];
-    }
-    if (!fails && Advance(k, value)) active_.push_back(k);
-  }
+  prefixes_.ForEachCandidate(value, next, [&](int32_t k) {
+    if (plans_[static_cast<std::size_t>(k)].lastOffer == offer_) return;
+    if (Advance(k, value)) active_.push_back(k);
+  });
   if (completed_.empty()) return;
   // Strings take the value in list order, so their matches join the
   // pending list in that order.

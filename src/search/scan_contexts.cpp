@@ -134,17 +134,19 @@ bool DocumentScan::ContextTest() {
 }
 
 void DocumentScan::FillOccurrenceEnds(int cls) {
-  for (const OccurrenceRef& ref : sentenceOpen_) {
-    ref.Get().sentenceEnd = LastIndex();
-    if (cls == ParagraphSeparator) {
-      ref.Get().paragraphEnd = LastIndex();
-    } else {
-      paragraphOpen_.push_back(ref);
-    }
-  }
+  const int32_t last = LastIndex();
+  sentenceOpen_.ForEach([&](const OccurrenceRef& ref) {
+    ref.Update([&](cStart& occurrence) {
+      occurrence.sentenceEnd = last;
+      if (cls == ParagraphSeparator) occurrence.paragraphEnd = last;
+    });
+    if (cls != ParagraphSeparator) paragraphOpen_.push_back(ref);
+  });
   sentenceOpen_.clear();
   if (cls == ParagraphSeparator) {
-    for (const OccurrenceRef& ref : paragraphOpen_) ref.Get().paragraphEnd = LastIndex();
+    paragraphOpen_.ForEach([&](const OccurrenceRef& ref) {
+      ref.Update([&](cStart& occurrence) { occurrence.paragraphEnd = last; });
+    });
     paragraphOpen_.clear();
   }
 }

@@ -29,6 +29,7 @@
 #include "search/match.h"
 #include "search/search_request.h"
 #include "search/start_filter.h"
+#include "search/string_prefix_index.h"
 #include "search/target_recorder.h"
 
 namespace varlo::scan {
@@ -165,9 +166,8 @@ class DocumentScan {
   std::vector<StringPlan> plans_;
   int32_t requiredStrings_ = 0;  // user strings that are not excluded
 
-  // The strings whose compared form begins with each value, in list order.
-  std::array<uint32_t, 257> firstFrom_{};
-  std::vector<int32_t> firstStrings_;
+  // The strings by the first values of their compared forms.
+  StringPrefixIndex prefixes_;
   StartFilter filter_;
   // Indexed by a byte and the one after it: whether the first needs a step
   // of its own, while matches are pending and while none are (MarkEvents).
@@ -237,8 +237,8 @@ class DocumentScan {
 
   // Occurrences recorded in this scan whose sentence, or only paragraph,
   // has not ended yet.
-  std::vector<OccurrenceRef> sentenceOpen_;
-  std::vector<OccurrenceRef> paragraphOpen_;
+  OpenOccurrences sentenceOpen_;
+  OpenOccurrences paragraphOpen_;
 };
 
 template <Reading kReading>

@@ -30,12 +30,14 @@ DocumentScan::DocumentScan(const SearchRequest& options, cArrowList& strings,
                                : cls > context;
   }
   std::size_t longest = 1;
-  std::array<std::vector<int32_t>, 256> beginning;
+  std::vector<const std::string*> forms(strings.size());
+  std::vector<int32_t> indexed;
   plans_.resize(strings.size());
   for (std::size_t k = 0; k < strings.size(); ++k) {
     cArrow& s = *strings[k];
     StringPlan& plan = plans_[k];
     plan.arrow = &s;
+    forms[k] = &s.compared;
     plan.border = Borders(s.compared);
     plan.fallsBack = std::any_of(plan.border.begin(), plan.border.end(), [](int32_t b) { return b > 0; });
     plan.user = s.source == nullptr;
@@ -49,16 +51,11 @@ DocumentScan::DocumentScan(const SearchRequest& options, cArrowList& strings,
     s.orderPending = true;
     // A compared value is never 0: a string holding one never matches.
     if (!s.compared.empty() && s.compared.find('\0') == std::string::npos) {
-      beginning[static_cast<unsigned char>(s.compared[0])].push_back(static_cast<int32_t>(k));
+      indexed.push_back(static_cast<int32_t>(k));
       longest = std::max(longest, s.compared.size());
     }
   }
-  for (int v = 0; v < 256; ++v) {
-    firstFrom_[static_cast<std::size_t>(v)] = static_cast<uint32_t>(firstStrings_.size());
-    firstStrings_.insert(firstStrings_.end(), beginning[static_cast<std::size_t>(v)].begin(),
-                         beginning[static_cast<std::size_t>(v)].end());
-  }
-  firstFrom_[256] = static_cast<uint32_t>(firstStrings_.size());
+  prefixes_.Build(forms, indexed);
   std::size_t ringSize = 1;
   while (ringSize < longest) ringSize *= 2;
   ring_.resize(ringSize);

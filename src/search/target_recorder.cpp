@@ -1,6 +1,7 @@
 #include "search/target_recorder.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "orthography/compared_forms.h"
 
@@ -13,6 +14,17 @@ constexpr std::size_t kBatchListLimit = 16;
 
 }  // namespace
 
+void OpenOccurrences::push_back(const OccurrenceRef& ref) {
+  if (!runs_.empty()) {
+    Run& last = runs_.back();
+    if (last.target == ref.target && last.first + last.count == ref.index) {
+      ++last.count;
+      return;
+    }
+  }
+  runs_.push_back({ref.target, ref.index, 1});
+}
+
 TargetRecorder::TargetRecorder(cTargetList& targets, const RuleTables& tables, int resultForm,
                                bool showSymbols, const PagePositions& pages,
                                std::string_view label)
@@ -22,7 +34,14 @@ TargetRecorder::TargetRecorder(cTargetList& targets, const RuleTables& tables, i
       showSymbols_(showSymbols),
       pages_(pages),
       label_(label),
-      earlierScans_(!targets.empty()) {}
+      earlierScans_(!targets.empty()) {
+  // Result forms 0 and 1 read the word alone, as TargetKeyText makes keys.
+  if (resultForm_ != 0 && resultForm_ != 1) {
+    for (const cStrPair& pair : tables_.substitutionPairs) {
+      keyReadsAhead_ = std::max(keyReadsAhead_, pair.from.size());
+    }
+  }
+}
 
 void TargetRecorder::BeginBatch() {
   batchList_.clear();
@@ -44,14 +63,23 @@ bool TargetRecorder::HasStartInBatch(const cTarget* target, int32_t start) {
 bool TargetRecorder::HasStartFromEarlierScan(const cTarget* target, int32_t start) {
   if (!earlierScans_) return false;
   const std::size_t before = heldBefore_.try_emplace(target, target->starts.size()).first->second;
-  const auto earlier = target->starts.begin() + static_cast<std::ptrdiff_t>(before);
-  return std::any_of(target->starts.begin(), earlier,
-                     [start](const cStart& s) { return s.start == start; });
+  for (std::size_t i = 0; i < before; ++i) {
+    if (target->starts.StartAt(i) == start) return true;
+  }
+  return false;
 }
 
 OccurrenceRef TargetRecorder::Record(const cMatch& match, int32_t n) {
-  const std::string key = TargetKeyText(tables_, match.wordStart, n, resultForm_, showSymbols_);
-  return RecordIn(TargetOf(key, match, n), match);
+  // The text is NUL-terminated: the bytes read ahead stop at its end.
+  const auto bytes = static_cast<std::size_t>(std::max(n, 0));
+  const std::size_t ahead = bytes == 0 ? 0 : strnlen(match.wordStart + bytes, keyReadsAhead_);
+  const std::string_view raw(match.wordStart, bytes + ahead);
+  cTarget*& known = byRawWord_[raw];
+  if (known == nullptr) {
+    const std::string key = TargetKeyText(tables_, match.wordStart, n, resultForm_, showSymbols_);
+    known = &TargetOf(key, match, n);
+  }
+  return RecordIn(*known, match);
 }
 
 cTarget& TargetRecorder::TargetOf(std::string_view key, const cMatch& match, int32_t n) {
@@ -68,12 +96,13 @@ OccurrenceRef TargetRecorder::RecordIn(cTarget& target, const cMatch& match) {
   if (HasStartFromEarlierScan(&target, match.start) || HasStartInBatch(&target, match.start)) {
     return {};
   }
-  Fill(target.starts.emplace_back(), match);
+  target.starts.push_back(Occurrence(match));
   return {&target, target.starts.size() - 1};
 }
 
-void TargetRecorder::Fill(cStart& occurrence, const cMatch& match) const {
+cStart TargetRecorder::Occurrence(const cMatch& match) const {
   const PageFolio where = pages_.At(match.start);
+  cStart occurrence;
   occurrence.start = match.start;
   occurrence.length = match.length;
   occurrence.contextStart = match.contextStart;
@@ -89,6 +118,7 @@ void TargetRecorder::Fill(cStart& occurrence, const cMatch& match) const {
   occurrence.sentenceEnd = match.sentenceEnd;
   occurrence.wordStart = match.wordStartIndex;
   occurrence.wordEnd = match.wordEndIndex;
+  return occurrence;
 }
 
 }  // namespace varlo

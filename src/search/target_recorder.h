@@ -36,7 +36,36 @@ struct OccurrenceRef {
   cTarget* target = nullptr;
   std::size_t index = 0;
 
-  [[nodiscard]] cStart& Get() const { return target->starts[index]; }
+  [[nodiscard]] cStart Get() const { return target->starts[index]; }
+  template <typename Change>
+  void Update(Change&& change) const {
+    target->starts.Update(index, std::forward<Change>(change));
+  }
+};
+
+// Occurrences waiting for the end of their sentence or paragraph, kept as
+// runs of consecutive occurrences of one target, as a sentence without end
+// that holds one word many times gives them.
+class OpenOccurrences {
+ public:
+  void push_back(const OccurrenceRef& ref);
+  [[nodiscard]] bool empty() const { return runs_.empty(); }
+  void clear() { runs_.clear(); }
+  // Calls `visit` with each occurrence, in the order pushed.
+  template <typename Visit>
+  void ForEach(Visit&& visit) const {
+    for (const Run& run : runs_) {
+      for (std::size_t k = 0; k < run.count; ++k) visit(OccurrenceRef{run.target, run.first + k});
+    }
+  }
+
+ private:
+  struct Run {
+    cTarget* target;
+    std::size_t first;
+    std::size_t count;
+  };
+  std::vector<Run> runs_;
 };
 
 class TargetRecorder {
@@ -60,11 +89,10 @@ class TargetRecorder {
   cTarget& TargetOf(std::string_view key, const cMatch& match, int32_t n);
   // `match` recorded as an occurrence of `target`, a target of this label;
   OccurrenceRef RecordIn(cTarget& target, const cMatch& match);
-  // every field of `occurrence` set from `match` and the page and folio
-  // where it begins, as RecordIn sets a new occurrence: for a caller that
-  // has made room for the occurrences of a target and knows that no two of
-  // them share a start.
-  void Fill(cStart& occurrence, const cMatch& match) const;
+  // the occurrence that RecordIn makes of `match`, with the page and folio
+  // where it begins: for a caller that has made room for the occurrences of
+  // a target and knows that no two of them share a start.
+  [[nodiscard]] cStart Occurrence(const cMatch& match) const;
 
  private:
   [[nodiscard]] bool HasStartInBatch(const cTarget* target, int32_t start);
@@ -80,6 +108,11 @@ class TargetRecorder {
   const RuleTables& tables_;
   int resultForm_;
   bool showSymbols_;
+  // The target of each raw word met in this scan, so that a word is made
+  // into a key once. A modified key may read past the word into the start
+  // of a substitution pair, so the raw word takes that many bytes more.
+  std::size_t keyReadsAhead_ = 0;
+  std::unordered_map<std::string_view, cTarget*> byRawWord_;
   const PagePositions& pages_;
   std::string label_;
 

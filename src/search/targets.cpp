@@ -12,6 +12,7 @@ cTarget& cTargetList::FindOrAdd(std::string_view label, std::string_view key, bo
   auto target = std::make_unique<cTarget>();
   target->label = label;
   target->key = key;
+  target->starts = cStarts(occurrenceTables_);
   cTarget& added = *target;
   byLabelKey_.insert(std::move(target));
   lookup_.emplace(LabelKey{added.label, added.key}, &added);
@@ -48,6 +49,7 @@ void cTargetList::Clear() {
   shown_.clear();
   lookup_.clear();
   byLabelKey_.clear();
+  occurrenceTables_ = std::make_shared<OccurrenceTables>();
   unplaced_ = false;
 }
 

@@ -29,27 +29,9 @@
 #include <utility>
 #include <vector>
 
+#include "search/occurrences.h"
+
 namespace varlo {
-
-struct cStart {
-  int32_t start = 0;
-  int32_t length = 0;
-  int32_t contextStart = 0;
-  int32_t contextLength = 0;
-  int32_t contextIndex = 0;
-  int32_t contextSize = 0;
-  int32_t page = 0;
-  int32_t folio = 0;
-  int32_t side = 0;
-  int32_t paragraphStart = 0;
-  int32_t sentenceStart = 0;
-  int32_t wordStart = 0;
-  int32_t paragraphEnd = 0;
-  int32_t sentenceEnd = 0;
-  int32_t wordEnd = 0;
-};
-
-using cStarts = std::vector<cStart>;
 
 struct cTarget {
   std::string key;
@@ -116,6 +98,8 @@ class cTargetList {
   // key for finding them in constant time.
   std::set<std::unique_ptr<cTarget>, LabelKeyLess> byLabelKey_;
   std::unordered_map<LabelKey, cTarget*, LabelKeyHash> lookup_;
+  // What the occurrences of every target share.
+  std::shared_ptr<OccurrenceTables> occurrenceTables_ = std::make_shared<OccurrenceTables>();
   mutable std::vector<cTarget*> shown_;
   // Targets were created since the order shown was last laid out.
   mutable bool unplaced_ = false;

@@ -161,13 +161,17 @@ class WordListScan {
   WordListKeyIndex keys_;
   std::vector<cTarget*> targets_;
   std::vector<std::size_t> counts_;
-  // Where its next occurrence goes; null for a target recorded through
-  // the recorder.
-  std::vector<cStart*> rooms_;
+  // The index in its starts where its next occurrence goes; kThroughRecorder
+  // for a target recorded through the recorder.
+  static constexpr std::size_t kThroughRecorder = SIZE_MAX;
+  std::vector<std::size_t> rooms_;
+  // Where that occurrence is kept, for the hint to the cache a few words
+  // ahead; null when there is none.
+  std::vector<const void*> roomAddresses_;
 
   // The occurrences recorded since the paragraph began; those of the
   // sentence still open begin at `sentenceFrom_`.
-  std::vector<cStart*> paragraph_;
+  std::vector<OccurrenceRef> paragraph_;
   std::size_t sentenceFrom_ = 0;
 };
 
@@ -209,7 +213,8 @@ void WordListScan::LookUpKeyed() {
 }
 
 void WordListScan::MakeRoom() {
-  rooms_.resize(targets_.size());
+  rooms_.assign(targets_.size(), kThroughRecorder);
+  roomAddresses_.assign(targets_.size(), nullptr);
   for (std::size_t id = 0; id < targets_.size(); ++id) {
     cStarts& starts = targets_[id]->starts;
     if (!starts.empty()) {
@@ -217,7 +222,8 @@ void WordListScan::MakeRoom() {
       continue;
     }
     starts.resize(counts_[id]);
-    rooms_[id] = starts.data();
+    rooms_[id] = 0;
+    roomAddresses_[id] = starts.StoredAt(0);
   }
 }
 
@@ -228,7 +234,9 @@ void WordListScan::RecordWords(std::string_view text) {
       [this, &w](const ScannedWord& word) {
         if (w + kLookAhead < wordTargets_.size()) {
           const uint32_t ahead = wordTargets_[w + kLookAhead];
-          if (ahead != kRejected) PrefetchForWrite(rooms_[ahead]);
+          if (ahead != kRejected && roomAddresses_[ahead] != nullptr) {
+            PrefetchForWrite(roomAddresses_[ahead]);
+          }
         }
         const uint32_t id = wordTargets_[w++];
         if (id != kRejected) Record(id, MatchOf(word));
@@ -239,15 +247,17 @@ void WordListScan::RecordWords(std::string_view text) {
 }
 
 void WordListScan::Record(uint32_t id, const cMatch& match) {
-  cStart*& room = rooms_[id];
-  if (room == nullptr) {
+  std::size_t& room = rooms_[id];
+  if (room == kThroughRecorder) {
     recorder_.BeginBatch();
     const OccurrenceRef recorded = recorder_.RecordIn(*targets_[id], match);
-    if (recorded.target != nullptr) paragraph_.push_back(&recorded.Get());
+    if (recorded.target != nullptr) paragraph_.push_back(recorded);
     return;
   }
-  recorder_.Fill(*room, match);
-  paragraph_.push_back(room++);
+  cStarts& starts = targets_[id]->starts;
+  starts.Set(room, recorder_.Occurrence(match));
+  paragraph_.push_back({targets_[id], room++});
+  roomAddresses_[id] = room < starts.size() ? starts.StoredAt(room) : nullptr;
 }
 
 // The occurrences of the sentence, and at a paragraph separator those of
@@ -255,10 +265,12 @@ void WordListScan::Record(uint32_t id, const cMatch& match) {
 // closed, when one was.
 void WordListScan::EndSentence(int cls, int32_t lastIndex) {
   for (std::size_t k = sentenceFrom_; k < paragraph_.size(); ++k) {
-    paragraph_[k]->sentenceEnd = lastIndex;
+    paragraph_[k].Update([&](cStart& occurrence) { occurrence.sentenceEnd = lastIndex; });
   }
   if (cls == ParagraphSeparator) {
-    for (cStart* occurrence : paragraph_) occurrence->paragraphEnd = lastIndex;
+    for (const OccurrenceRef& ref : paragraph_) {
+      ref.Update([&](cStart& occurrence) { occurrence.paragraphEnd = lastIndex; });
+    }
     paragraph_.clear();
   }
   sentenceFrom_ = paragraph_.size();

@@ -124,15 +124,10 @@ TEST(NextModifiedChar, EachComputationKeepsItsOwnState) {
   EXPECT_EQ(fb, "EF");
 }
 
-// The index of pairs by first byte must give what trying every pair in file
-// order gives, including for tables whose pairs were added by hand.
+// The trie of pairs must give what trying every pair in file order gives,
+// whether a shorter `from` comes before a longer one that begins with it or
+// after it, and for tables whose pairs were added by hand.
 TEST(NextModifiedChar, IndexedPairsGiveTheResultsOfTryingPairsInFileOrder) {
-  const RuleTables indexed = RulesFromText(
-      "[Substitutions]\nAB=X\nBA=\nABA=YZ\nB\xC9=Q\nCC=C\nCA=\nBB=BB\n[Uppers]\n0xe9=0xc9\n");
-  RuleTables unindexed = indexed;
-  unindexed.pairIndex = SubstitutionIndex{};
-  ASSERT_NE(unindexed.pairIndex.indexedPairs, unindexed.substitutionPairs.size());
-
   const std::string alphabet = "abc\xE9";
   std::vector<std::string> texts = {""};
   for (int length = 0; length < 5; ++length) {
@@ -141,10 +136,20 @@ TEST(NextModifiedChar, IndexedPairsGiveTheResultsOfTryingPairsInFileOrder) {
       for (char c : alphabet) texts.push_back(texts[i] + c);
     }
   }
-  for (const std::string& text : texts) {
-    const std::string form = ModifiedForm(indexed, text);
-    ASSERT_EQ(form, ModifiedForm(unindexed, text)) << '"' << text << '"';
+  for (const char* rules :
+       {"[Substitutions]\nAB=X\nBA=\nABA=YZ\nB\xC9=Q\nCC=C\nCA=\nBB=BB\n[Uppers]\n0xe9=0xc9\n",
+        "[Substitutions]\nABAB=\nABA=YZ\nAB=X\nA\xC9\x42=Q\nAB=Z\nCAB=C\nCA=\n[Uppers]\n0xe9=0xc9\n"}) {
+    const RuleTables indexed = RulesFromText(rules);
+    RuleTables unindexed = indexed;
+    unindexed.pairIndex = SubstitutionIndex{};
+    ASSERT_NE(unindexed.pairIndex.indexedPairs, unindexed.substitutionPairs.size());
+    for (const std::string& text : texts) {
+      const std::string form = ModifiedForm(indexed, text);
+      ASSERT_EQ(form, ModifiedForm(unindexed, text)) << '"' << text << "\" under " << rules;
+    }
   }
+  const RuleTables indexed = RulesFromText(
+      "[Substitutions]\nAB=X\nBA=\nABA=YZ\nB\xC9=Q\nCC=C\nCA=\nBB=BB\n[Uppers]\n0xe9=0xc9\n");
   EXPECT_EQ(ModifiedForm(indexed, "abab\xE9"), "XX\xC9");
 
   RuleTables byHand;

@@ -135,5 +135,26 @@ TEST(VariantClosure, StopsARuleThatGrowsTheWordForever) {
   }
 }
 
+TEST(VariantClosure, LeavesAWordLongerThanAVariantUnexpanded) {
+  // The rule would make "C" and the 128 bytes after it of this word.
+  const std::string word = "A" + std::string(kMaxVariantBytes, 'B');
+  const VariantClosureResult closure =
+      VariantClosure(RulesOf({{1, "A", "C", "1"}}), word, 1, nullptr);
+  EXPECT_EQ(closure.words, Words{word});
+  EXPECT_TRUE(closure.boundReached);
+
+  const std::string longest = "A" + std::string(kMaxVariantBytes - 1, 'B');
+  EXPECT_EQ(VariantClosure(RulesOf({{1, "A", "C", "1"}}), longest, 1, nullptr).words,
+            (Words{longest, "C" + std::string(kMaxVariantTail, 'B')}));
+}
+
+TEST(VariantClosure, AVariantMadeAgainInAnotherCaseIsTheKnownWord) {
+  // Every pass makes the word of the pass before again, in lower case.
+  const GenorRules rules = RulesOf({{1, "A", "B", "1"}, {1, "B", "a", "1"}});
+  const VariantClosureResult closure = VariantClosure(rules, "AA", 1, nullptr);
+  EXPECT_EQ(closure.words, (Words{"AA", "AB", "BA", "BB"}));
+  EXPECT_FALSE(closure.boundReached);
+}
+
 }  // namespace
 }  // namespace varlo

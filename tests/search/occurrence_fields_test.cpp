@@ -20,11 +20,11 @@ int IndexOf(const std::string& text, const char* piece, std::size_t from = 0) {
   return static_cast<int>(text.find(piece, from));
 }
 
-const cStart& OnlyOccurrence(const cTargetList& targets, std::string_view key) {
+cStart OnlyOccurrence(const cTargetList& targets, std::string_view key) {
   const cTarget* target = targets.Find("", key);
   EXPECT_NE(target, nullptr) << key;
   EXPECT_EQ(target->Count(), 1) << key;
-  return target->starts.front();
+  return target->starts[0];
 }
 
 TEST(OccurrenceFields, SentenceContextAndBounds) {

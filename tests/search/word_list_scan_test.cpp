@@ -90,7 +90,7 @@ int ViewOf(const std::string& text, std::size_t k) {
 
 int IndexOf(const std::string& text, const char* piece) { return static_cast<int>(text.find(piece)); }
 
-const cStart& OnlyOccurrence(const cTargetList& targets, std::string_view key) {
+cStart OnlyOccurrence(const cTargetList& targets, std::string_view key) {
   const cTarget* target = targets.Find("", key);
   EXPECT_NE(target, nullptr) << key;
   if (target == nullptr) {
@@ -98,7 +98,7 @@ const cStart& OnlyOccurrence(const cTargetList& targets, std::string_view key) {
     return kNone;
   }
   EXPECT_EQ(target->Count(), 1) << key;
-  return target->starts.front();
+  return target->starts[0];
 }
 
 // folios.txt: a page with a recto and its verso, then a second page with a

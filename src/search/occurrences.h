@@ -1,0 +1,178 @@
+// The occurrences of a target, held compactly (`cStarts`).
+//
+// An occurrence reads and writes as a whole `cStart`, but is kept in 24
+// bytes: its start and length, its word bounds, and two indices into tables
+// shared by every target of a list. One table holds contexts (the context's
+// position and size with the sentence and paragraph bounds), the other
+// places (page, folio and side). The occurrences of one sentence share one
+// context and those of one page one place, so the tables grow with the
+// sentences and pages where something was found, not with the occurrences.
+//
+// The occurrences themselves lie in blocks of a fixed size once there are
+// more than one block holds, so that a list never copies them as it grows
+// and never holds more than one block it does not use.
+//
+// Entries of the tables never change once made: writing an occurrence whose
+// context or place differs from the one it had makes or finds another
+// entry, so occurrences that shared an entry are never changed by a write
+// to one of them. A new entry is compared with the last one made, which is
+// where the next occurrence of a scan in text order finds its own.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "search/page_positions.h"
+
+namespace varlo {
+
+struct cStart {
+  int32_t start = 0;
+  int32_t length = 0;
+  int32_t contextStart = 0;
+  int32_t contextLength = 0;
+  int32_t contextIndex = 0;
+  int32_t contextSize = 0;
+  int32_t page = 0;
+  int32_t folio = 0;
+  int32_t side = 0;
+  int32_t paragraphStart = 0;
+  int32_t sentenceStart = 0;
+  int32_t wordStart = 0;
+  int32_t paragraphEnd = 0;
+  int32_t sentenceEnd = 0;
+  int32_t wordEnd = 0;
+};
+
+// The tables that the occurrences of one target list share.
+class OccurrenceTables {
+ public:
+  struct Context {
+    int32_t contextStart = 0;
+    int32_t contextLength = 0;
+    int32_t contextIndex = 0;
+    int32_t contextSize = 0;
+    int32_t paragraphStart = 0;
+    int32_t paragraphEnd = 0;
+    int32_t sentenceStart = 0;
+    int32_t sentenceEnd = 0;
+    bool operator==(const Context&) const = default;
+  };
+  using Place = PageFolio;
+
+  OccurrenceTables();
+
+  // The index of an entry equal to `context` (or `place`), made if need be;
+  // `now` is the entry the occurrence holds, kept when it is equal.
+  [[nodiscard]] uint32_t ContextOf(const Context& context, uint32_t now);
+  [[nodiscard]] uint32_t PlaceOf(const Place& place, uint32_t now);
+
+  [[nodiscard]] const Context& ContextAt(uint32_t index) const { return contexts_[index]; }
+  [[nodiscard]] const Place& PlaceAt(uint32_t index) const { return places_[index]; }
+
+ private:
+  // Entry 0 of each is the zeroed one that a new occurrence holds.
+  std::vector<Context> contexts_;
+  std::vector<Place> places_;
+};
+
+class cStarts {
+ public:
+  class const_iterator {
+   public:
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = cStart;
+    using difference_type = std::ptrdiff_t;
+    using reference = cStart;
+    using pointer = void;
+
+    const_iterator() = default;
+    const_iterator(const cStarts* list, std::size_t i) : list_(list), i_(i) {}
+    cStart operator*() const { return (*list_)[i_]; }
+    cStart operator[](difference_type n) const { return (*list_)[Offset(n)]; }
+    const_iterator& operator++() { ++i_; return *this; }
+    const_iterator operator++(int) { const_iterator was = *this; ++i_; return was; }
+    const_iterator& operator--() { --i_; return *this; }
+    const_iterator operator--(int) { const_iterator was = *this; --i_; return was; }
+    const_iterator& operator+=(difference_type n) { i_ = Offset(n); return *this; }
+    const_iterator& operator-=(difference_type n) { i_ = Offset(-n); return *this; }
+    friend const_iterator operator+(const_iterator it, difference_type n) { return it += n; }
+    friend const_iterator operator+(difference_type n, const_iterator it) { return it += n; }
+    friend const_iterator operator-(const_iterator it, difference_type n) { return it -= n; }
+    friend difference_type operator-(const const_iterator& a, const const_iterator& b) {
+      return static_cast<difference_type>(a.i_) - static_cast<difference_type>(b.i_);
+    }
+    friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.i_ == b.i_; }
+    friend auto operator<=>(const const_iterator& a, const const_iterator& b) { return a.i_ <=> b.i_; }
+
+   private:
+    [[nodiscard]] std::size_t Offset(difference_type n) const {
+      return static_cast<std::size_t>(static_cast<difference_type>(i_) + n);
+    }
+    const cStarts* list_ = nullptr;
+    std::size_t i_ = 0;
+  };
+
+  // Occurrences with tables of their own, as outside a target list.
+  cStarts();
+  explicit cStarts(std::shared_ptr<OccurrenceTables> tables);
+  // The occurrences become `values`; the tables stay.
+  cStarts& operator=(const std::vector<cStart>& values);
+
+  [[nodiscard]] std::size_t size() const { return size_; }
+  [[nodiscard]] bool empty() const { return size_ == 0; }
+  [[nodiscard]] cStart operator[](std::size_t i) const;
+  [[nodiscard]] const_iterator begin() const { return {this, 0}; }
+  [[nodiscard]] const_iterator end() const { return {this, size_}; }
+  // The start of occurrence i, without the rest.
+  [[nodiscard]] int32_t StartAt(std::size_t i) const { return At(i).start; }
+  // The page, folio and side of occurrence i, without the rest.
+  [[nodiscard]] const PageFolio& PlaceAt(std::size_t i) const { return tables_->PlaceAt(At(i).place); }
+  // Where occurrence i is kept, for a hint to the cache.
+  [[nodiscard]] const void* StoredAt(std::size_t i) const { return &At(i); }
+
+  void push_back(const cStart& occurrence);
+  void emplace_back() { push_back(cStart{}); }
+  // New occurrences are zeroed.
+  void resize(std::size_t n);
+  void reserve(std::size_t n);
+  void Set(std::size_t i, const cStart& occurrence);
+  template <typename Change>
+  void Update(std::size_t i, Change&& change) {
+    cStart occurrence = (*this)[i];
+    change(occurrence);
+    Set(i, occurrence);
+  }
+
+ private:
+  struct Stored {
+    int32_t start = 0;
+    int32_t length = 0;
+    int32_t wordStart = 0;
+    int32_t wordEnd = 0;
+    uint32_t context = 0;
+    uint32_t place = 0;
+  };
+  static_assert(sizeof(Stored) == 24);
+  static constexpr std::size_t kBlockShift = 12;
+  static constexpr std::size_t kBlock = std::size_t{1} << kBlockShift;
+
+  [[nodiscard]] const Stored& At(std::size_t i) const {
+    return i < kBlock ? first_[i] : blocks_[(i >> kBlockShift) - 1][i & (kBlock - 1)];
+  }
+  [[nodiscard]] Stored& At(std::size_t i) {
+    return const_cast<Stored&>(std::as_const(*this).At(i));
+  }
+
+  // The first kBlock occurrences, then whole blocks of kBlock.
+  std::vector<Stored> first_;
+  std::vector<std::unique_ptr<Stored[]>> blocks_;
+  std::size_t size_ = 0;
+  std::shared_ptr<OccurrenceTables> tables_;
+};
+
+}  // namespace varlo
