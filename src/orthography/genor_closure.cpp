@@ -1,6 +1,7 @@
 #include "orthography/genor_closure.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <unordered_set>
@@ -30,20 +31,43 @@ bool RuleApplies(const cGenoa& rule, std::string_view word, int level, std::size
 
 namespace {
 
+// The rules of one level that can begin at each byte, in file order: those
+// whose `from` begins with the byte, and those with an empty `from`, which
+// begin anywhere. A word's bytes then meet only the rules that may apply.
+class RulesByFirstByte {
+ public:
+  RulesByFirstByte(const GenorRules& rules, int level) {
+    for (const cGenoa& rule : rules.rules) {
+      if (rule.level > level) continue;
+      if (rule.from.empty()) {
+        for (auto& bucket : buckets_) bucket.push_back(&rule);
+      } else {
+        buckets_[static_cast<unsigned char>(rule.from.front())].push_back(&rule);
+      }
+    }
+  }
+  [[nodiscard]] const std::vector<const cGenoa*>& At(char byte) const {
+    return buckets_[static_cast<unsigned char>(byte)];
+  }
+
+ private:
+  std::array<std::vector<const cGenoa*>, 256> buckets_;
+};
+
 // Rewrites `word` by every rule that applies, at every byte, and hands each
 // variant to `take`. True when any rule applied.
 template <typename Take>
-bool ForEachVariant(const GenorRules& rules, std::string_view word, int level, GenorLog* log,
+bool ForEachVariant(const RulesByFirstByte& rules, std::string_view word, int level, GenorLog* log,
                     Take&& take) {
   bool applied = false;
   for (std::size_t x = 0; x < word.size(); ++x) {
-    for (const cGenoa& rule : rules.rules) {
-      if (!RuleApplies(rule, word, level, x)) continue;
+    for (const cGenoa* rule : rules.At(word[x])) {
+      if (!RuleApplies(*rule, word, level, x)) continue;
       applied = true;
       std::string variant(word.substr(0, x));
-      variant += rule.to;
-      variant += word.substr(x + rule.from.size(), kMaxVariantTail);
-      if (log) log->Write(word, rule, variant, x);
+      variant += rule->to;
+      variant += word.substr(x + rule->from.size(), kMaxVariantTail);
+      if (log) log->Write(word, *rule, variant, x);
       take(std::move(variant));
     }
   }
@@ -112,7 +136,7 @@ using WordIndex = std::unordered_set<FoldedKey, FoldedKeyHash>;
 
 bool ExpandOnce(const GenorRules& rules, std::string_view word, const KnownWords& known, int level,
                 GenorLog* log, FreshWords& fresh) {
-  return ForEachVariant(rules, word, level, log, [&](std::string&& variant) {
+  return ForEachVariant(RulesByFirstByte(rules, level), word, level, log, [&](std::string&& variant) {
     if (!known.contains(variant)) fresh.insert(std::move(variant));
   });
 }
@@ -121,6 +145,7 @@ VariantClosureResult VariantClosure(const GenorRules& rules, std::string_view wo
                                     GenorLog* log) {
   if (word.size() > kMaxVariantBytes) return {.words = {std::string(word)}, .boundReached = true};
   VariantClosureResult result;
+  const RulesByFirstByte byFirstByte(rules, level);
   KnownWords known{{std::string(word), false}};
   WordIndex knownIndex{FoldedKey(known.begin()->first)};
   FreshWords fresh;
@@ -140,7 +165,7 @@ VariantClosureResult VariantClosure(const GenorRules& rules, std::string_view wo
     for (auto it = known.rbegin(); it != known.rend() && !cut; ++it) {
       if (it->second) continue;
       it->second = true;
-      applied = ForEachVariant(rules, it->first, level, log, takeFresh) || applied;
+      applied = ForEachVariant(byFirstByte, it->first, level, log, takeFresh) || applied;
       cut = known.size() + fresh.size() > kGenorClosureBound;
     }
     if (!applied) break;
