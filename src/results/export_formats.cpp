@@ -100,8 +100,8 @@ void WriteJson(const std::vector<OccurrenceRow>& rows, ByteSink& out) {
 
 void WriteExport(const cTargetList& targets, std::string_view documentPath, const ExportChoices& choices,
                  ExtractDocuments& documents, ByteSink& out) {
-  const std::vector<OccurrenceRow> rows = CollectOccurrenceRows(
-      targets, documentPath, {.extracts = choices.extracts, .width = choices.width}, documents);
+  const OccurrenceRowChoices rowChoices{.extracts = choices.extracts, .width = choices.width, .only = choices.only};
+  const std::vector<OccurrenceRow> rows = CollectOccurrenceRows(targets, documentPath, rowChoices, documents);
   switch (choices.format) {
     case ExportFormat::Tsv:
     case ExportFormat::Csv: WriteTable(rows, choices.format, out); break;

@@ -22,10 +22,12 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "base/atomic_file_writer.h"
 #include "base/byte_sink.h"
+#include "results/export_rows.h"
 #include "results/extract_documents.h"
 #include "results/extracts.h"
 #include "search/targets.h"
@@ -36,8 +38,9 @@ enum class ExportFormat { Tsv, Csv, Kwic, Json };
 
 struct ExportChoices {
   ExportFormat format = ExportFormat::Tsv;
-  ExtractKind extracts = ExtractKind::None;  // TSV, CSV and JSON
-  int width = 40;                            // KWIC: characters each side
+  ExtractKind extracts = ExtractKind::None;        // TSV, CSV and JSON
+  int width = 40;                                  // KWIC: characters each side, at least 0
+  std::optional<TargetRange> only = std::nullopt;  // all the targets when unset
 };
 
 // `documentPath` is the document open in the window, empty when none.

@@ -61,13 +61,14 @@ class FakeDocuments final : public ExtractDocuments {
   cRtf main_;
 };
 
-// One occurrence: where it was found and the text indices of its word,
-// sentence and paragraph.
+// One occurrence: where it was found, the text indices of its word,
+// sentence and paragraph, and its own view position and length.
 struct Occurrence {
   int page = 0, folio = 0, side = 0;
   int wordStart = 0, wordEnd = 0;
   int sentenceStart = 0, sentenceEnd = 0;
   int paragraphStart = 0, paragraphEnd = 0;
+  int start = 0, length = 0;
 };
 
 inline cTarget& AddTarget(cTargetList& targets, std::string_view label, std::string_view key,
@@ -85,6 +86,8 @@ inline cTarget& AddTarget(cTargetList& targets, std::string_view label, std::str
     start.sentenceEnd = o.sentenceEnd;
     start.paragraphStart = o.paragraphStart;
     start.paragraphEnd = o.paragraphEnd;
+    start.start = o.start;
+    start.length = o.length;
     target.starts.push_back(start);
   }
   return target;

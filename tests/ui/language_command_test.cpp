@@ -20,6 +20,7 @@
 #include "ui/commands/label_file_command.h"
 #include "ui/forms/frm_add_str.h"
 #include "ui/forms/frm_corpus.h"
+#include "ui/forms/frm_export.h"
 #include "ui/forms/frm_find.h"
 #include "ui/forms/frm_genoa.h"
 #include "ui/forms/frm_result.h"
@@ -81,7 +82,8 @@ void ApplyToDialogs(const Desktop& desktop) {
       {"frmThesaurus", desktop.thesaurus},
       {"frmResult", desktop.result},
       {"frmAddStr", desktop.addString},
-      {"frmGenoa", desktop.genoa}};
+      {"frmGenoa", desktop.genoa},
+      {"frmExport", desktop.exportDialog}};
   for (const auto& [name, dialog] : dialogs) ApplyLanguage(desktop.process.language, name, *dialog);
 }
 
@@ -147,7 +149,8 @@ class LanguageCommandTest : public QObject {
 
     // Names, and words English spells as French does.
     const std::set<std::string> same = {"Varlo", "Genor", "Thesaurus", "&Thesaurus", "Corpus", "&Corpus",
-                                        "&Options", "OK", "T", "X", "H", "...", "1", "Page", "Folio"};
+                                        "&Options", "OK", "T", "X", "H", "...", "1", "Page", "Folio",
+                                        "Format"};
     QCOMPARE(english.size(), french.size());
     for (std::size_t i = 0; i < french.size(); ++i) {
       const std::vector<std::string> before = Texts(french[i]);

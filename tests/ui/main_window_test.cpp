@@ -105,7 +105,7 @@ class MainWindowTest : public QObject {
                              << "Trier par &texte off\nTrier par nom&bre off\nTrier par doc + texte off\n"
                                 "Trier par doc + nombre off\n-\n&Monter [F3] off\n&Descendre [F4] off\n-\n"
                                 "&Début [F5] off\n&Précédente [F6] off\n&Suivante [F7] off\n&Fin [F8] off\n-\n"
-                                "&Enregister off\n-\n&Dispersion off";
+                                "&Enregister off\nE&xporter… off\n-\n&Dispersion off";
     QTest::newRow("thesaurus") << "mnuThesaurus" << "&Thesaurus"
                                << "&Nouveau on\n&Ouvrir on\n&Modifier off\n-\n&Enregistrer off\n"
                                   "Enregistrer &sous off\n-\n&Fermer off";
@@ -117,7 +117,7 @@ class MainWindowTest : public QObject {
                                  << "Cou&per off\n&Copier off\nSupprimer off\nSélectionner &tout off\n-\n"
                                     "Trier par &texte off\nTrier par nom&bre off\nTrier par doc + texte off\n"
                                     "Trier par doc + nombre off\n-\nOuvrir dans la fenêtre off\n"
-                                    "Ouvrir dans une autre fenêtre off\n-\nDispersion off";
+                                    "Ouvrir dans une autre fenêtre off\n-\nE&xporter… off\nDispersion off";
     QTest::newRow("text pop-up") << "popText" << "" << "&Copier off\nCi&ble on";
   }
   void mainMenus() {
@@ -567,7 +567,8 @@ class MainWindowTest : public QObject {
                              "\r\nfrmThesaurus:btnRepl:\"&Remplacer\":\"\"\r\nfrmThesaurus:btnDel:",
                              "\r\nfrmResult:frmResult:",
                              "\r\nfrmAddStr:frmAddStr:\"Ajouter une cha\xeene\":\"\"\r\n",
-                             "\r\nfrmGenoa:frmGenoa:\"Genor\":\"\"\r\n"}) {
+                             "\r\nfrmGenoa:frmGenoa:\"Genor\":\"\"\r\n",
+                             "\r\nfrmExport:frmExport:\"Exporter\":\"\"\r\nfrmExport:rgFormat:"}) {
       forms.push_back(label.find(line));
       QVERIFY2(forms.back() != std::string::npos, line);
     }

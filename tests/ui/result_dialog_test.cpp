@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "ui/commands/find_string_list.h"
 #include "ui/commands/save_result_command.h"
 #include "ui/platform/ui_fonts.h"
 #include "word_result_session.h"
@@ -29,25 +28,6 @@ QString Enabling(QWidget& dialog) {
   return marks;
 }
 
-// Page 1, folio 1 recto: "Le chat dort. Un chien."; then its verso: "Le
-// chat court."
-constexpr char kLetter[] = "\xB1\xF2Le chat dort. Un chien.\n\xBELe chat court.\n";
-
-// The targets of a search for "chat" in "Majuscule" with the context
-// "Phrase", run through the core over the open letter.
-void SearchTheLetter(WordResultSession& b) {
-  b.Open(b.Document("lettre.txt", kLetter));
-  SearchRequest& request = b.core.request;
-  request.SetOrthography(OrthographyUpper);
-  request.context = ContextSentence;
-  request.resultForm = ResultUpper;
-  AppendString(request.strings, "chat");
-  NumberStrings(request.strings);
-  const SearchOutcome outcome = b.core.Search(b.core.VariantsWithoutReview(), {});
-  QVERIFY(!outcome.cancelled);
-  b.commands.ShowSearchTargets(outcome.sortCode);
-}
-
 // The dialog shown with the name `file` (as a save before it left it),
 // answered by `choose`, then OK.
 void Save(WordResultSession& b, const QString& file, const std::function<void(QDialog&)>& choose = {}) {
@@ -59,7 +39,7 @@ void Save(WordResultSession& b, const QString& file, const std::function<void(QD
   SaveTargetsCommand(b.result, b.parts);
 }
 
-// The result of SearchTheLetter with every section and sentence extracts.
+// The result of a search of the letter for "chat" with every section and sentence extracts.
 constexpr char kWholeResult[] =
     "DOCUMENT: lettre.txt\r\n"
     "CONTEXTE: Phrase\r\n"
@@ -202,7 +182,7 @@ class ResultDialogTest : public QObject {
 
   void writesTheResult() {
     WordResultSession b;
-    SearchTheLetter(b);
+    b.SearchTheLetter({"chat"});
     Save(b, b.InFolder("resultat.txt"));
     QCOMPARE(QByteArray::fromStdString(ReadFile(b.InFolder("resultat.txt"))), QByteArray(kWholeResult));
     QVERIFY(b.ui.Texts(Kind::Warning).isEmpty());
@@ -227,7 +207,7 @@ class ResultDialogTest : public QObject {
     QFETCH(QString, choice);
     QFETCH(QByteArray, bytes);
     WordResultSession b;
-    SearchTheLetter(b);
+    b.SearchTheLetter({"chat"});
     const QString file = b.InFolder("resultat.txt");
     WriteFile(file, "ancien contenu");
     Save(b, file, [&](QDialog& d) {
@@ -242,14 +222,14 @@ class ResultDialogTest : public QObject {
 
   void nameTakenWithoutBlanks() {
     WordResultSession b;
-    SearchTheLetter(b);
+    b.SearchTheLetter({"chat"});
     Save(b, " \t" + b.InFolder("resultat.txt") + "  ");
     QCOMPARE(QByteArray::fromStdString(ReadFile(b.InFolder("resultat.txt"))), QByteArray(kWholeResult));
   }
 
   void appendAddsAWholeBlock() {
     WordResultSession b;
-    SearchTheLetter(b);
+    b.SearchTheLetter({"chat"});
     const QString file = b.InFolder("resultat.txt");
     Save(b, file);
     Save(b, file, [](QDialog& d) { Box(d, "chkApend").setChecked(true); });
@@ -264,7 +244,7 @@ class ResultDialogTest : public QObject {
 
   void dialogKeepsItsChoicesBetweenSaves() {
     WordResultSession b;
-    SearchTheLetter(b);
+    b.SearchTheLetter({"chat"});
     const QString file = b.InFolder("resultat.txt");
     Save(b, file, [](QDialog& d) {
       Box(d, "chkContext").setChecked(false);
@@ -287,7 +267,7 @@ class ResultDialogTest : public QObject {
 
   void cancelWritesNothing() {
     WordResultSession b;
-    SearchTheLetter(b);
+    b.SearchTheLetter({"chat"});
     const QString file = b.InFolder("resultat.txt");
     WriteFile(file, "ancien contenu");
     b.OnDialogs([&](QDialog& d) {
@@ -307,7 +287,7 @@ class ResultDialogTest : public QObject {
   void fileThatCannotBeWrittenIsTold() {
     QFETCH(bool, append);
     WordResultSession b;
-    SearchTheLetter(b);
+    b.SearchTheLetter({"chat"});
     // A file stands where the folder should be, so even root cannot write.
     WriteFile(b.InFolder("plein.txt"), "x");
     const QString file = b.InFolder("plein.txt/resultat.txt");
@@ -318,7 +298,7 @@ class ResultDialogTest : public QObject {
 
   void nameErasedAfterShowingDisablesOk() {
     WordResultSession b;
-    SearchTheLetter(b);
+    b.SearchTheLetter({"chat"});
     bool okEnabled = true;
     Save(b, b.InFolder("resultat.txt"), [&okEnabled](QDialog& d) {
       FileBox(d).setText(" ");

@@ -8,11 +8,13 @@
 #include <QLabel>
 #include <QWidget>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "dialog_session.h"
 #include "orthography/rules_file.h"
+#include "ui/commands/find_string_list.h"
 #include "ui/platform/corpus_progress.h"
 #include "ui/forms/frm_result.h"
 #include "ui/forms/frm_word.h"
@@ -74,6 +76,21 @@ struct WordResultSession : DialogSession {
     if (!core.OpenDocument(path, true, true)) qFatal("cannot open %s", path.c_str());
     core.documentPath = path;
     commands.ResetTargetView(true);
+  }
+  // Opens "lettre.txt" (page 1, folio 1 recto: "Le chat dort. Un chien.";
+  // then its verso: "Le chat court.") and shows the targets of a search for
+  // `strings` in "Majuscule" with the context "Phrase", run through the core.
+  void SearchTheLetter(std::initializer_list<const char*> strings) {
+    Open(Document("lettre.txt", "\xB1\xF2Le chat dort. Un chien.\n\xBELe chat court.\n"));
+    SearchRequest& request = core.request;
+    request.SetOrthography(OrthographyUpper);
+    request.context = ContextSentence;
+    request.resultForm = ResultUpper;
+    for (const char* string : strings) AppendString(request.strings, string);
+    NumberStrings(request.strings);
+    const SearchOutcome outcome = core.Search(core.VariantsWithoutReview(), {});
+    if (outcome.cancelled) qFatal("the search of the letter was cancelled");
+    commands.ShowSearchTargets(outcome.sortCode);
   }
   // Opens a corpus of `paths`, in that order, as its file names them.
   void OpenCorpus(const std::vector<std::string>& paths) {

@@ -11,6 +11,7 @@
 #include "ui/forms/desktop.h"
 #include "ui/forms/frm_add_str.h"
 #include "ui/forms/frm_corpus.h"
+#include "ui/forms/frm_export.h"
 #include "ui/forms/frm_find.h"
 #include "ui/forms/frm_genoa.h"
 #include "ui/forms/frm_main.h"
@@ -38,7 +39,7 @@ void WriteProgramLabelFile(const Desktop& desktop) {
   const std::pair<const char*, const QWidget*> dialogs[] = {
       {"frmFind", desktop.find},          {"frmWord", desktop.word},          {"frmCorpus", desktop.corpus},
       {"frmThesaurus", desktop.thesaurus}, {"frmResult", desktop.result},     {"frmAddStr", desktop.addString},
-      {"frmGenoa", desktop.genoa}};
+      {"frmGenoa", desktop.genoa},        {"frmExport", desktop.exportDialog}};
   for (const auto& [form, dialog] : dialogs) {
     if (dialog != nullptr) AddLabelEntries(form, *dialog, entries);
   }

@@ -10,9 +10,15 @@ namespace varlo {
 void SaveTargetsCommand(TfrmResult& dialog, const WindowParts& window) {
   WindowCore& core = window.core;
   if (!dialog.ShowFor(core.request.context)) return;
-  const bool hadDocument = core.HasDocument();
-  (void)core.SaveResult(dialog.FileChoice(), dialog.Sections(), core.process.corpus.Entries());
-  if (hadDocument && !core.HasDocument()) {
+  WriteQuotingDocuments(window, [&] {
+    (void)core.SaveResult(dialog.FileChoice(), dialog.Sections(), core.process.corpus.Entries());
+  });
+}
+
+void WriteQuotingDocuments(const WindowParts& window, const std::function<void()>& write) {
+  const bool hadDocument = window.core.HasDocument();
+  write();
+  if (hadDocument && !window.core.HasDocument()) {
     window.closeDocument();
     window.targets.ResetTargetView(false);
   }

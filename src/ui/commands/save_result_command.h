@@ -9,11 +9,18 @@
 // the targets with none current.
 #pragma once
 
+#include <functional>
+
 namespace varlo {
 
 class TfrmResult;
 struct WindowParts;
 
 void SaveTargetsCommand(TfrmResult& dialog, const WindowParts& window);
+
+// Runs `write`, a writer that quotes the targets' documents through the
+// window's core, then closes in the view too a document the core closed to
+// quote others; the grid then keeps the targets with none current.
+void WriteQuotingDocuments(const WindowParts& window, const std::function<void()>& write);
 
 }  // namespace varlo

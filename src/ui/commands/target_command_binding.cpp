@@ -38,6 +38,7 @@ void BindTargetCommands(TargetCommands& commands, const MainMenus& m, MainToolba
       {{m.mnuSortDocCount, m.mnuGridSortDocCount}, nullptr, &S::haveTargets, [c] { c->SortByDocumentCount(); }},
       {{m.mnuSelectAll, m.mnuGridSelectAll}, nullptr, &S::haveTargets, [c] { c->SelectAllTargets(); }},
       {{m.mnuSaveTarget}, toolbar.btnSaveTarget, &S::haveTargets, nullptr},
+      {{m.mnuExport, m.mnuGridExport}, nullptr, &S::haveTargets, nullptr},
       {{m.mnuPlot, m.mnuGridPlot}, nullptr, &S::haveTargets, nullptr},
       {{m.mnuUp}, toolbar.btnUp, &S::lineUp, [c] { c->MoveRow(false); }},
       {{m.mnuDown}, toolbar.btnDown, &S::lineDown, [c] { c->MoveRow(true); }},

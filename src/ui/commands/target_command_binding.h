@@ -6,11 +6,11 @@
 // "&Monter" and "&Descendre" with the line buttons, "&Début" to "&Fin" with
 // the four target buttons, "Cou&per", "Supprimer" and "Sélectionner &tout"
 // of both menus, "Ci&ble" of the text pop-up, and the enabling of
-// "&Enregister" and its button when there are targets. Not bound: the
-// copies, which the window sends to the grid or to the text by the focus;
-// the cut, delete and select-all enabling by the focus, which is the
-// window's; and the two open commands, which stay disabled until something
-// carries them out.
+// "&Enregister" and its button and of both "E&xporter…" when there are
+// targets. Not bound: the copies, which the window sends to the grid or to
+// the text by the focus; the cut, delete and select-all enabling by the
+// focus, which is the window's; and the two open commands, which stay
+// disabled until something carries them out.
 #pragma once
 
 namespace varlo {

@@ -3,6 +3,7 @@
 #include "collections/collection_messages.h"
 #include "ui/forms/frm_add_str.h"
 #include "ui/forms/frm_corpus.h"
+#include "ui/forms/frm_export.h"
 #include "ui/forms/frm_find.h"
 #include "ui/forms/frm_genoa.h"
 #include "ui/forms/frm_info.h"
@@ -30,6 +31,7 @@ void CreateSharedDialogs(Desktop& desktop) {
   desktop.addString = new TfrmAddStr(desktop.process.language, desktop.start);
   desktop.genoa = new TfrmGenoa(desktop, *desktop.addString, desktop.start);
   desktop.result = new TfrmResult(desktop, desktop.start);
+  desktop.exportDialog = new TfrmExport(desktop, desktop.start);
 }
 
 }  // namespace varlo

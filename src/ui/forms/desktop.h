@@ -21,6 +21,7 @@ namespace varlo {
 
 class TfrmAddStr;
 class TfrmCorpus;
+class TfrmExport;
 class TfrmFind;
 class TfrmGenoa;
 class TfrmInfo;
@@ -45,6 +46,7 @@ struct Desktop {
   TfrmGenoa* genoa = nullptr;
   TfrmAddStr* addString = nullptr;
   TfrmResult* result = nullptr;
+  TfrmExport* exportDialog = nullptr;
   std::optional<std::vector<TfrmMain*>> mainWindows;
   // The folder the open dialog starts in (the `DocumentPath` setting),
   // shared by every main window; empty for the program folder.

@@ -17,6 +17,7 @@
 #include "ui/commands/collection_menu_watch.h"
 #include "ui/forms/desktop.h"
 #include "ui/commands/document_view.h"
+#include "ui/commands/export_command.h"
 #include "ui/commands/find_command.h"
 #include "ui/forms/first_window.h"
 #include "ui/widgets/glyph_view.h"
@@ -200,6 +201,10 @@ void TfrmMain::ConnectCommands() {
   const auto saveResult = [this] { SaveTargetsCommand(*desktop_.result, Parts()); };
   connect(menus_.mnuSaveTarget, &QAction::triggered, this, saveResult);
   connect(pnlTop_->btnSaveTarget, &QToolButton::clicked, this, saveResult);
+  for (QAction* item : {menus_.mnuExport, menus_.mnuGridExport}) {
+    connect(item, &QAction::triggered, this,
+            [this] { ExportTargetsCommand(*desktop_.exportDialog, Parts(), grdTarget_->SelectedRows()); });
+  }
   const auto openHere = [this] { OpenTargetHere(*this); };
   connect(menus_.mnuGridOpenHere, &QAction::triggered, this, openHere);
   connect(pnlTop_->btnOpenHere, &QToolButton::clicked, this, openHere);

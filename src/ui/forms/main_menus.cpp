@@ -76,6 +76,7 @@ MainMenus BuildMainMenus(QMainWindow& window) {
                           {&M::mnuLast, "mnuLast", "&Fin", Qt::Key_F8},
                           kSeparator,
                           {&M::mnuSaveTarget, "mnuSaveTarget", "&Enregister"},
+                          {&M::mnuExport, "mnuExport", "E&xporter…"},
                           kSeparator,
                           {&M::mnuPlot, "mnuPlot", "&Dispersion"}}));
   bar->addMenu(BuildMenu(window, m, &M::mnuThesaurus, "mnuThesaurus", "&Thesaurus",
@@ -117,6 +118,7 @@ MainMenus BuildMainMenus(QMainWindow& window) {
              {&M::mnuGridOpenHere, "mnuGridOpenHere", "Ouvrir dans la fenêtre"},
              {&M::mnuGridOpenElsewhere, "mnuGridOpenElsewhere", "Ouvrir dans une autre fenêtre"},
              kSeparator,
+             {&M::mnuGridExport, "mnuGridExport", "E&xporter…"},
              {&M::mnuGridPlot, "mnuGridPlot", "Dispersion"}});
   BuildMenu(window, m, &M::popText, "popText", "",
             {{&M::mnuTextCopy, "mnuTextCopy", "&Copier"},

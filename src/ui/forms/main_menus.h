@@ -42,6 +42,7 @@ struct MainMenus {
   QAction* mnuNext = nullptr;
   QAction* mnuLast = nullptr;
   QAction* mnuSaveTarget = nullptr;
+  QAction* mnuExport = nullptr;
   QAction* mnuPlot = nullptr;
 
   QMenu* mnuThesaurus = nullptr;
@@ -66,8 +67,8 @@ struct MainMenus {
   QAction* mnuHelp = nullptr;
   QAction* mnuAbout = nullptr;
 
-  // The grid's pop-up menu: the twins of the editing and sort items and the
-  // two ways to open a target's place.
+  // The grid's pop-up menu: the twins of the editing and sort items, the
+  // two ways to open a target's place and the export.
   QMenu* popGrid = nullptr;
   QAction* mnuGridCut = nullptr;
   QAction* mnuGridCopy = nullptr;
@@ -79,6 +80,7 @@ struct MainMenus {
   QAction* mnuGridSortDocCount = nullptr;
   QAction* mnuGridOpenHere = nullptr;
   QAction* mnuGridOpenElsewhere = nullptr;
+  QAction* mnuGridExport = nullptr;
   QAction* mnuGridPlot = nullptr;
 
   // The text panes' pop-up menu.

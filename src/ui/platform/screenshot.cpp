@@ -39,7 +39,8 @@ void PlayStep(TfrmMain& window, const QString& step) {
 
 void TakePicture(TfrmMain& window, const QString& path) {
   const bool wholeScreen = qEnvironmentVariable("VARLO_SCREENSHOT_AREA") == "screen";
-  const QPixmap picture = wholeScreen ? window.screen()->grabWindow(0) : window.grab();
+  QWidget* dialog = QApplication::activeModalWidget();
+  const QPixmap picture = wholeScreen ? window.screen()->grabWindow(0) : (dialog ? dialog : &window)->grab();
   if (!picture.save(path, "PNG")) std::fprintf(stderr, "varlo: cannot write %s\n", qPrintable(path));
   QApplication::closeAllWindows();
 }
@@ -62,8 +63,17 @@ void ScheduleScreenshotFromEnvironment(TfrmMain& window) {
       TakePicture(window, path);
       return;
     }
-    for (const QString& step : steps) PlayStep(NewestWindow(window), step.trimmed());
-    QTimer::singleShot(kSettleAfterSteps, &window, [&window, path] { TakePicture(window, path); });
+    // The last step may open a modal dialog, which returns only once the
+    // dialog is closed: the picture is then taken from within its loop, and
+    // the closing of every window closes it.
+    auto* picture = new QTimer(&window);
+    picture->setSingleShot(true);
+    QObject::connect(picture, &QTimer::timeout, &window, [&window, path] { TakePicture(window, path); });
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+      if (i + 1 == steps.size()) picture->start(kSettleAfterSteps);
+      PlayStep(NewestWindow(window), steps[i].trimmed());
+    }
+    if (picture->isActive()) picture->start(kSettleAfterSteps);
   });
 }
 
