@@ -5,7 +5,7 @@
 namespace varlo::cli {
 
 OptionRow FlagRow(OptionNames names, std::string_view help, std::function<void()> set) {
-  return {{names, {}, ValueUse::None, help}, [set](std::string_view, std::string_view) {
+  return {{names, {}, ValueUse::None, help}, [set = std::move(set)](std::string_view, std::string_view) {
             set();
             return CliStatus::Success();
           }};
@@ -18,7 +18,7 @@ OptionRow ValueRow(OptionNames names, std::string placeholder, std::string_view 
 
 OptionRow NumberRow(OptionNames names, int low, int high, std::string_view help,
                     std::function<void(int)> set) {
-  return ValueRow(names, "N", help, [low, high, set](std::string_view option, std::string_view text) {
+  return ValueRow(names, "N", help, [low, high, set = std::move(set)](std::string_view option, std::string_view text) {
     CliStatus status;
     if (const auto number = ToNumber(text, option, low, high, status)) set(*number);
     return status;

@@ -1,6 +1,7 @@
 #include "cli/progress_line.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace varlo::cli {
@@ -20,7 +21,7 @@ std::string SpeedAndTimeLeft(const ProgressState& s) {
   if (s.bytesDone == 0 || s.seconds <= 0) return "-- MB/s  -:-- left";
   const double bytesPerSecond = static_cast<double>(s.bytesDone) / s.seconds;
   const double bytesLeft = static_cast<double>(s.bytesTotal - std::min(s.bytesDone, s.bytesTotal));
-  const auto left = static_cast<long long>(bytesLeft / bytesPerSecond + 0.5);
+  const long long left = std::llround(bytesLeft / bytesPerSecond);
   char text[64];
   std::snprintf(text, sizeof text, "%.1f MB/s  %lld:%02lld left", bytesPerSecond / 1e6, left / 60, left % 60);
   return text;

@@ -39,7 +39,7 @@ struct SearchOptions {
   std::string generationsFile;  // empty: beside the program
 };
 
-void AddString(cArrowList& strings, std::string value) {
+void AddString(cArrowList& strings, const std::string& value) {
   auto string = std::make_unique<cArrow>();
   string->SetValue(value);
   strings.push_back(std::move(string));
@@ -47,7 +47,7 @@ void AddString(cArrowList& strings, std::string value) {
 
 // --position and --exclude change the string given before them.
 ApplyOption ToLastString(SearchOptions& o, std::function<CliStatus(std::string_view, cArrow&)> change) {
-  return [&o, change](std::string_view option, std::string_view value) {
+  return [&o, change = std::move(change)](std::string_view option, std::string_view value) {
     if (o.strings.empty()) return CliStatus::Usage(std::string(option) + " follows a string");
     return change(value, *o.strings.back());
   };

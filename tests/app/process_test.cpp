@@ -10,7 +10,6 @@
 namespace varlo {
 namespace {
 
-namespace fs = std::filesystem;
 using test::ScopedVariable;
 using test::TempFolder;
 
