@@ -35,6 +35,9 @@ struct StartupOptions {
   int resultForm = 1;        // 0 identical, 1 upper case, 2 modified
   bool showSymbols = true;
   std::string filterList;    // filter names separated by ":"
+  // Off when the command line could not be put in code page 1252 and was
+  // left unread, which the desktop program tells once its window is up.
+  bool commandLineRead = true;
 };
 
 // Reads the command line that follows the program's name into `options`.

@@ -149,13 +149,13 @@ VariantStep Variants(WindowCore& window, const SearchOptions& o) {
   return [&window, &o](SearchRequest& request) {
     GenorLog log;
     if (!log.Open(o.generationsFile)) {
-      window.sink.ShowWarning(CannotWriteFileText(window.process.language, o.generationsFile));
+      window.Sink().ShowWarning(CannotWriteFileText(window.ProcessValues().language, o.generationsFile));
     }
-    request.variantsCut = GenerateVariants(request.strings, window.process.genorRules, request.generationLevel,
-                                           log.IsOpen() ? &log : nullptr)
+    request.variantsCut = GenerateVariants(request.strings, window.ProcessValues().genorRules,
+                                           request.generationLevel, log.IsOpen() ? &log : nullptr)
                               .boundReached;
     if (log.IsOpen() && !log.Close()) {
-      window.sink.ShowWarning(CannotWriteFileText(window.process.language, o.generationsFile));
+      window.Sink().ShowWarning(CannotWriteFileText(window.ProcessValues().language, o.generationsFile));
     }
     return true;
   };
@@ -176,15 +176,14 @@ CliStatus RunSearchCommand(const char* programPath, std::span<char* const> argum
   status = PrepareRun(programPath, o.run, process, sink, window, o.dialog.filterNames);
   if (!status.ok()) return status;
 
-  window.request.strings = std::move(o.strings);
-  NumberStrings(window.request.strings);
+  window.SetSearchStrings(std::move(o.strings));
   o.dialog.allEnabled = o.dialog.orderEnabled = o.dialog.context != ContextText;
   o.dialog.saveGenerations = o.saveGenerations;
   o.dialog.corpus = !o.run.target.corpusFile.empty();
-  SetFieldsFromDialog(window.request, o.dialog, window.HasDocument(), o.dialog.corpus);
+  window.ApplyFindChoices(o.dialog, o.dialog.corpus);
 
   (void)window.Search(Variants(window, o), o.run.target.corpus);
-  return RunEnd(sink, WriteOutput(window, o.run.output, o.run.target.corpus));
+  return RunEnd(sink, WriteOutput(window, o.run.output));
 }
 
 }  // namespace varlo::cli

@@ -42,10 +42,10 @@ CliStatus RunWordsCommand(const char* programPath, std::span<char* const> argume
   if (!status.ok()) return status;
 
   o.dialog.corpus = !o.run.target.corpusFile.empty();
-  SetWordListFields(window.request, o.dialog, window.HasDocument(), o.dialog.corpus);
+  window.ApplyWordListChoices(o.dialog, o.dialog.corpus);
 
   (void)window.WordList(o.run.target.corpus);
-  return RunEnd(sink, WriteOutput(window, o.run.output, o.run.target.corpus));
+  return RunEnd(sink, WriteOutput(window, o.run.output));
 }
 
 }  // namespace varlo::cli

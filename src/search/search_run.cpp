@@ -24,14 +24,19 @@ void RemoveGeneratedStrings(cArrowList& strings) {
   std::erase_if(strings, [](const std::unique_ptr<cArrow>& s) { return s->source != nullptr; });
 }
 
-bool BeginSearch(SearchRequest& request, const RuleTables& tables, const VariantStep& variants,
-                 cTargetList& targets) {
+bool PrepareSearch(SearchRequest& request, const RuleTables& tables, const VariantStep& variants) {
   PrepareStrings(request, tables);
   request.variantsCut = false;
   if (request.generate && variants && !variants(request)) {
     RemoveGeneratedStrings(request.strings);
     return false;
   }
+  return true;
+}
+
+bool BeginSearch(SearchRequest& request, const RuleTables& tables, const VariantStep& variants,
+                 cTargetList& targets) {
+  if (!PrepareSearch(request, tables, variants)) return false;
   targets.Clear();
   return true;
 }

@@ -242,7 +242,7 @@ class MainWindowSearchTest : public QObject {
     QTRY_COMPARE(window->Grid().RowCount(), 3);
     QVERIFY(session.ui.Texts(Kind::Dialog).isEmpty());
     QVERIFY(!startup.searchStrings.has_value());
-    QCOMPARE(Texts(window->Core().request.strings), QStringList({"ville"}));
+    QCOMPARE(Texts(window->Core().SearchStrings()), QStringList({"ville"}));
     QCOMPARE(Column(*window, TargetTableModel::TextColumn), QStringList({"ville", "villes"}));
     QCOMPARE(RedRuns(*window), VilleRuns());
     QVERIFY(window->Status().text().startsWith("\"ville\""));
@@ -256,7 +256,7 @@ class MainWindowSearchTest : public QObject {
     startup.orthography = OrthographyIdentical;
     TfrmMain* window = session.OpenWindow();
     QTRY_COMPARE(window->Grid().RowCount(), 2);
-    QVERIFY(window->Core().request.useCorpus);
+    QVERIFY(window->Core().Request().useCorpus);
     QCOMPARE(Column(*window, TargetTableModel::DocumentColumn), QStringList({"a.txt"}));
     QVERIFY(!window->Core().HasDocument());
   }
@@ -320,7 +320,7 @@ class MainWindowSearchTest : public QObject {
     });
     window->Toolbar().btnFind->click();
     QVERIFY(corpusTicked);
-    QVERIFY(window->Core().request.useCorpus);
+    QVERIFY(window->Core().Request().useCorpus);
     QCOMPARE(session.ui.Texts(Kind::Warning), QStringList({"Fichier non trouvé :\n" + QString::fromStdString(missing)}));
     QCOMPARE(Column(*window, TargetTableModel::TextColumn), QStringList({"ville", "ville", "villes"}));
     QCOMPARE(Column(*window, TargetTableModel::DocumentColumn), QStringList({"a.txt", "b.txt", "a.txt"}));
@@ -366,7 +366,7 @@ class MainWindowSearchTest : public QObject {
 
     window->Toolbar().btnFind->click();
     QCOMPARE(session.ui.Texts(Kind::Dialog), QStringList({"frmCorpus", "frmFind"}));
-    QVERIFY(window->Core().request.useCorpus);
+    QVERIFY(window->Core().Request().useCorpus);
     QCOMPARE(Column(*window, TargetTableModel::TextColumn), QStringList({"ville", "ville", "villes"}));
     QCOMPARE(Column(*window, TargetTableModel::DocumentColumn), QStringList({"a.txt", "b.txt", "a.txt"}));
     QVERIFY(session.ui.Texts(Kind::Warning).isEmpty());
@@ -475,7 +475,7 @@ class MainWindowSearchTest : public QObject {
     QCOMPARE(OpenCommands(*window), QString("on on on on"));
 
     window->Toolbar().btnOpenHere->click();
-    QCOMPARE(window->Core().documentPath, (session.Root() / "a.txt").string());
+    QCOMPARE(window->Core().DocumentPath(), (session.Root() / "a.txt").string());
     QCOMPARE(window->Texts().lblMain->text(), QString("a"));
     QCOMPARE(OpenCommands(*window), QString("off off off off"));
     // Every occurrence of the document's targets is red, ville's first shown.
@@ -494,9 +494,9 @@ class MainWindowSearchTest : public QObject {
     TfrmMain* other = session.desktop.mainWindows->back();
     QCOMPARE(other->pos(), window->pos() + QPoint(25, 25));
     QVERIFY(other->isVisible());
-    QCOMPARE(other->Core().documentPath, (session.Root() / "b.txt").string());
-    QVERIFY(!other->Core().request.useCorpus);
-    QCOMPARE(other->Core().request.orthography, window->Core().request.orthography);
+    QCOMPARE(other->Core().DocumentPath(), (session.Root() / "b.txt").string());
+    QVERIFY(!other->Core().Request().useCorpus);
+    QCOMPARE(other->Core().Request().orthography, window->Core().Request().orthography);
     // The search over that document alone: its targets have no label.
     QCOMPARE(Column(*other, TargetTableModel::TextColumn), QStringList({"ville"}));
     QCOMPARE(Column(*other, TargetTableModel::DocumentColumn), QStringList({""}));
@@ -575,7 +575,7 @@ class MainWindowSearchTest : public QObject {
     (corpus ? startup.corpusFile : startup.thesaurusFile) = file.string();
     TfrmMain* window = session.OpenWindow();
 
-    const Collection& collection = corpus ? session.process.corpus : window->Core().thesaurus;
+    const Collection& collection = corpus ? session.process.corpus : window->Core().Thesaurus();
     QCOMPARE(collection.IsOpen(), readable);
     QVERIFY(startup.corpusFile.empty() && startup.thesaurusFile.empty());
     const QStringList expected =

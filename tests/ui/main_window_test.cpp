@@ -72,10 +72,12 @@ void DragTargetSplitter(TargetSplitter& splitter, int width) {
 
 // `count` targets, as a search leaves them.
 void GiveTargets(TfrmMain& window, int count) {
-  for (int i = 0; i < count; ++i) {
-    bool created = false;
-    window.Core().targets.FindOrAdd({}, std::string(1, char('A' + i)), created).starts.emplace_back();
-  }
+  window.Core().ChangeTargets([count](cTargetList& targets) {
+    for (int i = 0; i < count; ++i) {
+      bool created = false;
+      targets.FindOrAdd({}, std::string(1, char('A' + i)), created).starts.emplace_back();
+    }
+  });
   window.Targets().ShowSearchTargets(SortKeyUp);
 }
 
@@ -583,7 +585,7 @@ class MainWindowTest : public QObject {
               "[Filters]\r\nNOM:Noms propres=^DU,^LE\r\nPRENOM:Pr\xe9noms=JEAN$\r\nnom:petit=X\r\n");
     session.process.startup.filterList = "PRENOM:ABSENT:NOM";
     TfrmMain* window = session.OpenWindow();
-    const SearchRequest& request = window->Core().request;
+    const SearchRequest& request = window->Core().Request();
     QCOMPARE(request.filterNames, std::string("PRENOM:Pr\xe9noms, NOM:Noms propres"));
     QCOMPARE(request.filters.size(), size_t{3});
     QCOMPARE(request.filters[0].pattern, std::string("JEAN"));

@@ -37,12 +37,13 @@ constexpr char kLetter[] = "\xB1\xF2Le chat dort. Un chien.\n\xBELe chat court.\
 // "Phrase", run through the core over the open letter.
 void SearchTheLetter(WordResultSession& b) {
   b.Open(b.Document("lettre.txt", kLetter));
-  SearchRequest& request = b.core.request;
+  SearchRequest request;
   request.SetOrthography(OrthographyUpper);
   request.context = ContextSentence;
   request.resultForm = ResultUpper;
   AppendString(request.strings, "chat");
   NumberStrings(request.strings);
+  b.core.SetRequest(std::move(request));
   const SearchOutcome outcome = b.core.Search(b.core.VariantsWithoutReview(), {});
   QVERIFY(!outcome.cancelled);
   b.commands.ShowSearchTargets(outcome.sortCode);
@@ -132,7 +133,9 @@ class ResultDialogTest : public QObject {
     FileBox(b.result).setText("r.txt");
     // Whatever the user chose last time gives way to the context.
     Control<RadioGroup>(b.result, "pnlExtrait").SetItemIndex(1);
-    b.core.request.context = static_cast<int16_t>(context);
+    SearchRequest request;
+    request.context = static_cast<int16_t>(context);
+    b.core.SetRequest(std::move(request));
     int shown = -1;
     QString enabled;
     b.OnDialogs([&](QDialog& d) {
@@ -147,7 +150,6 @@ class ResultDialogTest : public QObject {
 
   void enablingEvaluatedAtItsMomentsAndAsTheNameIsEdited() {
     WordResultSession b;
-    b.core.request.context = ContextText;
     QStringList states;
     b.OnDialogs([&](QDialog& d) {
       states << Enabling(d);  // shown with no name
@@ -348,20 +350,20 @@ class ResultDialogTest : public QObject {
     WordResultSession b;
     const std::string un = b.Document("un.txt", "Le chat dort.\n");
     b.OpenCorpus({un, b.Document("deux.txt", "Un chat.\n")});
-    SearchRequest& request = b.core.request;
+    SearchRequest request;
     request.SetOrthography(OrthographyUpper);
     request.context = ContextSentence;
     request.resultForm = ResultUpper;
     request.useCorpus = true;
     AppendString(request.strings, "chat");
     NumberStrings(request.strings);
+    b.core.SetRequest(std::move(request));
     const SearchOutcome outcome = b.core.Search(b.core.VariantsWithoutReview(), b.process.corpus.Entries());
     b.progress.Finish();
     b.commands.ShowSearchTargets(outcome.sortCode);
     // One target's document opened in the window, the targets kept, as
     // "Ouvrir dans la fenêtre" does.
-    QVERIFY(b.core.OpenDocument(un, true, true));
-    b.core.documentPath = un;
+    QVERIFY(b.core.OpenWindowDocument(un, OpenOptions{.warn = true, .show = true}));
     b.grid.SetCurrentRow(2);
     QVERIFY(b.commands.CurrentTarget() != nullptr);
 

@@ -159,7 +159,7 @@ class WordListDialogTest : public QObject {
     QCOMPARE(b.status.text(), status);
     QVERIFY(b.commands.WordListMode());
     QCOMPARE(b.commands.SortCode(), int(SortKeyUp));
-    QCOMPARE(b.grid.RowCount(), int(b.core.targets.size()) + 1);
+    QCOMPARE(b.grid.RowCount(), int(b.core.Targets().size()) + 1);
     QCOMPARE(b.documentCloses, 0);
     QVERIFY(b.core.HasDocument());
     QVERIFY(b.tap.reports.empty());
@@ -168,17 +168,19 @@ class WordListDialogTest : public QObject {
   void runSetsTheWordListFieldsOnly() {
     WordResultSession b;
     b.Open(b.Document("texte.txt", "Le chat, le chien.\n"));
-    SearchRequest& request = b.core.request;
-    request.SetOrthography(OrthographyIdentical);
-    request.context = ContextParagraph;
-    request.allStrings = true;
-    request.ignoreSeparators = true;
-    AppendString(request.strings, "chat");
+    SearchRequest before;
+    before.SetOrthography(OrthographyIdentical);
+    before.context = ContextParagraph;
+    before.allStrings = true;
+    before.ignoreSeparators = true;
+    AppendString(before.strings, "chat");
+    b.core.SetRequest(std::move(before));
     QVERIFY(RunWordList(b, [](QDialog& d) {
       Choose(d, "pnlResult", ResultIdentical);
       Box(d, "chkResSep").setChecked(true);
       Box(d, "chkRightSort").setChecked(true);
     }));
+    const SearchRequest& request = b.core.Request();
     QCOMPARE(int(request.resultForm), int(ResultIdentical));
     QVERIFY(request.showSymbols);
     QVERIFY(request.rightSort);
@@ -219,19 +221,19 @@ class WordListDialogTest : public QObject {
       CheckFilter(d, 0, true);
     }));
     QCOMPARE(b.Listing(), QString("CHAT 1, CHIEN 1"));
-    QCOMPARE(ToQString(b.core.request.filterNames), QString("C:Commencent par CH"));
+    QCOMPARE(ToQString(b.core.Request().filterNames), QString("C:Commencent par CH"));
 
     QVERIFY(RunWordList(b, [](QDialog& d) { CheckFilter(d, 1, true); }));
     QCOMPARE(b.Listing(), QString("CHAT 1, CHIEN 1, PARLER 1"));
-    QCOMPARE(ToQString(b.core.request.filterNames), QString("C:Commencent par CH, R:Finissent par ER"));
+    QCOMPARE(ToQString(b.core.Request().filterNames), QString("C:Commencent par CH, R:Finissent par ER"));
 
     QVERIFY(RunWordList(b, [](QDialog& d) {
       CheckFilter(d, 0, false);
       CheckFilter(d, 1, false);
     }));
     QCOMPARE(b.Listing(), QString("CHAT 1, CHIEN 1, LE 2, PARLER 1, VA 1"));
-    QVERIFY(b.core.request.filterNames.empty());
-    QVERIFY(b.core.request.filters.empty());
+    QVERIFY(b.core.Request().filterNames.empty());
+    QVERIFY(b.core.Request().filters.empty());
   }
 
   void sortFromTheRight() {
@@ -259,7 +261,7 @@ class WordListDialogTest : public QObject {
       CheckFilter(d, 0, true);
     }));
     const QString before = b.Listing();
-    const std::size_t filters = b.core.request.filters.size();
+    const std::size_t filters = b.core.Request().filters.size();
     QVERIFY(filters > 0);
     b.OnDialogs([](QDialog& d) {
       Choose(d, "pnlResult", ResultIdentical);
@@ -269,10 +271,10 @@ class WordListDialogTest : public QObject {
     });
     QVERIFY(!WordListCommand(b.wordList, b.parts));
     QCOMPARE(b.Listing(), before);
-    QCOMPARE(b.core.request.filters.size(), filters);
-    QCOMPARE(ToQString(b.core.request.filterNames), QString("C:Commencent par CH"));
-    QCOMPARE(int(b.core.request.resultForm), int(ResultUpper));
-    QVERIFY(!b.core.request.rightSort);
+    QCOMPARE(b.core.Request().filters.size(), filters);
+    QCOMPARE(ToQString(b.core.Request().filterNames), QString("C:Commencent par CH"));
+    QCOMPARE(int(b.core.Request().resultForm), int(ResultUpper));
+    QVERIFY(!b.core.Request().rightSort);
     QCOMPARE(b.status.text(), QString("Mots : 2  Occurrences : 2"));
   }
 
@@ -333,11 +335,11 @@ class WordListDialogTest : public QObject {
     }));
     QCOMPARE(b.Listing(), QString("CHAT 1 a.txt, CHAT 1 b.txt, CHIEN 1 b.txt, LE 1 a.txt, LE 2 b.txt"));
     QCOMPARE(b.status.text(), QString("Mots : 5  Occurrences : 6"));
-    QCOMPARE(b.core.targets[0].label, "a.txt | " + b.folder.path().toStdString() + "/");
-    QVERIFY(b.core.request.useCorpus);
+    QCOMPARE(b.core.Targets()[0].label, "a.txt | " + b.folder.path().toStdString() + "/");
+    QVERIFY(b.core.Request().useCorpus);
     QCOMPARE(b.documentCloses, 1);
     QVERIFY(!b.core.HasDocument());
-    QVERIFY(b.core.documentPath.empty());
+    QVERIFY(b.core.DocumentPath().empty());
     QCOMPARE(b.ui.Texts(Kind::Warning), QStringList({QString::fromUtf8("Fichier non trouvé :\n") +
                                                      QString::fromStdString(missing)}));
     QCOMPARE(int(b.tap.reports.size()), 3);
@@ -352,7 +354,7 @@ class WordListDialogTest : public QObject {
       Choose(d, "pnlResult", ResultUpper);
       Box(d, "chkCorpus").setChecked(false);
     }));
-    QVERIFY(b.core.request.useCorpus);
+    QVERIFY(b.core.Request().useCorpus);
     QCOMPARE(b.Listing(), QString("CHAT 1 a.txt, LE 1 a.txt"));
   }
 };

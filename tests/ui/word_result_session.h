@@ -61,7 +61,7 @@ struct WordResultSession : DialogSession {
     // As after every load of the rules.
     wordList.FillFilters();
     windowSink.SetStatusLabel(&status);
-    core.document.view = &pane;
+    core.Document().view = &pane;
   }
 
   // Writes `bytes` to `name` in the session's folder; its full path.
@@ -71,8 +71,7 @@ struct WordResultSession : DialogSession {
   }
   // Opens and shows the document as the window's Open command does.
   void Open(const std::string& path) {
-    if (!core.OpenDocument(path, true, true)) qFatal("cannot open %s", path.c_str());
-    core.documentPath = path;
+    if (!core.OpenWindowDocument(path, OpenOptions{.warn = true, .show = true})) qFatal("cannot open %s", path.c_str());
     commands.ResetTargetView(true);
   }
   // Opens a corpus of `paths`, in that order, as its file names them.
@@ -87,8 +86,8 @@ struct WordResultSession : DialogSession {
   // and the file name of its label when it has one: "LE 2 a.txt, ...".
   [[nodiscard]] QString Listing() const {
     QStringList lines;
-    for (std::size_t i = 0; i < core.targets.size(); ++i) {
-      const cTarget& target = core.targets[i];
+    for (std::size_t i = 0; i < core.Targets().size(); ++i) {
+      const cTarget& target = core.Targets()[i];
       QString line = ToQString(target.key) + ' ' + QString::number(target.Count());
       if (target.HasLabel()) line += ' ' + ToQString(target.label.substr(0, target.label.find(" | ")));
       lines << line;
@@ -103,7 +102,7 @@ struct WordResultSession : DialogSession {
   ReportTap tap{progress};
   WindowCore core{process, tap};
   TextPaneWidget pane;
-  TargetGrid grid{core.targets, process.language};
+  TargetGrid grid{core.Targets(), process.language};
   TargetCommands commands{core, grid};
   int documentCloses = 0;
   WindowParts parts{core, commands, progress, [this] {

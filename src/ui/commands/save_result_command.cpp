@@ -9,9 +9,9 @@ namespace varlo {
 
 void SaveTargetsCommand(TfrmResult& dialog, const WindowParts& window) {
   WindowCore& core = window.core;
-  if (!dialog.ShowFor(core.request.context)) return;
+  if (!dialog.ShowFor(core.Request().context)) return;
   const bool hadDocument = core.HasDocument();
-  (void)core.SaveResult(dialog.FileChoice(), dialog.Sections(), core.process.corpus.Entries());
+  (void)core.SaveResult(dialog.FileChoice(), dialog.Sections());
   if (hadDocument && !core.HasDocument()) {
     window.closeDocument();
     window.targets.ResetTargetView(false);

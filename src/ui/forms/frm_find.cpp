@@ -158,7 +158,7 @@ void TfrmFind::ConnectControls() {
 
 void TfrmFind::Bind(WindowCore& window) {
   window_ = &window;
-  cArrowList& strings = window.request.strings;
+  cArrowList& strings = window.SearchStrings();
   std::vector<std::string> lines;
   lines.reserve(static_cast<std::size_t>(lstWord_->count()));
   for (int row = 0; row < lstWord_->count(); ++row) lines.push_back(ToCp1252(lstWord_->item(row)->text()));
@@ -177,7 +177,7 @@ bool TfrmFind::FindFromDialog(WindowCore& window) {
   Bind(window);
   const Process& process = desktop_.process;
   const bool corpusOpen = process.corpus.IsOpen();
-  btnThesaurus_->setEnabled(window.thesaurus.IsOpen());
+  btnThesaurus_->setEnabled(window.Thesaurus().IsOpen());
   chkCorpus_->setEnabled(corpusOpen);
   udGenoa_->setMaximum(std::max(1, static_cast<int>(process.genorRules.maxGenorLevel)));
   if (!window.HasDocument() && corpusOpen) chkCorpus_->setChecked(true);
@@ -186,7 +186,7 @@ bool TfrmFind::FindFromDialog(WindowCore& window) {
 
   setResult(Rejected);
   const bool confirmed = desktop_.ui.ShowModal(*this) == Accepted;
-  if (confirmed) SetFieldsFromDialog(window.request, Choices(), window.HasDocument(), corpusOpen);
+  if (confirmed) window.ApplyFindChoices(Choices(), corpusOpen);
   Release();
   return confirmed;
 }
@@ -228,8 +228,8 @@ void TfrmFind::UpdateStringButtons() {
   btnAdd_->setEnabled(canAdd);
   btnRepl_->setEnabled(canAdd && current >= 0);
   btnDel_->setEnabled(current >= 0);
-  if (window_ != nullptr && current >= 0 && current < static_cast<int>(window_->request.strings.size())) {
-    const cArrow& string = *window_->request.strings[static_cast<std::size_t>(current)];
+  if (window_ != nullptr && current >= 0 && current < static_cast<int>(window_->SearchStrings().size())) {
+    const cArrow& string = *window_->SearchStrings()[static_cast<std::size_t>(current)];
     pnlPlace_->SetItemIndex(string.position);
     chkExclude_->setChecked(string.exclude);
   }
@@ -238,7 +238,7 @@ void TfrmFind::UpdateStringButtons() {
 }
 
 void TfrmFind::EditChanged() {
-  if (window_ != nullptr && lstWord_->count() == 0) FollowEditBox(window_->request.strings, EditText());
+  if (window_ != nullptr && lstWord_->count() == 0) FollowEditBox(window_->SearchStrings(), EditText());
   UpdateStringButtons();
 }
 
@@ -248,7 +248,7 @@ void TfrmFind::AddLine() {
   auto* line = new QListWidgetItem(ToQString(edit), lstWord_);
   lstWord_->setCurrentItem(line, QItemSelectionModel::ClearAndSelect);
   if (window_ != nullptr) {
-    cArrowList& strings = window_->request.strings;
+    cArrowList& strings = window_->SearchStrings();
     // The first line's string is the live string, which already holds it.
     if (lstWord_->count() > 1) {
       AppendString(strings, edit);
@@ -265,8 +265,8 @@ void TfrmFind::ReplaceLine() {
   const int current = lstWord_->currentRow();
   if (current < 0) return;
   const std::string edit = EditText();
-  if (window_ != nullptr && current < static_cast<int>(window_->request.strings.size())) {
-    window_->request.strings[static_cast<std::size_t>(current)]->SetValue(edit);
+  if (window_ != nullptr && current < static_cast<int>(window_->SearchStrings().size())) {
+    window_->SearchStrings()[static_cast<std::size_t>(current)]->SetValue(edit);
   }
   lstWord_->item(current)->setText(ToQString(edit));
   edWord_->setFocus(Qt::OtherFocusReason);
@@ -277,7 +277,7 @@ void TfrmFind::DeleteLines() {
   std::vector<int> rows;
   for (const QListWidgetItem* item : lstWord_->selectedItems()) rows.push_back(lstWord_->row(item));
   std::sort(rows.begin(), rows.end());
-  if (window_ != nullptr) RemoveLines(window_->request.strings, rows);
+  if (window_ != nullptr) RemoveLines(window_->SearchStrings(), rows);
   for (auto row = rows.rbegin(); row != rows.rend(); ++row) delete lstWord_->takeItem(*row);
   if (lstWord_->count() == 0) {
     lstWord_->setCurrentRow(-1);
@@ -293,28 +293,28 @@ void TfrmFind::EraseLines() {
   edWord_->clear();
   pnlPlace_->SetItemIndex(Anywhere);
   chkExclude_->setChecked(false);
-  if (window_ != nullptr) window_->request.strings.clear();
+  if (window_ != nullptr) window_->SearchStrings().clear();
   UpdateStringButtons();
   // The next string typed goes to the edit box, as after "&Ajouter".
   edWord_->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmFind::FillFromThesaurus() {
-  if (window_ == nullptr || !window_->thesaurus.IsOpen()) return;
+  if (window_ == nullptr || !window_->Thesaurus().IsOpen()) return;
   EraseLines();
-  for (const std::string& entry : window_->thesaurus.Entries()) {
+  for (const std::string& entry : window_->Thesaurus().Entries()) {
     // An empty expression would be an empty search string.
     const std::string_view expression = TrimBlanks(entry);
     if (expression.empty()) continue;
     lstWord_->addItem(ToQString(expression));
-    AppendString(window_->request.strings, expression);
+    AppendString(window_->SearchStrings(), expression);
   }
   UpdateStringButtons();
 }
 
 void TfrmFind::PlaceChanged() {
   if (window_ == nullptr) return;
-  cArrow* string = PlacedString(window_->request.strings, lstWord_->currentRow());
+  cArrow* string = PlacedString(window_->SearchStrings(), lstWord_->currentRow());
   if (string == nullptr) return;
   string->position = static_cast<int16_t>(pnlPlace_->ItemIndex());
   string->exclude = chkExclude_->isChecked();
@@ -338,10 +338,10 @@ void TfrmFind::OrthographyChanged() {
 
 void TfrmFind::Confirm() {
   if (window_ != nullptr) {
-    SearchRequest& request = window_->request;
-    filterNames_ = ActivateCheckedFilters(*lstFilter_, desktop_.process.rules, request.filters);
-    request.filterNames = filterNames_;
-    NumberStrings(request.strings);
+    cFilterList filters;
+    filterNames_ = ActivateCheckedFilters(*lstFilter_, desktop_.process.rules, filters);
+    window_->SetFilters(std::move(filters), filterNames_);
+    NumberStrings(window_->SearchStrings());
   }
   accept();
 }

@@ -115,7 +115,9 @@ void TfrmWord::ResultChoiceChanged() {
 
 void TfrmWord::Confirm() {
   if (window_ != nullptr) {
-    filterNames_ = ActivateCheckedFilters(*lstFilter_, desktop_.process.rules, window_->request.filters);
+    cFilterList filters;
+    filterNames_ = ActivateCheckedFilters(*lstFilter_, desktop_.process.rules, filters);
+    window_->SetFilters(std::move(filters), filterNames_);
   }
   accept();
 }
