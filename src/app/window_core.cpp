@@ -25,6 +25,10 @@ bool WindowCore::OpenDocument(const std::string& path, OpenOptions options) {
     return false;
   }
   document_.Load(path, process_.rules.markers);
+  if (!document_.loaded) {
+    if (options.warn) sink_.ShowWarning(CannotReadFileText(process_.language, path));
+    return false;
+  }
   if (options.show && document_.view) document_.Display();
   return true;
 }
@@ -98,6 +102,7 @@ void WindowCore::ScanDocuments(std::span<const std::string> corpus, Scan scan) {
   for (int i = 0; i < count; ++i) {
     if (!sink_.ReportProgress(i + 1, count)) break;
     const std::string& path = corpus[i];
+    if (path.empty()) continue;
     if (OpenDocument(path, OpenOptions{.warn = true, .show = false})) {
       documentsRead_.push_back(path);
       scan(DocumentLabel(path));

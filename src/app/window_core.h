@@ -38,7 +38,7 @@ namespace varlo {
 
 // How a document is opened into the main document.
 struct OpenOptions {
-  // A file that is missing is told through the sink.
+  // A file that is missing or cannot be read is told through the sink.
   bool warn = true;
   // The document is displayed in the panes bound to it.
   bool show = false;
@@ -66,8 +66,9 @@ class WindowCore final : public ExtractDocuments {
   [[nodiscard]] cRtf& Translation(int which) { return translations_[which]; }
 
   // Loads `path` into the main document. A missing file is told with
-  // "Fichier non trouvé :" when `options.warn` is on. Returns whether the
-  // file existed.
+  // "Fichier non trouvé :", one that cannot be read with "Impossible de
+  // lire le fichier :", when `options.warn` is on. Returns whether the
+  // document could be read.
   bool OpenDocument(const std::string& path, OpenOptions options);
   // The same for the window's own document, the one the user chose: its
   // path becomes the window's document path whether or not it could be read.
@@ -107,8 +108,8 @@ class WindowCore final : public ExtractDocuments {
   // --- The runs.
   // Runs the request over the open document, or over every document of
   // `corpus` when the request says so: each entry opened in turn without
-  // being shown, a missing one told and skipped, the targets labelled with
-  // their document; no
+  // being shown, one missing or unreadable told and skipped, an empty
+  // entry skipped silently, the targets labelled with their document; no
   // document is open afterwards. The run stops between documents when the
   // sink reports a cancel.
   [[nodiscard]] SearchOutcome Search(const VariantStep& variants, std::span<const std::string> corpus);
