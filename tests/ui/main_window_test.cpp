@@ -605,6 +605,16 @@ class MainWindowTest : public QObject {
     QVERIFY(session.process.startup.rulesFile.empty());
     QVERIFY(session.process.startup.languageFile.empty());
   }
+
+  void anUnreadCommandLineIsToldOnceTheWindowIsUp() {
+    UiSession session;
+    session.process.startup.commandLineRead = false;
+    session.OpenWindow();
+    QVERIFY(session.ui.Texts(Kind::Warning).isEmpty());
+    QTRY_COMPARE(session.ui.Texts(Kind::Warning),
+                 QStringList({"La ligne de commande n'a pas été lue : un argument contient un caractère "
+                              "hors du jeu Windows 1252."}));
+  }
 };
 
 }  // namespace varlo::test
