@@ -16,8 +16,8 @@ struct WordsOptions {
 CommandTable WordsTable(WordsOptions& o) {
   WordDialogChoices& d = o.dialog;
   std::vector<OptionRow> rows = {
-      ChoiceRow<int>({"--result-form"}, kResultFormWords, "the form of the words (default modified)",
-                     [&d](int result) { d.result = result; }),
+      ChoiceRow<ResultForm>({"--result-form"}, kResultFormWords, "the form of the words (default modified)",
+                     [&d](ResultForm result) { d.result = result; }),
       FlagRow({"--symbols"}, "keeps the symbols in the words", [&d] { d.symbols = true; }),
   };
   return {.groups = {{{}, std::move(rows)}, RunOptionGroup(o.run)},

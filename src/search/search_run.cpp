@@ -53,9 +53,9 @@ std::string SearchStatusLine(const SearchRequest& request, const cTargetList& ta
     line += s.compared.c_str();
   }
   line += '"';
-  if (request.context != ContextText) {
+  if (request.context != Context::Text) {
     static constexpr const char* kContextCaptions[] = {"Mot", "Phrase", "Paragraphe"};
-    const int caption = std::clamp<int>(request.context, ContextWord, ContextParagraph) - 1;
+    const int caption = static_cast<int>(request.context) - static_cast<int>(Context::Word);
     line += " (";
     line += language.TranslateText("Contx : ");
     line += language.TranslateText(kContextCaptions[caption]);

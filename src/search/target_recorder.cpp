@@ -13,7 +13,7 @@ constexpr std::size_t kBatchListLimit = 16;
 
 }  // namespace
 
-TargetRecorder::TargetRecorder(cTargetList& targets, const RuleTables& tables, int resultForm,
+TargetRecorder::TargetRecorder(cTargetList& targets, const RuleTables& tables, ResultForm resultForm,
                                bool showSymbols, const PagePositions& pages,
                                std::string_view label)
     : targets_(targets),
@@ -50,7 +50,7 @@ bool TargetRecorder::HasStartFromEarlierScan(const cTarget* target, int32_t star
 }
 
 OccurrenceRef TargetRecorder::Record(const cMatch& match, int32_t n) {
-  const std::string key = TargetKeyText(tables_, match.wordStart, n, resultForm_, showSymbols_);
+  const std::string key = TargetKeyText(tables_, match.wordStart, n, static_cast<int>(resultForm_), showSymbols_);
   return RecordIn(TargetOf(key, match, n), match);
 }
 

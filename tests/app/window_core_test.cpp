@@ -58,7 +58,7 @@ class WindowCoreTest : public ::testing::Test {
     strings.back()->SetValue(string);
     core_.SetSearchStrings(std::move(strings));
     FindDialogChoices choices;
-    choices.orthography = OrthographyIdentical;
+    choices.orthography = Orthography::Identical;
     choices.separators = false;
     choices.corpus = corpus;
     core_.ApplyFindChoices(choices, corpus);
@@ -157,7 +157,7 @@ TEST_F(WindowCoreTest, WordListOverACorpusSkipsAndLabelsAlike) {
   const std::string missing = (folder_.Path() / "absent.txt").string();
   const std::vector<std::string> corpus = {Document("un.txt", "chat"), "", missing};
   WordDialogChoices choices;
-  choices.result = ResultIdentical;
+  choices.result = ResultForm::Identical;
   choices.corpus = true;
   core_.ApplyWordListChoices(choices, true);
   (void)core_.WordList(corpus);
@@ -173,7 +173,7 @@ TEST_F(WindowCoreTest, SearchCancelledBeforeItsScanChangesNoTarget) {
   observer_.reports.clear();
 
   FindDialogChoices generated;
-  generated.orthography = OrthographyGenerated;
+  generated.orthography = Orthography::Generated;
   core_.ApplyFindChoices(generated, false);
   const SearchOutcome outcome = core_.Search([](SearchRequest&) { return false; }, {});
 
@@ -185,7 +185,7 @@ TEST_F(WindowCoreTest, SearchCancelledBeforeItsScanChangesNoTarget) {
 TEST_F(WindowCoreTest, EveryChangeToTheTargetsIsReported) {
   ASSERT_TRUE(core_.OpenWindowDocument(Document("ouvert.txt", "b a b"), OpenOptions{}));
   WordDialogChoices choices;
-  choices.result = ResultIdentical;
+  choices.result = ResultForm::Identical;
   core_.ApplyWordListChoices(choices, false);
   (void)core_.WordList({});
   core_.SortTargets(SortCountDown, false);

@@ -23,7 +23,7 @@ void OpenThreeDocuments(WordResultSession& b) {
 
 bool RunUpperCaseWordList(WordResultSession& b) {
   b.OnDialogs([](QDialog& d) {
-    Choose(d, "pnlResult", ResultUpper);
+    Choose(d, "pnlResult", ResultForm::Upper);
     Click(d, "OKBtn");
   });
   return WordListCommand(b.wordList, b.parts);
@@ -144,8 +144,8 @@ class CorpusProgressTest : public QObject {
     WordResultSession b;
     OpenThreeDocuments(b);
     SearchRequest request;
-    request.SetOrthography(OrthographyUpper);
-    request.resultForm = ResultUpper;
+    request.SetOrthography(Orthography::Upper);
+    request.resultForm = ResultForm::Upper;
     request.useCorpus = true;
     AppendString(request.strings, "UN");
     b.core.SetRequest(std::move(request));

@@ -139,23 +139,23 @@ class FindDialogTest : public QObject {
   void enablingRules() {
     DialogSession s;
     TfrmFind& f = s.find;
-    Choose(f, "pnlContext", ContextSentence);
+    Choose(f, "pnlContext", Context::Sentence);
     for (const char* name : {"chkExclude", "chkAll", "chkOrder"}) QVERIFY2(Enabled(f, name), name);
-    Choose(f, "pnlContext", ContextText);
+    Choose(f, "pnlContext", Context::Text);
     for (const char* name : {"chkExclude", "chkAll", "chkOrder"}) QVERIFY2(!Enabled(f, name), name);
 
     Click(f, "chkAsOrtho");
     QVERIFY(Enabled(f, "pnlResult"));
-    Choose(f, "pnlResult", ResultModified);
+    Choose(f, "pnlResult", ResultForm::Modified);
     QVERIFY(!Enabled(f, "chkSymbol"));
-    Choose(f, "pnlResult", ResultIdentical);
+    Choose(f, "pnlResult", ResultForm::Identical);
     QVERIFY(Enabled(f, "chkSymbol"));
     Click(f, "chkAsOrtho");
     QVERIFY(!Enabled(f, "pnlResult"));
 
-    Choose(f, "pnlOrtho", OrthographyGenerated);
+    Choose(f, "pnlOrtho", Orthography::Generated);
     for (const char* name : {"udGenoa", "txtGenoa", "lblGenoa"}) QVERIFY2(Enabled(f, name), name);
-    Choose(f, "pnlOrtho", OrthographyUpper);
+    Choose(f, "pnlOrtho", Orthography::Upper);
     for (const char* name : {"udGenoa", "txtGenoa", "lblGenoa"}) QVERIFY2(!Enabled(f, name), name);
   }
 
@@ -276,7 +276,7 @@ class FindDialogTest : public QObject {
     TfrmFind& f = s.find;
     f.Bind(s.window);
     AddLines(f, {"un", "deux"});
-    Choose(f, "pnlContext", ContextWord);
+    Choose(f, "pnlContext", Context::Word);
     Choose(f, "pnlPlace", WordEnd);
     Click(f, "chkExclude");
     Type(f, "trois");
@@ -324,7 +324,7 @@ class FindDialogTest : public QObject {
     TfrmFind& f = s.find;
     f.Bind(s.window);
     AddLines(f, {"a", "b"});
-    Choose(f, "pnlContext", ContextWord);
+    Choose(f, "pnlContext", Context::Word);
     Choose(f, "pnlPlace", WholeWord);
     Click(f, "chkExclude");
     Type(f, "c");
@@ -383,7 +383,7 @@ class FindDialogTest : public QObject {
     TfrmFind& f = s.find;
     f.Bind(s.window);
     AddLines(f, {"a", "b", "c"});
-    Choose(f, "pnlContext", ContextWord);
+    Choose(f, "pnlContext", Context::Word);
     List(f).setCurrentRow(1);
     List(f).selectAll();
     Choose(f, "pnlPlace", WordMiddle);
@@ -481,11 +481,11 @@ class FindDialogTest : public QObject {
       Choose(d, "pnlResult", result);
       if (order) {
         // Checked while it could be, then left checked when the context goes back.
-        Choose(d, "pnlContext", ContextWord);
+        Choose(d, "pnlContext", Context::Word);
         Click(d, "chkOrder");
       }
       Choose(d, "pnlContext", context);
-      if (orthography == OrthographyGenerated) Control<QSpinBox>(d, "udGenoa").setValue(4);
+      if (static_cast<Orthography>(orthography) == Orthography::Generated) Control<QSpinBox>(d, "udGenoa").setValue(4);
       Click(d, "chkSepar");
       Click(d, "chkSvGenoa");
       Click(d, "chkRightSort");
@@ -504,7 +504,7 @@ class FindDialogTest : public QObject {
     QCOMPARE(r.resultAsOrthography, asOrthography);
     QCOMPARE(int(r.resultForm), resultForm);
     QCOMPARE(r.showSymbols, showSymbols);
-    QCOMPARE(r.generationLevel, orthography == OrthographyGenerated ? 4 : 1);
+    QCOMPARE(r.generationLevel, static_cast<Orthography>(orthography) == Orthography::Generated ? 4 : 1);
     QVERIFY(!r.ignoreSeparators);
     QVERIFY(r.saveGenerations);
     QVERIFY(r.rightSort);
@@ -549,7 +549,7 @@ class FindDialogTest : public QObject {
     });
     QVERIFY(s.find.FindFromDialog(s.window));
     const SearchRequest& r = s.window.Request();
-    QCOMPARE(int(r.orthography), int(OrthographyModified));
+    QCOMPARE(int(r.orthography), int(Orthography::Modified));
 
     s.OnDialogs([](QDialog& d) {
       auto& f = static_cast<TfrmFind&>(d);
@@ -557,21 +557,21 @@ class FindDialogTest : public QObject {
       List(f).setCurrentRow(0);
       Type(f, "premier");
       Click(f, "btnRepl");
-      Choose(f, "pnlOrtho", OrthographyIdentical);
-      Choose(f, "pnlContext", ContextParagraph);
+      Choose(f, "pnlOrtho", Orthography::Identical);
+      Choose(f, "pnlContext", Context::Paragraph);
       Click(f, "chkRightSort");
       Control<QListWidget>(f, "lstFilter").item(0)->setCheckState(Qt::Checked);
       Click(f, "CancelBtn");
     });
     QVERIFY(!s.find.FindFromDialog(s.window));
     QCOMPARE(Texts(r.strings), QStringList({"premier", "deux"}));
-    QCOMPARE(int(r.orthography), int(OrthographyModified));
-    QCOMPARE(int(r.context), int(ContextText));
+    QCOMPARE(int(r.orthography), int(Orthography::Modified));
+    QCOMPARE(int(r.context), int(Context::Text));
     QVERIFY(!r.rightSort);
     QVERIFY(r.filters.empty());
     QVERIFY(r.filterNames.empty());
     // The dialog itself keeps what the user left in it.
-    QCOMPARE(Control<RadioGroup>(s.find, "pnlOrtho").ItemIndex(), int(OrthographyIdentical));
+    QCOMPARE(Control<RadioGroup>(s.find, "pnlOrtho").ItemIndex(), int(Orthography::Identical));
   }
 
   void listFollowsTheWindowThatOpensIt() {

@@ -372,7 +372,7 @@ class GenoaDialogTest : public QObject {
     s.window.ClearTargets();
     s.OnDialogs([](QDialog& d) {
       Control<QLineEdit>(d, "edWord").setText("photo");
-      Choose(d, "pnlOrtho", OrthographyGenerated);
+      Choose(d, "pnlOrtho", Orthography::Generated);
       Click(d, "OKBtn");
     });
     QVERIFY(s.find.FindFromDialog(s.window));
@@ -412,7 +412,7 @@ class GenoaDialogTest : public QObject {
     QVERIFY(s.window.OpenDocument(s.InFolder("doc.txt").toStdString(), OpenOptions{.warn = false, .show = false}));
     SearchRequest request;
     AppendString(request.strings, "a");
-    request.SetOrthography(OrthographyGenerated);
+    request.SetOrthography(Orthography::Generated);
     request.generationLevel = 1;
     s.window.SetRequest(std::move(request));
     QString line;

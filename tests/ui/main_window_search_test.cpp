@@ -59,7 +59,7 @@ struct SearchSession : UiSession {
 
 // The Find dialog's answer: `text` as the one string, under `orthography`,
 // confirmed.
-void Search(QDialog& dialog, const char* text, int orthography) {
+void Search(QDialog& dialog, const char* text, Orthography orthography) {
   Control<QLineEdit>(dialog, "edWord").setText(text);
   Choose(dialog, "pnlOrtho", orthography);
   Click(dialog, "OKBtn");
@@ -145,7 +145,7 @@ TfrmMain* CorpusResult(SearchSession& session) {
   const std::string second = session.Document("b.txt", "Une ville.");
   session.process.startup.corpusFile = session.Write("two.cor", first + "\r\n" + second + "\r\n").string();
   TfrmMain* window = session.OpenWindow();
-  session.OnDialogs([](QDialog& dialog) { Search(dialog, "ville", OrthographyIdentical); });
+  session.OnDialogs([](QDialog& dialog) { Search(dialog, "ville", Orthography::Identical); });
   window->Toolbar().btnFind->click();
   return window;
 }
@@ -183,7 +183,7 @@ class MainWindowSearchTest : public QObject {
     SearchSession session;
     TfrmMain* window = session.OpenOnDocument();
     QVERIFY(window != nullptr);
-    session.OnDialogs([](QDialog& dialog) { Search(dialog, "ville", OrthographyIdentical); });
+    session.OnDialogs([](QDialog& dialog) { Search(dialog, "ville", Orthography::Identical); });
 
     window->Toolbar().btnFind->click();
     QCOMPARE(session.ui.Texts(Kind::Dialog), QStringList({"frmFind"}));
@@ -204,7 +204,7 @@ class MainWindowSearchTest : public QObject {
     SearchSession session;
     TfrmMain* window = session.OpenOnDocument();
     QVERIFY(window != nullptr);
-    session.OnDialogs([](QDialog& dialog) { Search(dialog, "neuve", OrthographyIdentical); });
+    session.OnDialogs([](QDialog& dialog) { Search(dialog, "neuve", Orthography::Identical); });
     window->Menus().mnuFind->trigger();
     QCOMPARE(session.ui.Texts(Kind::Dialog), QStringList({"frmFind"}));
     QCOMPARE(Column(*window, TargetTableModel::TextColumn), QStringList({"neuve"}));
@@ -214,13 +214,13 @@ class MainWindowSearchTest : public QObject {
     SearchSession session;
     TfrmMain* window = session.OpenOnDocument();
     QVERIFY(window != nullptr);
-    session.OnDialogs([](QDialog& dialog) { Search(dialog, "ville", OrthographyIdentical); });
+    session.OnDialogs([](QDialog& dialog) { Search(dialog, "ville", Orthography::Identical); });
     window->Toolbar().btnFind->click();
     const QString status = window->Status().text();
 
     session.OnDialogs([](QDialog& dialog) {
       if (dialog.objectName() == "frmFind") {
-        Search(dialog, "neuve", OrthographyGenerated);
+        Search(dialog, "neuve", Orthography::Generated);
       } else {
         Click(dialog, "CancelBtn");
       }
@@ -237,7 +237,7 @@ class MainWindowSearchTest : public QObject {
     StartupOptions& startup = session.process.startup;
     startup.startDocument = session.Document();
     startup.searchStrings = CommandLineStrings("ville");
-    startup.orthography = OrthographyIdentical;
+    startup.orthography = Orthography::Identical;
     TfrmMain* window = session.OpenWindow();
     QTRY_COMPARE(window->Grid().RowCount(), 3);
     QVERIFY(session.ui.Texts(Kind::Dialog).isEmpty());
@@ -253,7 +253,7 @@ class MainWindowSearchTest : public QObject {
     StartupOptions& startup = session.process.startup;
     startup.corpusFile = session.Write("one.cor", session.Document("a.txt") + "\r\n").string();
     startup.searchStrings = CommandLineStrings("neuve");
-    startup.orthography = OrthographyIdentical;
+    startup.orthography = Orthography::Identical;
     TfrmMain* window = session.OpenWindow();
     QTRY_COMPARE(window->Grid().RowCount(), 2);
     QVERIFY(window->Core().Request().useCorpus);
@@ -267,7 +267,7 @@ class MainWindowSearchTest : public QObject {
     const std::string missing = (session.Root() / "absent.txt").string();
     startup.startDocument = missing;
     startup.searchStrings = CommandLineStrings("ville");
-    startup.orthography = OrthographyIdentical;
+    startup.orthography = Orthography::Identical;
     TfrmMain* window = session.OpenWindow();
     RunPosted();
     QCOMPARE(session.ui.Texts(Kind::Warning), QStringList({"Fichier non trouvé :\n" + QString::fromStdString(missing)}));
@@ -316,7 +316,7 @@ class MainWindowSearchTest : public QObject {
     bool corpusTicked = false;
     session.OnDialogs([&](QDialog& dialog) {
       corpusTicked = Control<QCheckBox>(dialog, "chkCorpus").isChecked();
-      Search(dialog, "ville", OrthographyIdentical);
+      Search(dialog, "ville", Orthography::Identical);
     });
     window->Toolbar().btnFind->click();
     QVERIFY(corpusTicked);
@@ -349,7 +349,7 @@ class MainWindowSearchTest : public QObject {
         edited = Lines(dialog);
         Click(dialog, "CancelBtn");
       } else {
-        Search(dialog, "ville", OrthographyIdentical);
+        Search(dialog, "ville", Orthography::Identical);
       }
     });
     window->Menus().mnuCOpen->trigger();
@@ -376,7 +376,7 @@ class MainWindowSearchTest : public QObject {
     SearchSession session;
     session.process.startup.corpusFile = session.Write("one.cor", session.Document() + "\r\n").string();
     TfrmMain* window = session.OpenWindow();
-    session.OnDialogs([](QDialog& dialog) { Search(dialog, "ville", OrthographyIdentical); });
+    session.OnDialogs([](QDialog& dialog) { Search(dialog, "ville", Orthography::Identical); });
     // Pressed as soon as the progress is on screen, before the first document.
     QTimer::singleShot(0, window, [window] {
       if (auto* progress = window->findChild<QDialog*>("frmProgress")) Click(*progress, "CancelBtn");
@@ -395,7 +395,7 @@ class MainWindowSearchTest : public QObject {
     TfrmMain* window = session.OpenOnDocument();
     QVERIFY(window != nullptr);
     session.OnDialogs([](QDialog& dialog) {
-      Choose(dialog, "pnlResult", ResultIdentical);
+      Choose(dialog, "pnlResult", ResultForm::Identical);
       Click(dialog, "OKBtn");
     });
     window->Menus().mnuWord->trigger();
@@ -413,7 +413,7 @@ class MainWindowSearchTest : public QObject {
     SearchSession session;
     TfrmMain* window = session.OpenOnDocument();
     QVERIFY(window != nullptr);
-    session.OnDialogs([](QDialog& dialog) { Search(dialog, "ville", OrthographyIdentical); });
+    session.OnDialogs([](QDialog& dialog) { Search(dialog, "ville", Orthography::Identical); });
     window->Toolbar().btnFind->click();
 
     const QString file = session.InFolder("result.txt");
@@ -541,7 +541,7 @@ class MainWindowSearchTest : public QObject {
     session.process.startup.corpusFile = session.Write("two.cor", first + "\r\n" + second + "\r\n").string();
     TfrmMain* window = session.OpenWindow();
     session.OnDialogs([](QDialog& dialog) {
-      Choose(dialog, "pnlResult", ResultIdentical);
+      Choose(dialog, "pnlResult", ResultForm::Identical);
       Click(dialog, "OKBtn");
     });
     window->Menus().mnuWord->trigger();

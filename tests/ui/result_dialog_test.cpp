@@ -38,9 +38,9 @@ constexpr char kLetter[] = "\xB1\xF2Le chat dort. Un chien.\n\xBELe chat court.\
 void SearchTheLetter(WordResultSession& b) {
   b.Open(b.Document("lettre.txt", kLetter));
   SearchRequest request;
-  request.SetOrthography(OrthographyUpper);
-  request.context = ContextSentence;
-  request.resultForm = ResultUpper;
+  request.SetOrthography(Orthography::Upper);
+  request.context = Context::Sentence;
+  request.resultForm = ResultForm::Upper;
   AppendString(request.strings, "chat");
   NumberStrings(request.strings);
   b.core.SetRequest(std::move(request));
@@ -119,10 +119,10 @@ class ResultDialogTest : public QObject {
     QTest::addColumn<int>("context");
     QTest::addColumn<int>("extracts");
     QTest::addColumn<QString>("enabling");
-    QTest::newRow("Texte") << int(ContextText) << 0 << "++-";
-    QTest::newRow("Mot") << int(ContextWord) << 0 << "++-";
-    QTest::newRow("Phrase") << int(ContextSentence) << 2 << "+++";
-    QTest::newRow("Paragraphe") << int(ContextParagraph) << 3 << "+++";
+    QTest::newRow("Texte") << int(Context::Text) << 0 << "++-";
+    QTest::newRow("Mot") << int(Context::Word) << 0 << "++-";
+    QTest::newRow("Phrase") << int(Context::Sentence) << 2 << "+++";
+    QTest::newRow("Paragraphe") << int(Context::Paragraph) << 3 << "+++";
   }
 
   void extractKindFromTheContext() {
@@ -134,7 +134,7 @@ class ResultDialogTest : public QObject {
     // Whatever the user chose last time gives way to the context.
     Control<RadioGroup>(b.result, "pnlExtrait").SetItemIndex(1);
     SearchRequest request;
-    request.context = static_cast<int16_t>(context);
+    request.context = static_cast<Context>(context);
     b.core.SetRequest(std::move(request));
     int shown = -1;
     QString enabled;
@@ -351,9 +351,9 @@ class ResultDialogTest : public QObject {
     const std::string un = b.Document("un.txt", "Le chat dort.\n");
     b.OpenCorpus({un, b.Document("deux.txt", "Un chat.\n")});
     SearchRequest request;
-    request.SetOrthography(OrthographyUpper);
-    request.context = ContextSentence;
-    request.resultForm = ResultUpper;
+    request.SetOrthography(Orthography::Upper);
+    request.context = Context::Sentence;
+    request.resultForm = ResultForm::Upper;
     request.useCorpus = true;
     AppendString(request.strings, "chat");
     NumberStrings(request.strings);

@@ -504,17 +504,17 @@ class TargetGridTest : public QObject {
   void shiftClickSelectsTheContext_data() {
     QTest::addColumn<int>("context");
     QTest::addColumn<Range>("selected");
-    QTest::newRow("sentence") << int(ContextSentence) << Range(12, 30);
-    QTest::newRow("paragraph") << int(ContextParagraph) << Range(12, 30);
-    QTest::newRow("word") << int(ContextWord) << Range(20, 4);
-    QTest::newRow("text") << int(ContextText) << Range(20, 4);
+    QTest::newRow("sentence") << int(Context::Sentence) << Range(12, 30);
+    QTest::newRow("paragraph") << int(Context::Paragraph) << Range(12, 30);
+    QTest::newRow("word") << int(Context::Word) << Range(20, 4);
+    QTest::newRow("text") << int(Context::Text) << Range(20, 4);
   }
   void shiftClickSelectsTheContext() {
     QFETCH(int, context);
     QFETCH(Range, selected);
     Window w;
     SearchRequest request;
-    request.context = static_cast<int16_t>(context);
+    request.context = static_cast<Context>(context);
     w.core.SetRequest(std::move(request));
     w.Add("AMI", {Occurrence(2, 3, 0, 10)});
     w.Add("ROI", {Occurrence(20, 4, 12, 30)});

@@ -33,7 +33,7 @@ bool RunWordList(WordResultSession& b, const std::function<void(QDialog&)>& choo
 }
 
 // One result form chosen, and "Affiche les symboles" ticked or not.
-bool RunInForm(WordResultSession& b, int form, bool symbols = false) {
+bool RunInForm(WordResultSession& b, ResultForm form, bool symbols = false) {
   return RunWordList(b, [&](QDialog& d) {
     Choose(d, "pnlResult", form);
     Box(d, "chkResSep").setChecked(symbols);
@@ -57,7 +57,7 @@ class WordListDialogTest : public QObject {
     const auto& result = Control<RadioGroup>(d, "pnlResult");
     QCOMPARE(result.title(), QString::fromUtf8("Résultat"));
     QCOMPARE(result.Items(), QStringList({"Identique", "Majuscule", QString::fromUtf8("Modifiée")}));
-    QCOMPARE(result.ItemIndex(), int(ResultModified));
+    QCOMPARE(result.ItemIndex(), int(ResultForm::Modified));
     struct Expected {
       const char* name;
       const char* caption;
@@ -83,7 +83,7 @@ class WordListDialogTest : public QObject {
     QList<bool> enabled;
     b.OnDialogs([&](QDialog& d) {
       enabled << Box(d, "chkResSep").isEnabled();
-      for (const int form : {ResultUpper, ResultModified, ResultIdentical}) {
+      for (const ResultForm form : {ResultForm::Upper, ResultForm::Modified, ResultForm::Identical}) {
         Choose(d, "pnlResult", form);
         enabled << Box(d, "chkResSep").isEnabled();
       }
@@ -93,7 +93,7 @@ class WordListDialogTest : public QObject {
     QCOMPARE(enabled, QList<bool>({false, true, false, true}));
 
     // The rule runs again on showing, from the form the dialog kept.
-    Control<RadioGroup>(b.wordList, "pnlResult").SetItemIndex(ResultModified);
+    Control<RadioGroup>(b.wordList, "pnlResult").SetItemIndex(static_cast<int>(ResultForm::Modified));
     bool enabledOnShowing = true;
     b.OnDialogs([&](QDialog& d) {
       enabledOnShowing = Box(d, "chkResSep").isEnabled();
@@ -130,19 +130,19 @@ class WordListDialogTest : public QObject {
     QTest::addColumn<bool>("symbols");
     QTest::addColumn<QString>("listing");
     QTest::addColumn<QString>("status");
-    QTest::newRow("upper case") << QByteArray("Le chat, le chien.\n") << int(ResultUpper) << false
+    QTest::newRow("upper case") << QByteArray("Le chat, le chien.\n") << int(ResultForm::Upper) << false
                                 << "CHAT 1, CHIEN 1, LE 2" << "Mots : 3  Occurrences : 4";
-    QTest::newRow("as written") << QByteArray("Le chat, le chien.\n") << int(ResultIdentical) << false
+    QTest::newRow("as written") << QByteArray("Le chat, le chien.\n") << int(ResultForm::Identical) << false
                                 << "Le 1, chat 1, chien 1, le 1" << "Mots : 4  Occurrences : 4";
-    QTest::newRow("symbols dropped") << QByteArray("porte-plume -plume-.\n") << int(ResultUpper) << false
+    QTest::newRow("symbols dropped") << QByteArray("porte-plume -plume-.\n") << int(ResultForm::Upper) << false
                                      << "PLUME 1, PORTEPLUME 1" << "Mots : 2  Occurrences : 2";
-    QTest::newRow("symbols shown") << QByteArray("porte-plume -plume-.\n") << int(ResultUpper) << true
+    QTest::newRow("symbols shown") << QByteArray("porte-plume -plume-.\n") << int(ResultForm::Upper) << true
                                    << "PLUME 1, PORTE-PLUME 1" << "Mots : 2  Occurrences : 2";
     QTest::newRow("as written without symbols")
-        << QByteArray("porte-plume -plume-.\n") << int(ResultIdentical) << false << "plume 1, porteplume 1"
+        << QByteArray("porte-plume -plume-.\n") << int(ResultForm::Identical) << false << "plume 1, porteplume 1"
         << "Mots : 2  Occurrences : 2";
     // The box is ticked but disabled: the modified form keeps no symbol.
-    QTest::newRow("modified") << QByteArray("phare-bleu, fare.\n") << int(ResultModified) << true
+    QTest::newRow("modified") << QByteArray("phare-bleu, fare.\n") << int(ResultForm::Modified) << true
                               << "FARE 1, FAREBLEU 1" << "Mots : 2  Occurrences : 2";
   }
 
@@ -154,7 +154,7 @@ class WordListDialogTest : public QObject {
     QFETCH(QString, status);
     WordResultSession b;
     b.Open(b.Document("texte.txt", text.toStdString()));
-    QVERIFY(RunInForm(b, form, symbols));
+    QVERIFY(RunInForm(b, static_cast<ResultForm>(form), symbols));
     QCOMPARE(b.Listing(), listing);
     QCOMPARE(b.status.text(), status);
     QVERIFY(b.commands.WordListMode());
@@ -169,25 +169,25 @@ class WordListDialogTest : public QObject {
     WordResultSession b;
     b.Open(b.Document("texte.txt", "Le chat, le chien.\n"));
     SearchRequest before;
-    before.SetOrthography(OrthographyIdentical);
-    before.context = ContextParagraph;
+    before.SetOrthography(Orthography::Identical);
+    before.context = Context::Paragraph;
     before.allStrings = true;
     before.ignoreSeparators = true;
     AppendString(before.strings, "chat");
     b.core.SetRequest(std::move(before));
     QVERIFY(RunWordList(b, [](QDialog& d) {
-      Choose(d, "pnlResult", ResultIdentical);
+      Choose(d, "pnlResult", ResultForm::Identical);
       Box(d, "chkResSep").setChecked(true);
       Box(d, "chkRightSort").setChecked(true);
     }));
     const SearchRequest& request = b.core.Request();
-    QCOMPARE(int(request.resultForm), int(ResultIdentical));
+    QCOMPARE(int(request.resultForm), int(ResultForm::Identical));
     QVERIFY(request.showSymbols);
     QVERIFY(request.rightSort);
     QVERIFY(!request.useCorpus);
     QVERIFY(request.filterNames.empty());
-    QCOMPARE(int(request.orthography), int(OrthographyIdentical));
-    QCOMPARE(int(request.context), int(ContextParagraph));
+    QCOMPARE(int(request.orthography), int(Orthography::Identical));
+    QCOMPARE(int(request.context), int(Context::Paragraph));
     QVERIFY(request.allStrings);
     QVERIFY(request.ignoreSeparators);
     QCOMPARE(Texts(request.strings), QStringList({"chat"}));
@@ -217,7 +217,7 @@ class WordListDialogTest : public QObject {
     WordResultSession b;
     b.Open(b.Document("texte.txt", "Le chat, le chien va parler.\n"));
     QVERIFY(RunWordList(b, [](QDialog& d) {
-      Choose(d, "pnlResult", ResultUpper);
+      Choose(d, "pnlResult", ResultForm::Upper);
       CheckFilter(d, 0, true);
     }));
     QCOMPARE(b.Listing(), QString("CHAT 1, CHIEN 1"));
@@ -240,7 +240,7 @@ class WordListDialogTest : public QObject {
     WordResultSession b;
     b.Open(b.Document("texte.txt", "chat chanter parler.\n"));
     QVERIFY(RunWordList(b, [](QDialog& d) {
-      Choose(d, "pnlResult", ResultUpper);
+      Choose(d, "pnlResult", ResultForm::Upper);
       Box(d, "chkRightSort").setChecked(true);
     }));
     QCOMPARE(b.Listing(), QString("PARLER 1, CHANTER 1, CHAT 1"));
@@ -257,14 +257,14 @@ class WordListDialogTest : public QObject {
     WordResultSession b;
     b.Open(b.Document("texte.txt", "Le chat, le chien.\n"));
     QVERIFY(RunWordList(b, [](QDialog& d) {
-      Choose(d, "pnlResult", ResultUpper);
+      Choose(d, "pnlResult", ResultForm::Upper);
       CheckFilter(d, 0, true);
     }));
     const QString before = b.Listing();
     const std::size_t filters = b.core.Request().filters.size();
     QVERIFY(filters > 0);
     b.OnDialogs([](QDialog& d) {
-      Choose(d, "pnlResult", ResultIdentical);
+      Choose(d, "pnlResult", ResultForm::Identical);
       CheckFilter(d, 0, false);
       Box(d, "chkRightSort").setChecked(true);
       Click(d, "CancelBtn");
@@ -273,7 +273,7 @@ class WordListDialogTest : public QObject {
     QCOMPARE(b.Listing(), before);
     QCOMPARE(b.core.Request().filters.size(), filters);
     QCOMPARE(ToQString(b.core.Request().filterNames), QString("C:Commencent par CH"));
-    QCOMPARE(int(b.core.Request().resultForm), int(ResultUpper));
+    QCOMPARE(int(b.core.Request().resultForm), int(ResultForm::Upper));
     QVERIFY(!b.core.Request().rightSort);
     QCOMPARE(b.status.text(), QString("Mots : 2  Occurrences : 2"));
   }
@@ -285,7 +285,7 @@ class WordListDialogTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&b.pane));
     // View positions: "Le" 0, "chat" 3, "le" 9, "chien" 12.
     b.Open(b.Document("texte.txt", "Le chat, le chien.\n"));
-    QVERIFY(RunInForm(b, ResultUpper));
+    QVERIFY(RunInForm(b, ResultForm::Upper));
     QCOMPARE(b.Listing(), QString("CHAT 1, CHIEN 1, LE 2"));
     const auto colours = [&b] {
       QString text;
@@ -330,7 +330,7 @@ class WordListDialogTest : public QObject {
     b.OpenCorpus({b.Document("b.txt", "Le chien, le chat.\n"), missing, b.Document("a.txt", "Le chat.\n")});
     b.Open(b.Document("texte.txt", "Un oiseau.\n"));
     QVERIFY(RunWordList(b, [](QDialog& d) {
-      Choose(d, "pnlResult", ResultUpper);
+      Choose(d, "pnlResult", ResultForm::Upper);
       Box(d, "chkCorpus").setChecked(true);
     }));
     QCOMPARE(b.Listing(), QString("CHAT 1 a.txt, CHAT 1 b.txt, CHIEN 1 b.txt, LE 1 a.txt, LE 2 b.txt"));
@@ -351,7 +351,7 @@ class WordListDialogTest : public QObject {
     WordResultSession b;
     b.OpenCorpus({b.Document("a.txt", "Le chat.\n")});
     QVERIFY(RunWordList(b, [](QDialog& d) {
-      Choose(d, "pnlResult", ResultUpper);
+      Choose(d, "pnlResult", ResultForm::Upper);
       Box(d, "chkCorpus").setChecked(false);
     }));
     QVERIFY(b.core.Request().useCorpus);

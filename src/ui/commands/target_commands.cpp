@@ -190,8 +190,8 @@ void TargetCommands::UpdateLineCommands(int row) {
 }
 
 void TargetCommands::SelectContext() {
-  const int context = core_.Request().context;
-  if (context != ContextSentence && context != ContextParagraph) return;
+  const Context context = core_.Request().context;
+  if (context != Context::Sentence && context != Context::Paragraph) return;
   TextPane* pane = core_.Document().view;
   if (currentTarget_ == nullptr || pane == nullptr || !ShownHere(*currentTarget_)) return;
   const cTarget& target = *currentTarget_;

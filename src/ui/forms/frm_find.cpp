@@ -41,16 +41,17 @@ TfrmFind::TfrmFind(Desktop& desktop, QWidget* parent)
       chkExclude_(DialogCheckBox("chkExclude", "Exclure", false, this)),
       lstFilter_(new QListWidget(this)),
       pnlOrtho_(DialogRadioGroup("pnlOrtho", "Orthographe", {"Identique", "Majuscule", "Modifiée", "Générée"},
-                                 OrthographyModified, this)),
+                                 static_cast<int>(Orthography::Modified), this)),
       udGenoa_(new QSpinBox(this)),
       lblGenoa_(new QLabel(QString::fromUtf8("niveau génération"), this)),
       chkSepar_(DialogCheckBox("chkSepar", "Ignore les séparateurs", true, this)),
-      pnlContext_(DialogRadioGroup("pnlContext", "Contexte", {"Texte", "Mot", "Phrase", "Paragraphe"}, ContextText,
-                                   this)),
+      pnlContext_(DialogRadioGroup("pnlContext", "Contexte", {"Texte", "Mot", "Phrase", "Paragraphe"},
+                                   static_cast<int>(Context::Text), this)),
       chkAll_(DialogCheckBox("chkAll", "Toutes les chaînes", true, this)),
       chkOrder_(DialogCheckBox("chkOrder", "Dans l'ordre", false, this)),
       chkAsOrtho_(DialogCheckBox("chkAsOrtho", "Comme l'orthographe", true, this)),
-      pnlResult_(DialogRadioGroup("pnlResult", "", {"Identique", "Majuscule", "Modifié"}, ResultUpper, this)),
+      pnlResult_(DialogRadioGroup("pnlResult", "", {"Identique", "Majuscule", "Modifié"},
+                                  static_cast<int>(ResultForm::Upper), this)),
       chkSymbol_(DialogCheckBox("chkSymbol", "affiche les symboles", true, this)),
       chkCorpus_(DialogCheckBox("chkCorpus", "Utiliser le corpus", false, this)),
       chkSvGenoa_(DialogCheckBox("chkSvGenoa", "Sauver les générations", false, this)),
@@ -194,9 +195,10 @@ bool TfrmFind::FindFromDialog(WindowCore& window) {
 void TfrmFind::FillFilters() { FillFilterCheckList(*lstFilter_, desktop_.process.rules, desktop_.process.language); }
 
 FindDialogChoices TfrmFind::Choices() const {
-  return {.orthography = pnlOrtho_->ItemIndex(),
+  // The items of the radio groups stand in the order of the enums' values.
+  return {.orthography = static_cast<Orthography>(pnlOrtho_->ItemIndex()),
           .separators = chkSepar_->isChecked(),
-          .context = pnlContext_->ItemIndex(),
+          .context = static_cast<Context>(pnlContext_->ItemIndex()),
           .allEnabled = chkAll_->isEnabled(),
           .allChecked = chkAll_->isChecked(),
           .orderEnabled = chkOrder_->isEnabled(),
@@ -205,7 +207,7 @@ FindDialogChoices TfrmFind::Choices() const {
           .filterNames = filterNames_,
           .generationLevel = udGenoa_->value(),
           .saveGenerations = chkSvGenoa_->isChecked(),
-          .result = pnlResult_->ItemIndex(),
+          .result = static_cast<ResultForm>(pnlResult_->ItemIndex()),
           .symbols = chkSymbol_->isChecked(),
           .rightSort = chkRightSort_->isChecked(),
           .corpus = chkCorpus_->isChecked()};
@@ -321,17 +323,17 @@ void TfrmFind::PlaceChanged() {
 }
 
 void TfrmFind::ContextChanged() {
-  const bool tested = pnlContext_->ItemIndex() != ContextText;
+  const bool tested = static_cast<Context>(pnlContext_->ItemIndex()) != Context::Text;
   for (QWidget* control : std::initializer_list<QWidget*>{chkExclude_, chkAll_, chkOrder_}) control->setEnabled(tested);
 }
 
 void TfrmFind::ResultChoiceChanged() {
-  const int form = pnlResult_->ItemIndex();
-  chkSymbol_->setEnabled(form == ResultIdentical || form == ResultUpper);
+  const auto form = static_cast<ResultForm>(pnlResult_->ItemIndex());
+  chkSymbol_->setEnabled(form == ResultForm::Identical || form == ResultForm::Upper);
 }
 
 void TfrmFind::OrthographyChanged() {
-  const bool generated = pnlOrtho_->ItemIndex() == OrthographyGenerated;
+  const bool generated = static_cast<Orthography>(pnlOrtho_->ItemIndex()) == Orthography::Generated;
   udGenoa_->setEnabled(generated);
   lblGenoa_->setEnabled(generated);
 }
