@@ -125,11 +125,8 @@ class WindowCore final : public ExtractDocuments {
   // targets found are added to the list. Returns the sort code applied.
   int RepeatRun(WindowCore& source, bool wordList);
 
-  // The corpus documents the last corpus run read, in corpus order: the
-  // result header names these and no others.
-  [[nodiscard]] std::span<const std::string> DocumentsRead() const { return documentsRead_; }
-
-  // What the result writer writes from.
+  // What the result writer writes from. Its corpus documents are those the
+  // last corpus run read, in corpus order: the header names no other.
   [[nodiscard]] ResultSource Result() const;
 
   // Writes the result to the file the user chose; a file that cannot be
