@@ -77,7 +77,7 @@ struct PlotSession : UiSession {
     if (!QTest::qWaitFor([window] { return window->Core().HasDocument(); })) return nullptr;
     OnDialogs([](QDialog& dialog) {
       Control<QLineEdit>(dialog, "edWord").setText("ville");
-      Choose(dialog, "pnlOrtho", OrthographyIdentical);
+      Choose(dialog, "pnlOrtho", Orthography::Identical);
       Click(dialog, "OKBtn");
     });
     window->Menus().mnuFind->trigger();
