@@ -144,7 +144,7 @@ std::vector<std::string> SearchStrings(const Corpus& corpus, std::size_t n) {
 
 void BM_SearchText(benchmark::State& state) {
   const Corpus& corpus = TheCorpus();
-  const auto orthography = static_cast<int>(state.range(0));
+  const auto orthography = static_cast<varlo::Orthography>(state.range(0));
   const auto count = static_cast<std::size_t>(state.range(1));
   varlo::SearchRequest request;
   for (const std::string& s : SearchStrings(corpus, count)) {
@@ -154,7 +154,8 @@ void BM_SearchText(benchmark::State& state) {
   }
   request.SetOrthography(orthography);
   request.ignoreSeparators = true;
-  request.resultForm = static_cast<int16_t>(std::min(orthography, 2));
+  request.resultForm =
+      orthography == varlo::Orthography::Upper ? varlo::ResultForm::Upper : varlo::ResultForm::Modified;
   varlo::PrepareStrings(request, corpus.tables);
   const varlo::PagePositions pages;
   std::int64_t occurrences = 0;
@@ -173,7 +174,8 @@ void BM_SearchText(benchmark::State& state) {
 
 BENCHMARK(BM_SearchText)
     ->ArgNames({"orthography", "strings"})
-    ->ArgsProduct({{varlo::OrthographyUpper, varlo::OrthographyModified}, {1, 10, 100}})
+    ->ArgsProduct({{static_cast<int>(varlo::Orthography::Upper), static_cast<int>(varlo::Orthography::Modified)},
+                   {1, 10, 100}})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
 

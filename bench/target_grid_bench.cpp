@@ -11,6 +11,10 @@
 
 #include <QApplication>
 #include <QScrollBar>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/process.h"
@@ -39,27 +43,32 @@ struct Window {
     std::string text;
     text.reserve(static_cast<std::size_t>(kWords) * 8);
     int view = 0;
-    for (int i = 0; i < kWords; ++i) {
-      const std::string word = "w" + std::to_string(i * 7919 % kWords);
-      varlo::cStart occurrence;
-      occurrence.start = view;
-      occurrence.length = static_cast<int>(word.size());
-      bool created = false;
-      core.targets.FindOrAdd("", word, created).starts.push_back(occurrence);
-      text += word;
-      const bool lineEnd = i % 10 == 9;
-      text += lineEnd ? '\n' : ' ';
-      view += occurrence.length + (lineEnd ? 2 : 1);
-    }
-    core.document.text = text;
-    core.document.loaded = true;
-    core.document.view = &pane;
-    core.documentPath = "/bench/words.txt";
+    core.ChangeTargets([&](varlo::cTargetList& targets) {
+      for (int i = 0; i < kWords; ++i) {
+        const std::string word = "w" + std::to_string(i * 7919 % kWords);
+        varlo::cStart occurrence;
+        occurrence.start = view;
+        occurrence.length = static_cast<int>(word.size());
+        bool created = false;
+        targets.FindOrAdd("", word, created).starts.push_back(occurrence);
+        text += word;
+        const bool lineEnd = i % 10 == 9;
+        text += lineEnd ? '\n' : ' ';
+        view += occurrence.length + (lineEnd ? 2 : 1);
+      }
+    });
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "varlo_target_grid_bench.txt";
+    std::ofstream(path, std::ios::binary) << text;
+    core.Document().view = &pane;
     pane.resize(600, 800);
     pane.show();
     grid.resize(360, 800);
     grid.show();
-    core.document.Display();
+    if (!core.OpenWindowDocument(path.string(), varlo::OpenOptions{.warn = true, .show = true})) {
+      std::fprintf(stderr, "cannot open %s\n", path.c_str());
+      std::exit(1);
+    }
+    std::filesystem::remove(path);
     commands.ShowSearchTargets(varlo::SortKeyUp);
     QApplication::processEvents();
   }
@@ -68,7 +77,7 @@ struct Window {
   SilentSink sink;
   varlo::WindowCore core{process, sink};
   varlo::TextPaneWidget pane;
-  varlo::TargetGrid grid{core.targets, process.language};
+  varlo::TargetGrid grid{core.Targets(), process.language};
   varlo::TargetCommands commands{core, grid};
 };
 
@@ -81,14 +90,14 @@ void BM_HighlightTargets(benchmark::State& state) {
   Window& w = SharedWindow();
   for (auto _ : state) {
     state.PauseTiming();
-    w.core.document.ResetColours();
+    w.core.Document().ResetColours();
     QApplication::processEvents();
     state.ResumeTiming();
     w.commands.HighlightTargets();
     QApplication::processEvents();
   }
-  state.counters["occurrences"] = static_cast<double>(w.core.targets.TotalOccurrences());
-  if (w.pane.ColourAt(w.core.targets[kWords - 1].starts[0].start) != varlo::TextColour::Red) {
+  state.counters["occurrences"] = static_cast<double>(w.core.Targets().TotalOccurrences());
+  if (w.pane.ColourAt(w.core.Targets()[kWords - 1].starts[0].start) != varlo::TextColour::Red) {
     state.SkipWithError("the last occurrence is not red");
   }
 }
@@ -100,7 +109,7 @@ void BM_SortByText(benchmark::State& state) {
     w.commands.SortByText();  // descending, then ascending again
     QApplication::processEvents();
   }
-  state.counters["targets"] = static_cast<double>(w.core.targets.size());
+  state.counters["targets"] = static_cast<double>(w.core.Targets().size());
 }
 BENCHMARK(BM_SortByText)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

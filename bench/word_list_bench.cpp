@@ -60,9 +60,9 @@ const varlo::cRtf& Document() {
   return document;
 }
 
-varlo::SearchRequest Request(int resultForm) {
+varlo::SearchRequest Request(varlo::ResultForm resultForm) {
   varlo::SearchRequest request;
-  request.resultForm = static_cast<int16_t>(resultForm);
+  request.resultForm = resultForm;
   return request;
 }
 
@@ -74,7 +74,7 @@ void Report(benchmark::State& state, const varlo::cTargetList& targets, std::siz
 
 void BM_WordList(benchmark::State& state) {
   const varlo::cRtf& document = Document();
-  const varlo::SearchRequest request = Request(static_cast<int>(state.range(0)));
+  const varlo::SearchRequest request = Request(static_cast<varlo::ResultForm>(state.range(0)));
   const std::string text =
       document.text.substr(0, document.text.size() * static_cast<std::size_t>(state.range(1)) / 100);
   const varlo::PagePositions pages(document.marks);
@@ -94,17 +94,17 @@ void BM_WordList(benchmark::State& state) {
 // and a half of the time.
 BENCHMARK(BM_WordList)
     ->ArgNames({"result_form", "percent"})
-    ->Args({varlo::ResultIdentical, 100})
-    ->Args({varlo::ResultUpper, 100})
-    ->Args({varlo::ResultModified, 100})
-    ->Args({varlo::ResultModified, 50})
-    ->Args({varlo::ResultModified, 25})
+    ->Args({static_cast<int>(varlo::ResultForm::Identical), 100})
+    ->Args({static_cast<int>(varlo::ResultForm::Upper), 100})
+    ->Args({static_cast<int>(varlo::ResultForm::Modified), 100})
+    ->Args({static_cast<int>(varlo::ResultForm::Modified), 50})
+    ->Args({static_cast<int>(varlo::ResultForm::Modified), 25})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
 
 void BM_WordListFile(benchmark::State& state) {
   const std::string path = TextPath();
-  const varlo::SearchRequest request = Request(static_cast<int>(state.range(0)));
+  const varlo::SearchRequest request = Request(static_cast<varlo::ResultForm>(state.range(0)));
   varlo::cTargetList targets;
   std::size_t bytes = 0;
   for (auto _ : state) {
@@ -120,7 +120,7 @@ void BM_WordListFile(benchmark::State& state) {
 
 BENCHMARK(BM_WordListFile)
     ->ArgName("result_form")
-    ->DenseRange(varlo::ResultIdentical, varlo::ResultModified)
+    ->DenseRange(static_cast<int>(varlo::ResultForm::Identical), static_cast<int>(varlo::ResultForm::Modified))
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

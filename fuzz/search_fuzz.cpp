@@ -101,11 +101,7 @@ void CheckTargets(const varlo::cTargetList& targets, int end) {
 
 // The result in code page 1252 and in UTF-8: the second is the first converted.
 void CheckResult(varlo::WindowCore& window, const varlo::ResultSections& sections) {
-  const varlo::ResultSource source{.targets = window.targets,
-                                   .request = window.request,
-                                   .documentPath = window.documentPath,
-                                   .corpusPaths = {},
-                                   .language = window.process.language};
+  const varlo::ResultSource source = window.Result();
   varlo::StringSink plain;
   varlo::WriteResult(source, sections, window, plain);
   varlo::StringSink converted;
@@ -129,43 +125,42 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   QuietSink sink;
   varlo::WindowCore window(process, sink);
   varlo::cArrowList strings = ReadStrings(rest);
-  varlo::ReadDocument(window.document, rest, process.rules.markers);
-  window.document.loaded = true;
-  window.documentPath = "fuzzed.rtf";
-  const int end = varlo::ViewPositionIndex(window.document.text).ViewOf(window.document.text.size());
+  varlo::cRtf& document = window.Document();
+  varlo::ReadDocument(document, rest, process.rules.markers);
+  document.loaded = true;
+  const int end = varlo::ViewPositionIndex(document.text).ViewOf(document.text.size());
 
   varlo::FindDialogChoices find;
-  find.orthography = o[0] % 4;
-  find.context = o[1] % 4;
+  find.orthography = static_cast<varlo::Orthography>(o[0] % 4);
+  find.context = static_cast<varlo::Context>(o[1] % 4);
   find.separators = Bit(o[2], 0);
   find.allChecked = Bit(o[2], 1);
   find.orderChecked = Bit(o[2], 2);
-  find.allEnabled = find.orderEnabled = find.context != varlo::ContextText;
+  find.allEnabled = find.orderEnabled = find.context != varlo::Context::Text;
   find.asOrthography = Bit(o[2], 3);
   find.symbols = Bit(o[2], 4);
   find.rightSort = Bit(o[2], 5);
-  find.result = o[3] % 3;
+  find.result = static_cast<varlo::ResultForm>(o[3] % 3);
   find.generationLevel = 1 + o[4] % 4;
+  varlo::cFilterList filters;
   for (std::size_t i = 0; i < process.rules.filterLines.size() && i < 8; ++i) {
-    if (Bit(o[5], static_cast<int>(i))) {
-      varlo::AddFilterPatterns(window.request.filters, process.rules.filterLines[i]);
-    }
+    if (Bit(o[5], static_cast<int>(i))) varlo::AddFilterPatterns(filters, process.rules.filterLines[i]);
   }
+  window.SetFilters(std::move(filters), {});
   varlo::ResultSections sections{.header = Bit(o[6], 0),
                                  .list = Bit(o[6], 1),
                                  .listReferences = Bit(o[6], 2),
                                  .extracts = static_cast<varlo::ExtractKind>((o[6] >> 4) & 3),
                                  .extractReferences = Bit(o[6], 3)};
   const auto afterRun = [&] {
-    CheckTargets(window.targets, end);
-    if (Bit(o[6], 6)) varlo::SortTargets(window.targets, o[7] % 6, Bit(o[7], 7));
+    CheckTargets(window.Targets(), end);
+    if (Bit(o[6], 6)) window.SortTargets(o[7] % 6, Bit(o[7], 7));
     CheckResult(window, sections);
   };
 
   if (!strings.empty()) {
-    window.request.strings = std::move(strings);
-    varlo::NumberStrings(window.request.strings);
-    varlo::SetFieldsFromDialog(window.request, find, true, false);
+    window.SetSearchStrings(std::move(strings));
+    window.ApplyFindChoices(find, false);
     const varlo::VariantStep variants = [&process](varlo::SearchRequest& request) {
       (void)varlo::GenerateVariants(request.strings, process.genorRules, request.generationLevel, nullptr);
       return true;
@@ -174,9 +169,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     afterRun();
   }
 
-  const varlo::WordDialogChoices words{.result = (o[3] / 4) % 3, .symbols = Bit(o[2], 7),
-                                       .rightSort = Bit(o[2], 5)};
-  varlo::SetWordListFields(window.request, words, true, false);
+  varlo::WordDialogChoices words;
+  words.result = static_cast<varlo::ResultForm>((o[3] / 4) % 3);
+  words.symbols = Bit(o[2], 7);
+  words.rightSort = Bit(o[2], 5);
+  window.ApplyWordListChoices(words, false);
   (void)window.WordList({});
   afterRun();
   return 0;

@@ -15,13 +15,19 @@ std::string InProgramFolder(std::string_view name, std::string_view programFolde
 
 }  // namespace
 
-bool StartProcess(Process& process, int argc, char** argv) {
-  process.programFolder = FindProgramFolder(argc > 0 ? argv[0] : nullptr);
+void LocateProgramFiles(Process& process, const char* programPath) {
+  process.programFolder = FindProgramFolder(programPath);
   process.settingsFile = LocateSettingsFile(process.programFolder, FallbackSettingsPathFromEnvironment());
+}
+
+void StartProcess(Process& process, int argc, char** argv) {
+  LocateProgramFiles(process, argc > 0 ? argv[0] : nullptr);
   const std::optional<std::string> commandLine = JoinArguments(argc, argv);
-  if (!commandLine) return false;
-  ParseCommandLine(process.startup, *commandLine);
-  return true;
+  if (commandLine) {
+    ParseCommandLine(process.startup, *commandLine);
+  } else {
+    process.startup.commandLineRead = false;
+  }
 }
 
 std::string StartRulesPath(std::string_view rulesFile, std::string_view rulesSetting,

@@ -29,11 +29,15 @@ struct Process {
   StartupOptions startup;
 };
 
-// What must be known before any window is made: the program folder, the
-// settings file (see LocateSettingsFile) and the start-up options read from
-// main's arguments. Returns false when an argument cannot be put in code
-// page 1252; the options then keep their defaults.
-[[nodiscard]] bool StartProcess(Process& process, int argc, char** argv);
+// The program folder of the program at `programPath` (main's argv[0]) and
+// the settings file (see LocateSettingsFile).
+void LocateProgramFiles(Process& process, const char* programPath);
+
+// What must be known before any window is made: the program files (see
+// LocateProgramFiles) and the start-up options read from main's arguments.
+// When an argument cannot be put in code page 1252 the options keep their
+// defaults, with `commandLineRead` off.
+void StartProcess(Process& process, int argc, char** argv);
 
 // The rules file to load at start: the one named on the command line, else
 // the `Rules` setting; a name without folder is taken in the program folder.

@@ -84,12 +84,12 @@ class CommandLineReader {
       case 'O': pending_ = PendingValue::Discarded; break;
       case 'S': PrepareSearchString(option); break;
       case 'M':
-        if (options_.orthography != 3) {
-          options_.orthography = OptionDigit(option, '0', '2').value_or(options_.orthography);
+        if (options_.orthography != Orthography::Generated) {
+          if (const auto digit = OptionDigit(option, '0', '2')) options_.orthography = static_cast<Orthography>(*digit);
         }
         break;
       case 'G':
-        options_.orthography = 3;
+        options_.orthography = Orthography::Generated;
         options_.generationLevel = OptionDigit(option, '1', '9').value_or(options_.generationLevel);
         break;
       case 'P': options_.ignoreSeparators = true; break;
@@ -98,11 +98,11 @@ class CommandLineReader {
       case 'E': options_.rightSort = true; break;
       case 'W':
         options_.resultAsOrthography = false;
-        options_.resultForm = OptionDigit(option, '0', '2').value_or(1);
+        options_.resultForm = static_cast<ResultForm>(OptionDigit(option, '0', '2').value_or(1));
         break;
       case 'Y': options_.showSymbols = true; break;
       case 'I':
-        options_.resultForm = 0;
+        options_.resultForm = ResultForm::Identical;
         options_.filterList = option.substr(2);
         break;
       default: options_.startDocument = token; break;
@@ -151,7 +151,7 @@ class CommandLineReader {
 
 void ParseCommandLine(StartupOptions& options, std::string_view commandLine) {
   if (commandLine.empty()) return;
-  options.orthography = 2;
+  options.orthography = Orthography::Modified;
   options.resultAsOrthography = true;
   CommandLineReader reader(options);
   std::string_view rest = TrimBlanks(commandLine);

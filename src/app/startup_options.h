@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "search/search_request.h"
 #include "search/search_string.h"
 
 namespace varlo {
@@ -25,16 +26,19 @@ struct StartupOptions {
   std::string corpusFile;
   // Exists once a -S string has been given; every string has order 0.
   std::optional<cArrowList> searchStrings;
-  int orthography = 2;       // 0 identical, 1 upper case, 2 modified, 3 generated
+  Orthography orthography = Orthography::Modified;
   int generationLevel = 1;
   bool ignoreSeparators = false;
   bool allStrings = false;
   bool inOrder = false;
   bool rightSort = false;
   bool resultAsOrthography = true;
-  int resultForm = 1;        // 0 identical, 1 upper case, 2 modified
+  ResultForm resultForm = ResultForm::Upper;
   bool showSymbols = true;
   std::string filterList;    // filter names separated by ":"
+  // Off when the command line could not be put in code page 1252 and was
+  // left unread, which the desktop program tells once its window is up.
+  bool commandLineRead = true;
 };
 
 // Reads the command line that follows the program's name into `options`.

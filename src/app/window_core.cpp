@@ -2,12 +2,13 @@
 
 #include <filesystem>
 
+#include "app/command_line_search.h"
 #include "collections/collection_messages.h"
 #include "search/document_label.h"
 #include "search/document_scan.h"
-#include "search/word_list_run.h"
-#include "search/word_list_scan.h"
 #include "search/genor_generation.h"
+#include "search/target_order.h"
+#include "search/word_list_scan.h"
 
 namespace varlo {
 
@@ -15,85 +16,183 @@ std::string FileNotFoundMessage(const LanguageTables& language, std::string_view
   return language.TranslateText("Fichier non trouv\xE9 :") + "\n" + std::string(path);
 }
 
-WindowCore::WindowCore(Process& process, MessageSink& sink) : process(process), sink(sink) {}
+WindowCore::WindowCore(Process& process, MessageSink& sink) : process_(process), sink_(sink) {}
 
-bool WindowCore::OpenDocument(const std::string& path, bool warn, bool show) {
+bool WindowCore::OpenDocument(const std::string& path, OpenOptions options) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) {
-    if (warn) sink.ShowWarning(FileNotFoundMessage(process.language, path));
+    if (options.warn) sink_.ShowWarning(FileNotFoundMessage(process_.language, path));
     return false;
   }
-  document.Load(path, process.rules.markers);
-  if (show && document.view) document.Display();
+  document_.Load(path, process_.rules.markers);
+  if (!document_.loaded) {
+    if (options.warn) sink_.ShowWarning(CannotReadFileText(process_.language, path));
+    return false;
+  }
+  if (options.show && document_.view) document_.Display();
   return true;
 }
 
+bool WindowCore::OpenWindowDocument(const std::string& path, OpenOptions options) {
+  documentPath_ = path;
+  return OpenDocument(path, options);
+}
+
 void WindowCore::CloseDocument() {
-  translations[1].Clear();
-  translations[0].Clear();
-  document.Clear();
-  documentPath.clear();
+  translations_[1].Clear();
+  translations_[0].Clear();
+  document_.Clear();
+  documentPath_.clear();
+}
+
+void WindowCore::SetSearchStrings(cArrowList strings) {
+  request_.strings = std::move(strings);
+  NumberStrings(request_.strings);
+}
+
+void WindowCore::SetFilters(cFilterList filters, std::string names) {
+  request_.filters = std::move(filters);
+  request_.filterNames = std::move(names);
+}
+
+void WindowCore::ApplyFindChoices(const FindDialogChoices& choices, bool corpusOpen) {
+  SetFieldsFromDialog(request_, choices, HasDocument(), corpusOpen);
+}
+
+void WindowCore::ApplyWordListChoices(const WordDialogChoices& choices, bool corpusOpen) {
+  SetWordListFields(request_, choices, HasDocument(), corpusOpen);
+}
+
+bool WindowCore::TakeCommandLineSearch(StartupOptions& options, bool corpusOpen) {
+  return varlo::TakeCommandLineSearch(request_, options, HasDocument(), corpusOpen);
+}
+
+void WindowCore::TargetsAboutToChange() {
+  if (observer_ != nullptr) observer_->TargetsAboutToChange();
+}
+
+void WindowCore::TargetsChanged() {
+  if (observer_ != nullptr) observer_->TargetsChanged();
+}
+
+void WindowCore::ChangeTargets(const std::function<void(cTargetList&)>& change) {
+  TargetsAboutToChange();
+  change(targets_);
+  TargetsChanged();
+}
+
+void WindowCore::SortTargets(int code, bool byDocument) {
+  ChangeTargets([code, byDocument](cTargetList& targets) { varlo::SortTargets(targets, code, byDocument); });
+}
+
+void WindowCore::ClearTargets() {
+  ChangeTargets([](cTargetList& targets) { targets.Clear(); });
 }
 
 template <typename Scan>
-void WindowCore::ForEachCorpusDocument(std::span<const std::string> corpus, Scan scan) {
+void WindowCore::ScanDocuments(std::span<const std::string> corpus, Scan scan) {
+  targets_.Clear();
+  documentsRead_.clear();
+  if (!request_.useCorpus) {
+    scan("");
+    return;
+  }
   CloseDocument();
   const int count = static_cast<int>(corpus.size());
   for (int i = 0; i < count; ++i) {
-    if (!sink.ReportProgress(i + 1, count)) break;
+    if (!sink_.ReportProgress(i + 1, count)) break;
     const std::string& path = corpus[i];
-    if (OpenDocument(path, true, false)) scan(DocumentLabel(path));
+    if (path.empty()) continue;
+    if (OpenDocument(path, OpenOptions{.warn = true, .show = false})) {
+      documentsRead_.push_back(path);
+      scan(DocumentLabel(path));
+    }
     CloseDocument();
   }
 }
 
 SearchOutcome WindowCore::Search(const VariantStep& variants, std::span<const std::string> corpus) {
-  if (!request.useCorpus) {
-    return RunSearch(request, document, process.rules, variants, process.language, sink, targets);
-  }
-  if (!BeginSearch(request, process.rules, variants, targets)) return {.cancelled = true};
-  ForEachCorpusDocument(corpus, [&](const std::string& label) {
-    SearchDocument(document, request, request.strings, request.filters, label, process.rules, targets);
+  if (!PrepareSearch(request_, process_.rules, variants)) return {.cancelled = true};
+  TargetsAboutToChange();
+  ScanDocuments(corpus, [this](const std::string& label) {
+    SearchDocument(document_, request_, request_.strings, request_.filters, label, process_.rules, targets_);
   });
-  return {.cancelled = false,
-          .sortCode = FinishSearch(request, targets, process.language, sink)};
+  const int sortCode = FinishSearch(request_, targets_, process_.language, sink_);
+  TargetsChanged();
+  return {.cancelled = false, .sortCode = sortCode};
 }
 
 int WindowCore::WordList(std::span<const std::string> corpus) {
-  if (!request.useCorpus) {
-    return RunWordList(request, document, process.rules, process.language, sink, targets);
-  }
-  targets.Clear();
-  ForEachCorpusDocument(corpus, [&](const std::string& label) {
-    WordScan(document, request, request.filters, label, process.rules, targets);
+  TargetsAboutToChange();
+  ScanDocuments(corpus, [this](const std::string& label) {
+    WordScan(document_, request_, request_.filters, label, process_.rules, targets_);
   });
-  return FinishWordList(request, targets, process.language, sink);
+  const int sortCode = FinishWordList(request_, targets_, process_.language, sink_);
+  TargetsChanged();
+  return sortCode;
+}
+
+namespace {
+
+// The options of `from` that shape what a search or word list finds and
+// shows; the strings, filters, generation and right sort stay the window's.
+void TakeRunOptions(const SearchRequest& from, SearchRequest& to) {
+  to.SetOrthography(from.orthography);
+  to.ignoreSeparators = from.ignoreSeparators;
+  to.context = from.context;
+  to.allStrings = from.allStrings;
+  to.inOrder = from.inOrder;
+  to.resultAsOrthography = from.resultAsOrthography;
+  to.resultForm = from.resultForm;
+  to.showSymbols = from.showSymbols;
+  to.filterNames = from.filterNames;
+  to.useCorpus = false;
+}
+
+}  // namespace
+
+int WindowCore::RepeatRun(WindowCore& source, bool wordList) {
+  SearchRequest& from = source.request_;
+  TakeRunOptions(from, request_);
+  TargetsAboutToChange();
+  int sortCode = 0;
+  if (wordList) {
+    WordScan(document_, request_, from.filters, {}, process_.rules, targets_);
+    sortCode = FinishWordList(request_, targets_, process_.language, sink_);
+  } else {
+    SearchDocument(document_, request_, from.strings, from.filters, {}, process_.rules, targets_);
+    sortCode = FinishSearch(request_, targets_, process_.language, sink_);
+  }
+  TargetsChanged();
+  return sortCode;
 }
 
 VariantStep WindowCore::VariantsWithoutReview() {
   return [this](SearchRequest& search) {
     const GenerationOutcome outcome =
-        GenerateVariants(search.strings, process.genorRules, search.generationLevel,
-                         search.saveGenerations, process.programFolder);
+        GenerateVariants(search.strings, process_.genorRules, search.generationLevel,
+                         search.saveGenerations, process_.programFolder);
     search.variantsCut = outcome.boundReached;
     if (outcome.genorListFailed) {
-      sink.ShowWarning(
-          CannotWriteFileText(process.language, GenorListPath(process.programFolder).string()));
+      sink_.ShowWarning(
+          CannotWriteFileText(process_.language, GenorListPath(process_.programFolder).string()));
     }
     return true;
   };
 }
 
-WriteStatus WindowCore::SaveResult(const ResultFileChoice& file, const ResultSections& sections,
-                                        std::span<const std::string> corpus) {
-  const ResultSource source{.targets = targets,
-                            .request = request,
-                            .documentPath = documentPath,
-                            .corpusPaths = corpus,
-                            .language = process.language};
-  const WriteStatus status = varlo::SaveResult(file, source, sections, *this);
+ResultSource WindowCore::Result() const {
+  return {.targets = targets_,
+          .request = request_,
+          .documentPath = documentPath_,
+          .corpusPaths = documentsRead_,
+          .language = process_.language};
+}
+
+WriteStatus WindowCore::SaveResult(const ResultFileChoice& file, const ResultSections& sections) {
+  const WriteStatus status = varlo::SaveResult(file, Result(), sections, *this);
   if (status != WriteStatus::Saved) {
-    sink.ShowWarning(CannotWriteFileText(process.language, file.path.string()));
+    sink_.ShowWarning(CannotWriteFileText(process_.language, file.path.string()));
   }
   return status;
 }

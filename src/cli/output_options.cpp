@@ -91,13 +91,13 @@ CliStatus WriteExportOutput(WindowCore& window, const OutputOptions& options, Ex
                               .width = options.width.value_or(ExportChoices{}.width)};
   if (!options.outPath) {
     StdoutSink out;
-    WriteExport(window.targets, window.documentPath, choices, window, out);
+    WriteExport(window.Targets(), window.DocumentPath(), choices, window, out);
     return CliStatus::Success();
   }
   const WriteMode mode = options.append ? WriteMode::Append : WriteMode::Replace;
-  if (SaveExport(*options.outPath, mode, window.targets, window.documentPath, choices, window) !=
+  if (SaveExport(*options.outPath, mode, window.Targets(), window.DocumentPath(), choices, window) !=
       WriteStatus::Saved) {
-    window.sink.ShowWarning(CannotWriteFileText(window.process.language, *options.outPath));
+    window.Sink().ShowWarning(CannotWriteFileText(window.ProcessValues().language, *options.outPath));
     return {kExitFileError, {}};
   }
   return CliStatus::Success();
@@ -105,27 +105,21 @@ CliStatus WriteExportOutput(WindowCore& window, const OutputOptions& options, Ex
 
 }  // namespace
 
-CliStatus WriteOutput(WindowCore& window, const OutputOptions& options,
-                      std::span<const std::string> corpus) {
-  if (options.sort) SortTargets(window.targets, *options.sort, options.byDocument);
-  const ExtractKind extracts = options.extracts.value_or(ExtractKindForContext(window.request.context));
+CliStatus WriteOutput(WindowCore& window, const OutputOptions& options) {
+  if (options.sort) window.SortTargets(*options.sort, options.byDocument);
+  const ExtractKind extracts = options.extracts.value_or(ExtractKindForContext(window.Request().context));
   if (options.format) return WriteExportOutput(window, options, extracts);
 
   ResultSections sections = options.sections;
   sections.extracts = extracts;
   if (options.outPath) {
     const ResultFileChoice file{.path = *options.outPath, .append = options.append, .utf8 = options.utf8};
-    if (window.SaveResult(file, sections, corpus) != WriteStatus::Saved) return {kExitFileError, {}};
+    if (window.SaveResult(file, sections) != WriteStatus::Saved) return {kExitFileError, {}};
     return CliStatus::Success();
   }
-  const ResultSource source{.targets = window.targets,
-                            .request = window.request,
-                            .documentPath = window.documentPath,
-                            .corpusPaths = corpus,
-                            .language = window.process.language};
   StdoutSink out;
   Utf8Sink utf8(out);
-  WriteResult(source, sections, window, options.utf8 ? static_cast<ByteSink&>(utf8) : out);
+  WriteResult(window.Result(), sections, window, options.utf8 ? static_cast<ByteSink&>(utf8) : out);
   return CliStatus::Success();
 }
 

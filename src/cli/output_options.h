@@ -36,7 +36,6 @@ struct OutputOptions {
 // Sorts the window's targets as asked and writes the result file, or the
 // export asked for. A file that cannot be written is told through the
 // window's sink.
-[[nodiscard]] CliStatus WriteOutput(WindowCore& window, const OutputOptions& options,
-                                    std::span<const std::string> corpus);
+[[nodiscard]] CliStatus WriteOutput(WindowCore& window, const OutputOptions& options);
 
 }  // namespace varlo::cli

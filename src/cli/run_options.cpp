@@ -59,7 +59,10 @@ CliStatus PrepareRun(const char* programPath, RunOptions& options, Process& proc
   status = OpenRunTarget(options.target, window);
   if (!status.ok()) return status;
   if (ProgressWanted(options) && !target.corpus.empty()) sink.DrawProgress(target.corpus);
-  return ActivateFilterCodes(process.rules, options.filterCodes, window.request.filters, filterNames);
+  cFilterList filters;
+  status = ActivateFilterCodes(process.rules, options.filterCodes, filters, filterNames);
+  window.SetFilters(std::move(filters), filterNames);
+  return status;
 }
 
 }  // namespace varlo::cli

@@ -15,8 +15,8 @@
 namespace varlo::cli {
 
 // The forms a target can take, for --result-form.
-inline constexpr Word<int> kResultFormWords[] = {
-    {"identical", ResultIdentical}, {"upper", ResultUpper}, {"modified", ResultModified}};
+inline constexpr Word<ResultForm> kResultFormWords[] = {
+    {"identical", ResultForm::Identical}, {"upper", ResultForm::Upper}, {"modified", ResultForm::Modified}};
 
 struct RunOptions {
   ProcessChoices process;

@@ -22,14 +22,15 @@ CliStatus OpenRunTarget(RunTarget& target, WindowCore& window) {
   if (!target.corpusFile.empty()) {
     auto entries = ReadCollectionFile(target.corpusFile);
     if (!entries) {
-      window.sink.ShowWarning(CannotReadFileText(window.process.language, target.corpusFile));
+      window.Sink().ShowWarning(CannotReadFileText(window.ProcessValues().language, target.corpusFile));
       return {kExitFileError, {}};
     }
     target.corpus = std::move(*entries);
     return CliStatus::Success();
   }
-  if (!window.OpenDocument(target.documentPath, true, false)) return {kExitFileError, {}};
-  window.documentPath = target.documentPath;
+  if (!window.OpenWindowDocument(target.documentPath, OpenOptions{.warn = true, .show = false})) {
+    return {kExitFileError, {}};
+  }
   return CliStatus::Success();
 }
 

@@ -22,14 +22,14 @@ constexpr Word<int16_t> kPositionWords[] = {{"any", Anywhere},
                                             {"end", WordEnd},
                                             {"middle", WordMiddle},
                                             {"whole", WholeWord}};
-constexpr Word<int> kOrthographyWords[] = {{"identical", OrthographyIdentical},
-                                           {"upper", OrthographyUpper},
-                                           {"modified", OrthographyModified},
-                                           {"generated", OrthographyGenerated}};
-constexpr Word<int> kContextWords[] = {{"text", ContextText},
-                                       {"word", ContextWord},
-                                       {"sentence", ContextSentence},
-                                       {"paragraph", ContextParagraph}};
+constexpr Word<Orthography> kOrthographyWords[] = {{"identical", Orthography::Identical},
+                                           {"upper", Orthography::Upper},
+                                           {"modified", Orthography::Modified},
+                                           {"generated", Orthography::Generated}};
+constexpr Word<Context> kContextWords[] = {{"text", Context::Text},
+                                       {"word", Context::Word},
+                                       {"sentence", Context::Sentence},
+                                       {"paragraph", Context::Paragraph}};
 
 struct SearchOptions {
   RunOptions run;
@@ -93,8 +93,8 @@ std::vector<OptionRow> StringRows(SearchOptions& o) {
 std::vector<OptionRow> DialogRows(SearchOptions& o) {
   FindDialogChoices& d = o.dialog;
   return {
-      ChoiceRow<int>({"--ortho"}, kOrthographyWords, "how words are compared (default modified)",
-                     [&d](int orthography) { d.orthography = orthography; }),
+      ChoiceRow<Orthography>({"--ortho"}, kOrthographyWords, "how words are compared (default modified)",
+                     [&d](Orthography orthography) { d.orthography = orthography; }),
       LevelRow(d.generationLevel),
       {{{"--save-generations"}, "FILE", ValueUse::Optional,
         "writes the generated variants to FILE (also --save-generations=FILE), else to the Genor "
@@ -104,17 +104,17 @@ std::vector<OptionRow> DialogRows(SearchOptions& o) {
          o.generationsFile = std::string(path);
          return CliStatus::Success();
        }},
-      ChoiceRow<int>({"--context"}, kContextWords,
+      ChoiceRow<Context>({"--context"}, kContextWords,
                      "the stretch in which strings are tested together (default text)",
-                     [&d](int context) { d.context = context; }),
+                     [&d](Context context) { d.context = context; }),
       FlagRow({"--ignore-separators"}, "as the check box \"Ignore les séparateurs\"",
               [&d] { d.separators = true; }),
       FlagRow({"--all-strings"}, "as the check box \"Toutes les chaînes\"",
               [&d] { d.allChecked = true; }),
       FlagRow({"--in-order"}, "as the check box \"Dans l'ordre\"", [&d] { d.orderChecked = true; }),
-      ChoiceRow<int>({"--result-form"}, kResultFormWords,
+      ChoiceRow<ResultForm>({"--result-form"}, kResultFormWords,
                      "the form of the targets (default: that of the orthography)",
-                     [&d](int result) {
+                     [&d](ResultForm result) {
                        d.asOrthography = false;
                        d.result = result;
                      }),
@@ -149,13 +149,13 @@ VariantStep Variants(WindowCore& window, const SearchOptions& o) {
   return [&window, &o](SearchRequest& request) {
     GenorLog log;
     if (!log.Open(o.generationsFile)) {
-      window.sink.ShowWarning(CannotWriteFileText(window.process.language, o.generationsFile));
+      window.Sink().ShowWarning(CannotWriteFileText(window.ProcessValues().language, o.generationsFile));
     }
-    request.variantsCut = GenerateVariants(request.strings, window.process.genorRules, request.generationLevel,
-                                           log.IsOpen() ? &log : nullptr)
+    request.variantsCut = GenerateVariants(request.strings, window.ProcessValues().genorRules,
+                                           request.generationLevel, log.IsOpen() ? &log : nullptr)
                               .boundReached;
     if (log.IsOpen() && !log.Close()) {
-      window.sink.ShowWarning(CannotWriteFileText(window.process.language, o.generationsFile));
+      window.Sink().ShowWarning(CannotWriteFileText(window.ProcessValues().language, o.generationsFile));
     }
     return true;
   };
@@ -176,15 +176,14 @@ CliStatus RunSearchCommand(const char* programPath, std::span<char* const> argum
   status = PrepareRun(programPath, o.run, process, sink, window, o.dialog.filterNames);
   if (!status.ok()) return status;
 
-  window.request.strings = std::move(o.strings);
-  NumberStrings(window.request.strings);
-  o.dialog.allEnabled = o.dialog.orderEnabled = o.dialog.context != ContextText;
+  window.SetSearchStrings(std::move(o.strings));
+  o.dialog.allEnabled = o.dialog.orderEnabled = o.dialog.context != Context::Text;
   o.dialog.saveGenerations = o.saveGenerations;
   o.dialog.corpus = !o.run.target.corpusFile.empty();
-  SetFieldsFromDialog(window.request, o.dialog, window.HasDocument(), o.dialog.corpus);
+  window.ApplyFindChoices(o.dialog, o.dialog.corpus);
 
   (void)window.Search(Variants(window, o), o.run.target.corpus);
-  return RunEnd(sink, WriteOutput(window, o.run.output, o.run.target.corpus));
+  return RunEnd(sink, WriteOutput(window, o.run.output));
 }
 
 }  // namespace varlo::cli

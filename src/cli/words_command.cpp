@@ -16,8 +16,8 @@ struct WordsOptions {
 CommandTable WordsTable(WordsOptions& o) {
   WordDialogChoices& d = o.dialog;
   std::vector<OptionRow> rows = {
-      ChoiceRow<int>({"--result-form"}, kResultFormWords, "the form of the words (default modified)",
-                     [&d](int result) { d.result = result; }),
+      ChoiceRow<ResultForm>({"--result-form"}, kResultFormWords, "the form of the words (default modified)",
+                     [&d](ResultForm result) { d.result = result; }),
       FlagRow({"--symbols"}, "keeps the symbols in the words", [&d] { d.symbols = true; }),
   };
   return {.groups = {{{}, std::move(rows)}, RunOptionGroup(o.run)},
@@ -42,10 +42,10 @@ CliStatus RunWordsCommand(const char* programPath, std::span<char* const> argume
   if (!status.ok()) return status;
 
   o.dialog.corpus = !o.run.target.corpusFile.empty();
-  SetWordListFields(window.request, o.dialog, window.HasDocument(), o.dialog.corpus);
+  window.ApplyWordListChoices(o.dialog, o.dialog.corpus);
 
   (void)window.WordList(o.run.target.corpus);
-  return RunEnd(sink, WriteOutput(window, o.run.output, o.run.target.corpus));
+  return RunEnd(sink, WriteOutput(window, o.run.output));
 }
 
 }  // namespace varlo::cli

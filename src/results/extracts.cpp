@@ -50,12 +50,14 @@ std::vector<Extract> CollectExtracts(const cTargetList& targets, ExtractKind kin
   return extracts;
 }
 
-ExtractKind ExtractKindForContext(int context) {
+ExtractKind ExtractKindForContext(Context context) {
   switch (context) {
-    case ContextSentence: return ExtractKind::Sentences;
-    case ContextParagraph: return ExtractKind::Paragraphs;
-    default: return ExtractKind::None;
+    case Context::Sentence: return ExtractKind::Sentences;
+    case Context::Paragraph: return ExtractKind::Paragraphs;
+    case Context::Text:
+    case Context::Word: break;
   }
+  return ExtractKind::None;
 }
 
 }  // namespace varlo

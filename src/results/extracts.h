@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "search/search_request.h"
 #include "search/targets.h"
 
 namespace varlo {
@@ -42,6 +43,6 @@ struct Extract {
 
 // The extract kind that fits a search context: sentences for "Phrase",
 // paragraphs for "Paragraphe", none for any other context.
-[[nodiscard]] ExtractKind ExtractKindForContext(int context);
+[[nodiscard]] ExtractKind ExtractKindForContext(Context context);
 
 }  // namespace varlo

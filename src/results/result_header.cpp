@@ -15,9 +15,10 @@ constexpr std::array<std::string_view, 5> kPositionNames = {"Indiff\xE9rente", "
                                                             "Milieu de mot", "Mot entier"};
 
 // A value outside its table has no name rather than someone else's.
-template <std::size_t N>
-std::string_view NameOf(const std::array<std::string_view, N>& names, int value) {
-  return value >= 0 && static_cast<std::size_t>(value) < N ? names[static_cast<std::size_t>(value)]
+template <std::size_t N, typename Value>
+std::string_view NameOf(const std::array<std::string_view, N>& names, Value value) {
+  const int index = static_cast<int>(value);
+  return index >= 0 && static_cast<std::size_t>(index) < N ? names[static_cast<std::size_t>(index)]
                                                            : std::string_view();
 }
 

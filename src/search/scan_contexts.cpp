@@ -31,9 +31,9 @@ void DocumentScan::Separator(int cls, int32_t i, int32_t j) {
   if (cls >= SentenceSeparator) FillOccurrenceEnds(cls);
   if (havePending_) ResolveWordEnds(cls);
   level_ = std::max(level_, cls);
-  const int context = options_.context;
-  bool passed = context == ContextText;
-  if (context != ContextText && cls > context) {
+  const Context context = options_.context;
+  bool passed = context == Context::Text;
+  if (EndsContext(context, cls)) {
     passed = false;
     if (havePending_) {
       CloseContext(j, i);
@@ -45,7 +45,7 @@ void DocumentScan::Separator(int cls, int32_t i, int32_t j) {
     }
     ResetStrings();
   }
-  if (passed && (!options_.ignoreSeparators || cls >= SentenceSeparator || context == ContextWord)) {
+  if (passed && (!options_.ignoreSeparators || cls >= SentenceSeparator || context == Context::Word)) {
     if (havePending_) RecordPending(cls);
     ResetStrings();
   }

@@ -16,18 +16,17 @@ DocumentScan::DocumentScan(const SearchRequest& options, cArrowList& strings,
       filters_(filters),
       recorder_(recorder),
       noFilters_(filters.empty()),
-      wordSeparatorsPass_(options.context != ContextWord &&
-                          (options.context != ContextText || options.ignoreSeparators)),
+      wordSeparatorsPass_(options.context != Context::Word &&
+                          (options.context != Context::Text || options.ignoreSeparators)),
       filter_(strings) {
   std::unordered_map<const cArrow*, int32_t> indexOf;
   for (std::size_t k = 0; k < strings.size(); ++k) {
     indexOf.emplace(strings[k].get(), static_cast<int32_t>(k));
   }
   for (int cls = WordSeparator; cls <= ParagraphSeparator; ++cls) {
-    const int context = options.context;
     resetsAt_[static_cast<std::size_t>(cls)] =
-        context == ContextText ? !options.ignoreSeparators || cls >= SentenceSeparator
-                               : cls > context;
+        options.context == Context::Text ? !options.ignoreSeparators || cls >= SentenceSeparator
+                                         : EndsContext(options.context, cls);
   }
   std::size_t longest = 1;
   std::vector<const std::string*> forms(strings.size());
@@ -64,8 +63,8 @@ DocumentScan::DocumentScan(const SearchRequest& options, cArrowList& strings,
 
 void DocumentScan::Run(std::string_view text) {
   switch (options_.orthography) {
-    case OrthographyIdentical: RunAs<Reading::AsWritten>(text); break;
-    case OrthographyUpper: RunAs<Reading::Upper>(text); break;
+    case Orthography::Identical: RunAs<Reading::AsWritten>(text); break;
+    case Orthography::Upper: RunAs<Reading::Upper>(text); break;
     default: RunAs<Reading::Modified>(text); break;
   }
 }
@@ -349,9 +348,9 @@ void DocumentScan::StartWord(const char* p, int32_t i, int32_t j) {
   wordPtr_ = p;
   wordIndex_ = i;
   switch (options_.context) {
-    case ContextWord: contextIndex_ = i; contextPos_ = j; break;
-    case ContextSentence: contextIndex_ = sentenceIndex_; contextPos_ = sentencePos_; break;
-    case ContextParagraph: contextIndex_ = paragraphIndex_; contextPos_ = paragraphPos_; break;
+    case Context::Word: contextIndex_ = i; contextPos_ = j; break;
+    case Context::Sentence: contextIndex_ = sentenceIndex_; contextPos_ = sentencePos_; break;
+    case Context::Paragraph: contextIndex_ = paragraphIndex_; contextPos_ = paragraphPos_; break;
     default: contextIndex_ = 0; contextPos_ = -1; break;
   }
   level_ = 0;

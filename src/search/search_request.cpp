@@ -1,18 +1,17 @@
 #include "search/search_request.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace varlo {
 
 void ClearOptions(SearchRequest& request) {
-  request.SetOrthography(OrthographyIdentical);
+  request.SetOrthography(Orthography::Identical);
   request.ignoreSeparators = false;
-  request.context = ContextText;
+  request.context = Context::Text;
   request.allStrings = false;
   request.inOrder = false;
   request.resultAsOrthography = false;
-  request.resultForm = ResultIdentical;
+  request.resultForm = ResultForm::Identical;
   request.showSymbols = false;
   request.useCorpus = false;
   request.generationLevel = 0;
@@ -20,19 +19,33 @@ void ClearOptions(SearchRequest& request) {
   request.rightSort = false;
 }
 
-void SetResultForm(SearchRequest& request, int chosenForm, bool symbols) {
-  request.resultForm = static_cast<int16_t>(
-      request.resultAsOrthography ? std::min<int>(request.orthography, ResultModified)
-                                  : chosenForm);
-  request.showSymbols = symbols && request.resultForm < ResultModified;
+namespace {
+
+// The result form that shows the keys as the orthography compares them,
+// "Générée" reading as "Modifié".
+ResultForm FormOfOrthography(Orthography orthography) {
+  switch (orthography) {
+    case Orthography::Identical: return ResultForm::Identical;
+    case Orthography::Upper: return ResultForm::Upper;
+    case Orthography::Modified:
+    case Orthography::Generated: break;
+  }
+  return ResultForm::Modified;
 }
 
-void SearchRequest::SetOrthography(int value) {
-  orthography = static_cast<int16_t>(value);
-  upperCase = orthography > OrthographyIdentical;
-  substitute = orthography > OrthographyUpper;
-  generate = orthography == OrthographyGenerated;
-  skipSymbols = orthography != OrthographyIdentical;
+}  // namespace
+
+void SetResultForm(SearchRequest& request, ResultForm chosenForm, bool symbols) {
+  request.resultForm = request.resultAsOrthography ? FormOfOrthography(request.orthography) : chosenForm;
+  request.showSymbols = symbols && request.resultForm < ResultForm::Modified;
+}
+
+void SearchRequest::SetOrthography(Orthography value) {
+  orthography = value;
+  upperCase = orthography > Orthography::Identical;
+  substitute = orthography > Orthography::Upper;
+  generate = orthography == Orthography::Generated;
+  skipSymbols = orthography != Orthography::Identical;
 }
 
 void NumberStrings(cArrowList& strings) {
@@ -45,7 +58,7 @@ void SetFieldsFromDialog(SearchRequest& request, const FindDialogChoices& choice
   request.useCorpus = corpusOpen && (choices.corpus || !documentOpen);
   request.SetOrthography(choices.orthography);
   request.ignoreSeparators = choices.separators;
-  request.context = static_cast<int16_t>(choices.context);
+  request.context = choices.context;
   request.allStrings = choices.allEnabled && choices.allChecked;
   request.inOrder = choices.orderEnabled && choices.orderChecked;
   request.resultAsOrthography = choices.asOrthography;

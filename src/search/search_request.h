@@ -12,44 +12,58 @@
 #include <string>
 
 #include "orthography/filters.h"
+#include "orthography/rule_tables.h"
 #include "search/search_string.h"
 
 namespace varlo {
 
 
-enum Orthography : int16_t {
-  OrthographyIdentical = 0,  // "Identique"
-  OrthographyUpper = 1,      // "Majuscule"
-  OrthographyModified = 2,   // "Modifiée"
-  OrthographyGenerated = 3,  // "Générée"
+enum class Orthography : int16_t {
+  Identical = 0,  // "Identique"
+  Upper = 1,      // "Majuscule"
+  Modified = 2,   // "Modifiée"
+  Generated = 3,  // "Générée"
 };
 
-enum SearchContext : int16_t {
-  ContextText = 0,       // "Texte"
-  ContextWord = 1,       // "Mot"
-  ContextSentence = 2,   // "Phrase"
-  ContextParagraph = 3,  // "Paragraphe"
+enum class Context : int16_t {
+  Text = 0,       // "Texte"
+  Word = 1,       // "Mot"
+  Sentence = 2,   // "Phrase"
+  Paragraph = 3,  // "Paragraphe"
 };
 
-enum ResultForm : int16_t {
-  ResultIdentical = 0,  // "Identique"
-  ResultUpper = 1,      // "Majuscule"
-  ResultModified = 2,   // "Modifié"
+enum class ResultForm : int16_t {
+  Identical = 0,  // "Identique"
+  Upper = 1,      // "Majuscule"
+  Modified = 2,   // "Modifié"
 };
+
+// Whether a separator of class `separatorClass` ends a context: a word ends
+// at any separator, a sentence at a sentence or paragraph separator, a
+// paragraph only at a paragraph separator; the whole text at none.
+[[nodiscard]] constexpr bool EndsContext(Context context, int separatorClass) {
+  switch (context) {
+    case Context::Word: return separatorClass >= WordSeparator;
+    case Context::Sentence: return separatorClass >= SentenceSeparator;
+    case Context::Paragraph: return separatorClass >= ParagraphSeparator;
+    case Context::Text: break;
+  }
+  return false;
+}
 
 struct SearchRequest {
   cArrowList strings;
-  int16_t orthography = OrthographyIdentical;
+  Orthography orthography = Orthography::Identical;
   bool upperCase = false;
   bool substitute = false;
   bool generate = false;
   bool skipSymbols = false;
   bool ignoreSeparators = false;
-  int16_t context = ContextText;
+  Context context = Context::Text;
   bool allStrings = false;
   bool inOrder = false;
   bool resultAsOrthography = false;
-  int16_t resultForm = ResultIdentical;
+  ResultForm resultForm = ResultForm::Identical;
   bool showSymbols = false;
   bool useCorpus = false;
   int32_t generationLevel = 0;
@@ -62,14 +76,14 @@ struct SearchRequest {
   bool variantsCut = false;
 
   // Sets `orthography` and recomputes the derived flags.
-  void SetOrthography(int value);
+  void SetOrthography(Orthography value);
 };
 
 // The state of the Find dialog's controls when it closes with "OK".
 struct FindDialogChoices {
-  int orthography = OrthographyModified;  // pnlOrtho
+  Orthography orthography = Orthography::Modified;  // pnlOrtho
   bool separators = true;                 // chkSepar
-  int context = ContextText;              // pnlContext
+  Context context = Context::Text;                 // pnlContext
   bool allEnabled = false;                // chkAll
   bool allChecked = true;
   bool orderEnabled = false;              // chkOrder
@@ -78,7 +92,7 @@ struct FindDialogChoices {
   std::string filterNames;                // built by "OK"
   int generationLevel = 1;                // udGenoa
   bool saveGenerations = false;           // chkSvGenoa
-  int result = ResultUpper;               // pnlResult
+  ResultForm result = ResultForm::Upper;           // pnlResult
   bool symbols = true;                    // chkSymbol
   bool rightSort = false;                 // chkRightSort
   bool corpus = false;                    // chkCorpus
@@ -99,6 +113,6 @@ void ClearOptions(SearchRequest& request);
 // With "Comme l'orthographe" the keys take the form of the orthography,
 // "Générée" reading as "Modifié"; symbols are shown only in the two forms
 // that can keep them.
-void SetResultForm(SearchRequest& request, int chosenForm, bool symbols);
+void SetResultForm(SearchRequest& request, ResultForm chosenForm, bool symbols);
 
 }  // namespace varlo

@@ -24,14 +24,19 @@ void RemoveGeneratedStrings(cArrowList& strings) {
   std::erase_if(strings, [](const std::unique_ptr<cArrow>& s) { return s->source != nullptr; });
 }
 
-bool BeginSearch(SearchRequest& request, const RuleTables& tables, const VariantStep& variants,
-                 cTargetList& targets) {
+bool PrepareSearch(SearchRequest& request, const RuleTables& tables, const VariantStep& variants) {
   PrepareStrings(request, tables);
   request.variantsCut = false;
   if (request.generate && variants && !variants(request)) {
     RemoveGeneratedStrings(request.strings);
     return false;
   }
+  return true;
+}
+
+bool BeginSearch(SearchRequest& request, const RuleTables& tables, const VariantStep& variants,
+                 cTargetList& targets) {
+  if (!PrepareSearch(request, tables, variants)) return false;
   targets.Clear();
   return true;
 }
@@ -48,9 +53,9 @@ std::string SearchStatusLine(const SearchRequest& request, const cTargetList& ta
     line += s.compared.c_str();
   }
   line += '"';
-  if (request.context != ContextText) {
+  if (request.context != Context::Text) {
     static constexpr const char* kContextCaptions[] = {"Mot", "Phrase", "Paragraphe"};
-    const int caption = std::clamp<int>(request.context, ContextWord, ContextParagraph) - 1;
+    const int caption = static_cast<int>(request.context) - static_cast<int>(Context::Word);
     line += " (";
     line += language.TranslateText("Contx : ");
     line += language.TranslateText(kContextCaptions[caption]);

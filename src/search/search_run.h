@@ -37,8 +37,12 @@ void RemoveGeneratedStrings(cArrowList& strings);
 
 // Prepares the strings and, under "Générée", runs `variants` (an empty step
 // adds none). When the step cancels, the generated strings are removed and
-// false is returned with the targets untouched; otherwise the targets are
-// emptied, ready for the scans.
+// false is returned.
+[[nodiscard]] bool PrepareSearch(SearchRequest& request, const RuleTables& tables,
+                                 const VariantStep& variants);
+
+// PrepareSearch, then the targets emptied, ready for the scans; a cancelled
+// step leaves them untouched.
 [[nodiscard]] bool BeginSearch(SearchRequest& request, const RuleTables& tables,
                                const VariantStep& variants, cTargetList& targets);
 

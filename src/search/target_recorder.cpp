@@ -25,7 +25,7 @@ void OpenOccurrences::push_back(const OccurrenceRef& ref) {
   runs_.push_back({ref.target, ref.index, 1});
 }
 
-TargetRecorder::TargetRecorder(cTargetList& targets, const RuleTables& tables, int resultForm,
+TargetRecorder::TargetRecorder(cTargetList& targets, const RuleTables& tables, ResultForm resultForm,
                                bool showSymbols, const PagePositions& pages,
                                std::string_view label)
     : targets_(targets),
@@ -35,8 +35,8 @@ TargetRecorder::TargetRecorder(cTargetList& targets, const RuleTables& tables, i
       pages_(pages),
       label_(label),
       earlierScans_(!targets.empty()) {
-  // Result forms 0 and 1 read the word alone, as TargetKeyText makes keys.
-  if (resultForm_ != 0 && resultForm_ != 1) {
+  // Only the modified form reads past the word, as TargetKeyText makes keys.
+  if (resultForm_ == ResultForm::Modified) {
     for (const cStrPair& pair : tables_.substitutionPairs) {
       keyReadsAhead_ = std::max(keyReadsAhead_, pair.from.size());
     }
@@ -76,7 +76,7 @@ OccurrenceRef TargetRecorder::Record(const cMatch& match, int32_t n) {
   const std::string_view raw(match.wordStart, bytes + ahead);
   cTarget*& known = byRawWord_[raw];
   if (known == nullptr) {
-    const std::string key = TargetKeyText(tables_, match.wordStart, n, resultForm_, showSymbols_);
+    const std::string key = TargetKeyText(tables_, match.wordStart, n, static_cast<int>(resultForm_), showSymbols_);
     known = &TargetOf(key, match, n);
   }
   return RecordIn(*known, match);

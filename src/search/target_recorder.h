@@ -27,6 +27,7 @@
 #include "orthography/rule_tables.h"
 #include "search/match.h"
 #include "search/page_positions.h"
+#include "search/search_request.h"
 #include "search/targets.h"
 
 namespace varlo {
@@ -72,7 +73,7 @@ class TargetRecorder {
  public:
   // The recorder reads `tables` and `pages` and fills `targets`; all three
   // outlive it. `label` is empty outside a corpus search.
-  TargetRecorder(cTargetList& targets, const RuleTables& tables, int resultForm, bool showSymbols,
+  TargetRecorder(cTargetList& targets, const RuleTables& tables, ResultForm resultForm, bool showSymbols,
                  const PagePositions& pages, std::string_view label);
 
   void BeginBatch();
@@ -106,7 +107,7 @@ class TargetRecorder {
 
   cTargetList& targets_;
   const RuleTables& tables_;
-  int resultForm_;
+  ResultForm resultForm_;
   bool showSymbols_;
   // The target of each raw word met in this scan, so that a word is made
   // into a key once. A modified key may read past the word into the start

@@ -7,8 +7,8 @@ namespace varlo {
 
 void SetWordListFields(SearchRequest& request, const WordDialogChoices& choices,
                        bool documentOpen, bool corpusOpen) {
-  request.resultForm = static_cast<int16_t>(choices.result);
-  request.showSymbols = choices.symbols && choices.result < ResultModified;
+  request.resultForm = choices.result;
+  request.showSymbols = choices.symbols && choices.result < ResultForm::Modified;
   request.useCorpus = corpusOpen && (choices.corpus || !documentOpen);
   request.rightSort = choices.rightSort;
   request.filterNames = choices.filterNames;

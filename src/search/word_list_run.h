@@ -24,7 +24,7 @@ namespace varlo {
 
 // The state of the word-list dialog's controls when it closes with "OK".
 struct WordDialogChoices {
-  int result = ResultModified;  // pnlResult
+  ResultForm result = ResultForm::Modified;  // pnlResult
   bool symbols = false;         // chkResSep
   bool corpus = false;          // chkCorpus
   bool rightSort = false;       // chkRightSort

@@ -188,7 +188,7 @@ void WordListScan::FindTargets(std::string_view text) {
         }
         KeyedWord& keyed = keyed_[keyedCount_++];
         keyed.word = word;
-        keyed.key = TargetKeyText(tables_, word.first, n, options_.resultForm, options_.showSymbols);
+        keyed.key = TargetKeyText(tables_, word.first, n, static_cast<int>(options_.resultForm), options_.showSymbols);
         keyed.hash = WordListKeyIndex::Hash(keyed.key);
         keys_.Prefetch(keyed.hash);
         if (keyedCount_ == keyed_.size()) LookUpKeyed();

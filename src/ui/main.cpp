@@ -14,9 +14,9 @@
 int main(int argc, char** argv) {
   // The command line is read as the user typed it, before Qt takes the
   // options it knows out of argv. An argument that cannot be put in code
-  // page 1252 leaves the whole line unread.
+  // page 1252 leaves the whole line unread, which the first window tells.
   varlo::Process process;
-  (void)varlo::StartProcess(process, argc, argv);
+  varlo::StartProcess(process, argc, argv);
 
   QApplication application(argc, argv);
   QApplication::setApplicationName("Varlo");

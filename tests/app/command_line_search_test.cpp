@@ -17,7 +17,7 @@ StartupOptions WithStrings(const char* text) {
 
 TEST(CommandLineSearch, ReplacesTheStringsAndSetsTheFields) {
   StartupOptions options = WithStrings("chat");
-  options.orthography = OrthographyGenerated;
+  options.orthography = Orthography::Generated;
   options.generationLevel = 3;
   options.ignoreSeparators = true;
   options.allStrings = true;
@@ -25,7 +25,7 @@ TEST(CommandLineSearch, ReplacesTheStringsAndSetsTheFields) {
   options.rightSort = true;
   SearchRequest request;
   request.strings.push_back(std::make_unique<cArrow>());
-  request.context = ContextSentence;
+  request.context = Context::Sentence;
   request.saveGenerations = true;
   AddFilterPatterns(request.filters, "N:Nom=^PRE");
   request.filterNames = "Nom";
@@ -35,16 +35,16 @@ TEST(CommandLineSearch, ReplacesTheStringsAndSetsTheFields) {
   ASSERT_EQ(request.strings.size(), 1u);
   EXPECT_EQ(request.strings[0]->text, "chat");
   EXPECT_TRUE(request.useCorpus);
-  EXPECT_EQ(request.orthography, OrthographyGenerated);
+  EXPECT_EQ(request.orthography, Orthography::Generated);
   EXPECT_TRUE(request.generate);
   EXPECT_EQ(request.generationLevel, 3);
   EXPECT_TRUE(request.ignoreSeparators);
-  EXPECT_EQ(request.context, ContextText);
+  EXPECT_EQ(request.context, Context::Text);
   EXPECT_TRUE(request.allStrings);
   EXPECT_TRUE(request.inOrder);
   EXPECT_TRUE(request.rightSort);
   EXPECT_TRUE(request.resultAsOrthography);
-  EXPECT_EQ(request.resultForm, ResultModified);
+  EXPECT_EQ(request.resultForm, ResultForm::Modified);
   EXPECT_FALSE(request.showSymbols);
   EXPECT_TRUE(request.saveGenerations);
   EXPECT_EQ(request.filters.size(), 1u);
@@ -53,18 +53,18 @@ TEST(CommandLineSearch, ReplacesTheStringsAndSetsTheFields) {
 
 TEST(CommandLineSearch, ResultForm) {
   struct Case {
-    int orthography;
+    Orthography orthography;
     bool asOrthography;
-    int resultForm;
-    int expectedForm;
+    ResultForm resultForm;
+    ResultForm expectedForm;
     bool expectedSymbols;
   };
   const Case cases[] = {
-      {OrthographyModified, true, ResultUpper, ResultModified, false},
-      {OrthographyUpper, true, ResultIdentical, ResultUpper, true},
-      {OrthographyIdentical, true, ResultModified, ResultIdentical, true},
-      {OrthographyModified, false, ResultIdentical, ResultIdentical, true},  // -I
-      {OrthographyIdentical, false, ResultModified, ResultModified, false},  // -W2
+      {Orthography::Modified, true, ResultForm::Upper, ResultForm::Modified, false},
+      {Orthography::Upper, true, ResultForm::Identical, ResultForm::Upper, true},
+      {Orthography::Identical, true, ResultForm::Modified, ResultForm::Identical, true},
+      {Orthography::Modified, false, ResultForm::Identical, ResultForm::Identical, true},  // -I
+      {Orthography::Identical, false, ResultForm::Modified, ResultForm::Modified, false},  // -W2
   };
   for (const Case& c : cases) {
     StartupOptions options = WithStrings("chat");
@@ -74,22 +74,22 @@ TEST(CommandLineSearch, ResultForm) {
     SearchRequest request;
     ASSERT_TRUE(TakeCommandLineSearch(request, options, true, false));
     EXPECT_FALSE(request.useCorpus);
-    EXPECT_EQ(request.resultForm, c.expectedForm) << c.orthography << ' ' << c.resultForm;
-    EXPECT_EQ(request.showSymbols, c.expectedSymbols) << c.orthography << ' ' << c.resultForm;
+    EXPECT_EQ(request.resultForm, c.expectedForm) << int(c.orthography) << ' ' << int(c.resultForm);
+    EXPECT_EQ(request.showSymbols, c.expectedSymbols) << int(c.orthography) << ' ' << int(c.resultForm);
   }
 }
 
 TEST(CommandLineSearch, WithNothingToSearchOnlyInstallsTheStrings) {
   StartupOptions options = WithStrings("chat");
-  options.orthography = OrthographyUpper;
+  options.orthography = Orthography::Upper;
   SearchRequest request;
-  request.SetOrthography(OrthographyIdentical);
-  request.context = ContextWord;
+  request.SetOrthography(Orthography::Identical);
+  request.context = Context::Word;
   EXPECT_FALSE(TakeCommandLineSearch(request, options, false, false));
   ASSERT_EQ(request.strings.size(), 1u);
   EXPECT_FALSE(options.searchStrings.has_value());
-  EXPECT_EQ(request.orthography, OrthographyIdentical);
-  EXPECT_EQ(request.context, ContextWord);
+  EXPECT_EQ(request.orthography, Orthography::Identical);
+  EXPECT_EQ(request.context, Context::Word);
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ TEST(Process, StartFindsTheFoldersAndReadsTheArguments) {
   char* argv[] = {program, language, languagePath, document, nullptr};
 
   Process process;
-  ASSERT_TRUE(StartProcess(process, 4, argv));
+  StartProcess(process, 4, argv);
+  ASSERT_TRUE(process.startup.commandLineRead);
 
   EXPECT_EQ(process.programFolder, FindProgramFolder(nullptr));
   const std::string fallback = (configuration.Path() / "Varlo" / kSettingsFileName).string();
@@ -81,7 +82,8 @@ TEST(Process, ArgumentsOutsideTheCodePageLeaveTheDefaults) {
   char* argv[] = {program, option, document, nullptr};
 
   Process process;
-  EXPECT_FALSE(StartProcess(process, 3, argv));
+  StartProcess(process, 3, argv);
+  EXPECT_FALSE(process.startup.commandLineRead);
   EXPECT_FALSE(process.startup.ignoreSeparators);
   EXPECT_EQ(process.startup.startDocument, "");
   EXPECT_FALSE(process.programFolder.empty());

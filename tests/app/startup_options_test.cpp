@@ -34,14 +34,14 @@ std::string Describe(const StartupOptions& options) {
     }
     out << "] ";
   }
-  number("orthography", options.orthography, defaults.orthography);
+  number("orthography", static_cast<int>(options.orthography), static_cast<int>(defaults.orthography));
   number("level", options.generationLevel, defaults.generationLevel);
   flag("ignoreSeparators", options.ignoreSeparators, defaults.ignoreSeparators);
   flag("allStrings", options.allStrings, defaults.allStrings);
   flag("inOrder", options.inOrder, defaults.inOrder);
   flag("rightSort", options.rightSort, defaults.rightSort);
   flag("resultAsOrthography", options.resultAsOrthography, defaults.resultAsOrthography);
-  number("resultForm", options.resultForm, defaults.resultForm);
+  number("resultForm", static_cast<int>(options.resultForm), static_cast<int>(defaults.resultForm));
   flag("showSymbols", options.showSymbols, defaults.showSymbols);
   text("filters", options.filterList, defaults.filterList);
   std::string described = out.str();
@@ -185,14 +185,14 @@ TEST(ParseCommandLine, CutsTheLineAfterEachTokenTo1024Bytes) {
 
 TEST(ParseCommandLine, EmptyLineChangesNothingButAnyOtherResetsOrthography) {
   StartupOptions options;
-  options.orthography = 0;
+  options.orthography = Orthography::Identical;
   options.resultAsOrthography = false;
   ParseCommandLine(options, "");
-  EXPECT_EQ(options.orthography, 0);
+  EXPECT_EQ(options.orthography, Orthography::Identical);
   EXPECT_FALSE(options.resultAsOrthography);
 
   ParseCommandLine(options, " ");
-  EXPECT_EQ(options.orthography, 2);
+  EXPECT_EQ(options.orthography, Orthography::Modified);
   EXPECT_TRUE(options.resultAsOrthography);
 }
 

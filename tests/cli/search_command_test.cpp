@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "cli_run.h"
 
@@ -25,6 +27,33 @@ TEST(SearchCommand, RunsOverACorpusSkippingAMissingDocument) {
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.out, Expected("corpus_filtered_words.txt"));
   EXPECT_NE(run.err.find("Fichier non trouv\xC3\xA9 :\nmissing.txt\n"), std::string::npos) << run.err;
+}
+
+// A regular file varlo-cli cannot read, whoever runs it: its own memory,
+// which reads nothing at its start. Empty where there is none.
+std::string UnreadableFile() {
+  std::error_code error;
+  return std::filesystem::is_regular_file("/proc/self/mem", error) ? "/proc/self/mem" : "";
+}
+
+TEST(SearchCommand, UnreadableDocumentIsToldWithExitCodeOne) {
+  const std::string unreadable = UnreadableFile();
+  if (unreadable.empty()) GTEST_SKIP() << "no file here refuses to be read";
+  CliFolder folder;
+  const CliRun alone = folder.Run(std::string(kRules) + "-s ville " + unreadable);
+  EXPECT_EQ(alone.exitCode, 1);
+  EXPECT_EQ(alone.out, "");
+  EXPECT_EQ(alone.err, "Impossible de lire le fichier :\n" + unreadable + "\n");
+
+  // In a corpus it is skipped as a missing one is, and an empty entry silently.
+  std::ofstream(folder.path() / "unreadable.cor", std::ios::binary)
+      << "chronicle.txt\r\n\r\n" << unreadable << "\r\nletter.txt\r\n";
+  const CliRun corpus = folder.Run(std::string(kRules) + "-s ville --corpus unreadable.cor --no-list");
+  EXPECT_EQ(corpus.exitCode, 1);
+  EXPECT_TRUE(corpus.out.starts_with("DOCUMENT: chronicle.txt, letter.txt\r\n")) << corpus.out;
+  EXPECT_EQ(corpus.err.find("Fichier non trouv"), std::string::npos) << corpus.err;
+  EXPECT_NE(corpus.err.find("Impossible de lire le fichier :\n" + unreadable + "\n"), std::string::npos)
+      << corpus.err;
 }
 
 TEST(SearchCommand, WritesAndAppendsToAFileInUtf8) {

@@ -150,10 +150,10 @@ TEST_F(CorpusDocuments, KeepsTheExtractsOfNamesThatDifferOnlyInCaseApart) {
 }
 
 TEST(ExtractKindForContext, QuotesTheSentenceOrParagraphOfThoseContextsOnly) {
-  EXPECT_EQ(ExtractKindForContext(ContextText), ExtractKind::None);
-  EXPECT_EQ(ExtractKindForContext(ContextWord), ExtractKind::None);
-  EXPECT_EQ(ExtractKindForContext(ContextSentence), ExtractKind::Sentences);
-  EXPECT_EQ(ExtractKindForContext(ContextParagraph), ExtractKind::Paragraphs);
+  EXPECT_EQ(ExtractKindForContext(Context::Text), ExtractKind::None);
+  EXPECT_EQ(ExtractKindForContext(Context::Word), ExtractKind::None);
+  EXPECT_EQ(ExtractKindForContext(Context::Sentence), ExtractKind::Sentences);
+  EXPECT_EQ(ExtractKindForContext(Context::Paragraph), ExtractKind::Paragraphs);
 }
 
 }  // namespace

@@ -21,12 +21,12 @@ TEST(ResultHeader, RestatesTheRequestWithTheBlanksWhereTheHeadingsHaveThem) {
   SearchRequest request;
   AddString(request, "ch%at", WordStart, false);
   AddString(request, "%s%d", WholeWord, true);
-  request.context = ContextSentence;
-  request.SetOrthography(OrthographyModified);
+  request.context = Context::Sentence;
+  request.SetOrthography(Orthography::Modified);
   request.ignoreSeparators = true;
   request.filterNames = "Fin -ER, D%ebut";
   request.allStrings = true;
-  request.resultForm = ResultUpper;
+  request.resultForm = ResultForm::Upper;
   request.showSymbols = true;
   const LanguageTables french;
   EXPECT_EQ(FormatResultHeader(request, "/home/ana/textes/chronique%1.rtf", {}, french),
@@ -56,10 +56,10 @@ TEST(ResultHeader, TranslatesHeadingsWordsAndTheResultFormButNotTheOtherNames) {
   }
   SearchRequest request;
   AddString(request, "oui", WordMiddle, false);
-  request.context = ContextParagraph;
-  request.SetOrthography(OrthographyUpper);
+  request.context = Context::Paragraph;
+  request.SetOrthography(Orthography::Upper);
   request.inOrder = true;
-  request.resultForm = ResultUpper;
+  request.resultForm = ResultForm::Upper;
   EXPECT_EQ(FormatResultHeader(request, "notes.txt", {}, english),
             "FILE: notes.txt\r\n"
             "CONTEXT: Paragraphe\r\n"
@@ -91,9 +91,9 @@ TEST(ResultHeader, NamesTheCorpusEntriesOfACorpusResult) {
 TEST(ResultHeader, NamesNoDocumentWhenNoneIsOpenAndNoValueOutsideItsTable) {
   SearchRequest request;
   AddString(request, "x", 9, false);
-  request.context = 7;
-  request.orthography = -1;
-  request.resultForm = 4;
+  request.context = static_cast<Context>(7);
+  request.orthography = static_cast<Orthography>(-1);
+  request.resultForm = static_cast<ResultForm>(4);
   const LanguageTables french;
   EXPECT_EQ(FormatResultHeader(request, "", {}, french),
             "DOCUMENT: \r\n"

@@ -27,9 +27,9 @@ class SaveResultTest : public ::testing::Test {
     auto string = std::make_unique<cArrow>();
     string->SetValue("100%");
     request_.strings.push_back(std::move(string));
-    request_.context = ContextSentence;
-    request_.SetOrthography(OrthographyUpper);
-    request_.resultForm = ResultUpper;
+    request_.context = Context::Sentence;
+    request_.SetOrthography(Orthography::Upper);
+    request_.resultForm = ResultForm::Upper;
     request_.showSymbols = true;
     AddTarget(targets_, "", "100%", {{.page = 1, .wordStart = 11, .wordEnd = 14, .sentenceStart = 1,
                                       .sentenceEnd = 21}});

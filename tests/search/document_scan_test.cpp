@@ -23,21 +23,21 @@ Options With(void (*change)(Options&)) {
 
 const Options kUpper;
 const Options kIgnoringSeparators = With([](Options& o) { o.ignoreSeparators = true; });
-const Options kSentence = With([](Options& o) { o.context = ContextSentence; });
+const Options kSentence = With([](Options& o) { o.context = Context::Sentence; });
 const Options kSentenceAll = With([](Options& o) {
-  o.context = ContextSentence;
+  o.context = Context::Sentence;
   o.allStrings = true;
 });
 const Options kSentenceInOrder = With([](Options& o) {
-  o.context = ContextSentence;
+  o.context = Context::Sentence;
   o.inOrder = true;
 });
-const Options kWord = With([](Options& o) { o.context = ContextWord; });
+const Options kWord = With([](Options& o) { o.context = Context::Word; });
 const Options kWordIgnoring = With([](Options& o) {
-  o.context = ContextWord;
+  o.context = Context::Word;
   o.ignoreSeparators = true;
 });
-const Options kParagraph = With([](Options& o) { o.context = ContextParagraph; });
+const Options kParagraph = With([](Options& o) { o.context = Context::Paragraph; });
 
 const ScanCase kCases[] = {
     // Separators are never compared.
@@ -48,7 +48,7 @@ const ScanCase kCases[] = {
     {"key as written without symbols", "le chat.", {{"LECHAT"}},
      With([](Options& o) {
        o.ignoreSeparators = true;
-       o.resultForm = ResultIdentical;
+       o.resultForm = ResultForm::Identical;
      }),
      {{"lechat", {0}}}},
     {"a sentence separator still resets", "le. chat.", {{"LECHAT"}}, kIgnoringSeparators,
@@ -104,30 +104,30 @@ const ScanCase kCases[] = {
     {"shown symbols stay in the key", "porte-plume.", {{"PORTEPLUME"}},
      With([](Options& o) { o.showSymbols = true; }), {{"PORTE-PLUME", {0}}}},
     {"symbols are compared as written", "porte-plume.", {{"porteplume"}},
-     With([](Options& o) { o.orthography = OrthographyIdentical; }), {}},
+     With([](Options& o) { o.orthography = Orthography::Identical; }), {}},
     {"a symbol in the string as written", "porte-plume.", {{"porte-plume"}},
      With([](Options& o) {
-       o.orthography = OrthographyIdentical;
-       o.resultForm = ResultIdentical;
+       o.orthography = Orthography::Identical;
+       o.resultForm = ResultForm::Identical;
      }),
      {{"porteplume", {0}}}},
     {"as written, case counts", "Chat chat.", {{"chat"}},
-     With([](Options& o) { o.orthography = OrthographyIdentical; }), {{"CHAT", {5}}}},
+     With([](Options& o) { o.orthography = Orthography::Identical; }), {{"CHAT", {5}}}},
     {"upper case", "Chat chat.", {{"chat"}}, kUpper, {{"CHAT", {0, 5}}}},
     {"modified: pair", "Phare.", {{"fare"}},
      With([](Options& o) {
-       o.orthography = OrthographyModified;
-       o.resultForm = ResultModified;
+       o.orthography = Orthography::Modified;
+       o.resultForm = ResultForm::Modified;
      }),
      {{"FARE", {0}}}},
     {"modified: key as written", "Phare.", {{"fare"}},
      With([](Options& o) {
-       o.orthography = OrthographyModified;
-       o.resultForm = ResultIdentical;
+       o.orthography = Orthography::Modified;
+       o.resultForm = ResultForm::Identical;
      }),
      {{"Phare", {0}}}},
     {"modified: one-byte substitution of the upper case", "\xE9t\xE9.", {{"ETE"}},
-     With([](Options& o) { o.orthography = OrthographyModified; }), {{"\xC9T\xC9", {0}}}},
+     With([](Options& o) { o.orthography = Orthography::Modified; }), {{"\xC9T\xC9", {0}}}},
     {"upper case does not substitute", "\xE9t\xE9.", {{"ETE"}}, kUpper, {}},
 };
 

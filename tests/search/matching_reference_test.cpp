@@ -103,8 +103,8 @@ class Reference {
   }
   bool Resets(int cls) const {
     switch (request_.context) {
-      case ContextText: return !request_.ignoreSeparators || cls >= SentenceSeparator;
-      default: return cls > request_.context;
+      case Context::Text: return !request_.ignoreSeparators || cls >= SentenceSeparator;
+      default: return cls > static_cast<int>(request_.context);
     }
   }
 
@@ -170,13 +170,13 @@ class Reference {
     o.paragraphStart = paragraphFirst_[us];
     o.paragraphEnd = paragraphLast_[ue];
     o.key = TargetKeyText(tables_, text_.c_str() + o.wordStart, o.wordEnd - o.wordStart + 1,
-                          request_.resultForm, request_.showSymbols);
+                          static_cast<int>(request_.resultForm), request_.showSymbols);
     o.contextStart = -1;
-    if (request_.context != ContextText) {
-      const int first = request_.context == ContextWord       ? o.wordStart
-                        : request_.context == ContextSentence ? o.sentenceStart
+    if (request_.context != Context::Text) {
+      const int first = request_.context == Context::Word       ? o.wordStart
+                        : request_.context == Context::Sentence ? o.sentenceStart
                                                               : o.paragraphStart;
-      const std::size_t closing = NextSeparator(ue, request_.context + 1);
+      const std::size_t closing = NextSeparator(ue, static_cast<int>(request_.context) + 1);
       o.contextIndex = first;
       o.contextStart = View(static_cast<std::size_t>(first));
       o.contextSize = static_cast<int>(closing) - first + 1;
@@ -216,11 +216,11 @@ TEST(MatchingReference, AgreesOnRandomTexts) {
   const std::string separators = "  .\n";
   for (int round = 0; round < 5000; ++round) {
     Options options;
-    options.orthography = pick(3);
+    options.orthography = static_cast<Orthography>(pick(3));
     const int mode = pick(5);
     options.ignoreSeparators = mode == 1;
-    options.context = mode <= 1 ? ContextText : mode - 1;
-    options.resultForm = ResultUpper;
+    options.context = mode <= 1 ? Context::Text : static_cast<Context>(mode - 1);
+    options.resultForm = ResultForm::Upper;
 
     std::string text;
     for (int k = 0, length = 1 + pick(60); k < length; ++k) {
@@ -234,14 +234,14 @@ TEST(MatchingReference, AgreesOnRandomTexts) {
     for (int k = 0, n = pick(4) == 0 ? 5 + pick(6) : 1 + pick(4); k < n; ++k) {
       s += "AABBFH-P"[pick(8)];
     }
-    if (options.orthography == OrthographyIdentical) {
+    if (options.orthography == Orthography::Identical) {
       for (char& c : s) c = static_cast<char>(c == '-' ? c : c - 'A' + 'a');
     }
     // Half the texts hold the string as it would be written.
     if (pick(2) == 0) {
       std::string written;
       for (const char c : s) {
-        written += c == 'F' && options.orthography == OrthographyModified ? std::string("ph")
+        written += c == 'F' && options.orthography == Orthography::Modified ? std::string("ph")
                    : c == '-'                                            ? std::string("-")
                    : std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
       }
@@ -256,7 +256,7 @@ TEST(MatchingReference, AgreesOnRandomTexts) {
     std::replace(shown.begin(), shown.end(), '\n', '|');
     ASSERT_EQ(Scanned(targets), reference.Find(*request.strings[0]))
         << "string " << s << " position " << request.strings[0]->position << " orthography "
-        << options.orthography << " context " << options.context << " ignoring separators "
+        << int(options.orthography) << " context " << int(options.context) << " ignoring separators "
         << options.ignoreSeparators << " in \"" << shown << '"';
   }
 }

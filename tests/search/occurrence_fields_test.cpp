@@ -31,7 +31,7 @@ TEST(OccurrenceFields, SentenceContextAndBounds) {
   const RuleTables tables = TestRules();
   const std::string text = "Un chat.\nLe gros chien dort, le chat mange.\nFin.\n";
   Options options;
-  options.context = ContextSentence;
+  options.context = Context::Sentence;
   SearchRequest request = MakeRequest({{"GROSCHIEN"}}, options);
   cTargetList targets;
   Scan(tables, request, text, targets);
@@ -58,7 +58,7 @@ TEST(OccurrenceFields, WordContextAndEndsFilledLater) {
   const RuleTables tables = TestRules();
   const std::string text = "Le chat dort. Il mange\nFin.";
   Options options;
-  options.context = ContextWord;
+  options.context = Context::Word;
   SearchRequest request = MakeRequest({{"HA"}}, options);
   cTargetList targets;
   Scan(tables, request, text, targets);
@@ -98,7 +98,7 @@ TEST(OccurrenceFields, LengthCountsLineBreaksInsideTheMatch) {
   tables.charClass['\r'] = Letter;  // compared as written
   const std::string text = "a\rb.";
   Options options;
-  options.orthography = OrthographyIdentical;
+  options.orthography = Orthography::Identical;
   SearchRequest request = MakeRequest({{"a\rb"}}, options);
   cTargetList targets;
   Scan(tables, request, text, targets);

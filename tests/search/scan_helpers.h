@@ -47,12 +47,12 @@ struct StringSpec {
 
 // The options a test changes; the others stay as a new request has them.
 struct Options {
-  int orthography = OrthographyUpper;
-  int context = ContextText;
+  Orthography orthography = Orthography::Upper;
+  Context context = Context::Text;
   bool ignoreSeparators = false;
   bool allStrings = false;
   bool inOrder = false;
-  int resultForm = ResultUpper;
+  ResultForm resultForm = ResultForm::Upper;
   bool showSymbols = false;
 };
 
@@ -67,11 +67,11 @@ inline SearchRequest MakeRequest(const std::vector<StringSpec>& strings, const O
     request.strings.push_back(std::move(s));
   }
   request.SetOrthography(options.orthography);
-  request.context = static_cast<int16_t>(options.context);
+  request.context = options.context;
   request.ignoreSeparators = options.ignoreSeparators;
   request.allStrings = options.allStrings;
   request.inOrder = options.inOrder;
-  request.resultForm = static_cast<int16_t>(options.resultForm);
+  request.resultForm = options.resultForm;
   request.showSymbols = options.showSymbols;
   return request;
 }

@@ -8,22 +8,22 @@ namespace {
 
 TEST(SearchRequest, OrthographySetsItsDerivedFlags) {
   struct Derived {
-    int orthography;
+    Orthography orthography;
     bool upperCase, substitute, generate, skipSymbols;
   };
   const Derived cases[] = {
-      {OrthographyIdentical, false, false, false, false},
-      {OrthographyUpper, true, false, false, true},
-      {OrthographyModified, true, true, false, true},
-      {OrthographyGenerated, true, true, true, true},
+      {Orthography::Identical, false, false, false, false},
+      {Orthography::Upper, true, false, false, true},
+      {Orthography::Modified, true, true, false, true},
+      {Orthography::Generated, true, true, true, true},
   };
   for (const Derived& c : cases) {
     SearchRequest request;
     request.SetOrthography(c.orthography);
-    EXPECT_EQ(request.upperCase, c.upperCase) << c.orthography;
-    EXPECT_EQ(request.substitute, c.substitute) << c.orthography;
-    EXPECT_EQ(request.generate, c.generate) << c.orthography;
-    EXPECT_EQ(request.skipSymbols, c.skipSymbols) << c.orthography;
+    EXPECT_EQ(request.upperCase, c.upperCase) << int(c.orthography);
+    EXPECT_EQ(request.substitute, c.substitute) << int(c.orthography);
+    EXPECT_EQ(request.generate, c.generate) << int(c.orthography);
+    EXPECT_EQ(request.skipSymbols, c.skipSymbols) << int(c.orthography);
   }
 }
 
@@ -36,7 +36,7 @@ struct DialogCase {
   bool useCorpus;
   bool allStrings;
   bool inOrder;
-  int resultForm;
+  ResultForm resultForm;
   bool showSymbols;
 };
 
@@ -48,40 +48,40 @@ FindDialogChoices Choices(void (*change)(FindDialogChoices&)) {
 
 TEST(SearchRequest, FieldsFromTheDialog) {
   const DialogCase cases[] = {
-      {"defaults", FindDialogChoices(), true, false, false, false, false, ResultModified, false},
+      {"defaults", FindDialogChoices(), true, false, false, false, false, ResultForm::Modified, false},
       {"checked but disabled all strings", Choices([](FindDialogChoices& c) { c.allChecked = true; }),
-       true, false, false, false, false, ResultModified, false},
+       true, false, false, false, false, ResultForm::Modified, false},
       {"enabled all strings and order", Choices([](FindDialogChoices& c) {
-         c.context = ContextSentence;
+         c.context = Context::Sentence;
          c.allEnabled = c.orderEnabled = c.orderChecked = true;
        }),
-       true, false, false, true, true, ResultModified, false},
+       true, false, false, true, true, ResultForm::Modified, false},
       {"generated as orthography", Choices([](FindDialogChoices& c) {
-         c.orthography = OrthographyGenerated;
+         c.orthography = Orthography::Generated;
          c.symbols = true;
        }),
-       true, false, false, false, false, ResultModified, false},
-      {"upper case as orthography", Choices([](FindDialogChoices& c) { c.orthography = OrthographyUpper; }),
-       true, false, false, false, false, ResultUpper, true},
+       true, false, false, false, false, ResultForm::Modified, false},
+      {"upper case as orthography", Choices([](FindDialogChoices& c) { c.orthography = Orthography::Upper; }),
+       true, false, false, false, false, ResultForm::Upper, true},
       {"result form chosen", Choices([](FindDialogChoices& c) {
          c.asOrthography = false;
-         c.result = ResultIdentical;
+         c.result = ResultForm::Identical;
        }),
-       true, false, false, false, false, ResultIdentical, true},
+       true, false, false, false, false, ResultForm::Identical, true},
       {"modified result hides symbols", Choices([](FindDialogChoices& c) {
          c.asOrthography = false;
-         c.orthography = OrthographyIdentical;
-         c.result = ResultModified;
+         c.orthography = Orthography::Identical;
+         c.result = ResultForm::Modified;
        }),
-       true, false, false, false, false, ResultModified, false},
+       true, false, false, false, false, ResultForm::Modified, false},
       {"corpus when no document is open", FindDialogChoices(), false, true, true, false, false,
-       ResultModified, false},
+       ResultForm::Modified, false},
       {"corpus checked", Choices([](FindDialogChoices& c) { c.corpus = true; }), true, true, true,
-       false, false, ResultModified, false},
-      {"corpus not checked", FindDialogChoices(), true, true, false, false, false, ResultModified,
+       false, false, ResultForm::Modified, false},
+      {"corpus not checked", FindDialogChoices(), true, true, false, false, false, ResultForm::Modified,
        false},
       {"corpus checked but none open", Choices([](FindDialogChoices& c) { c.corpus = true; }), true,
-       false, false, false, false, ResultModified, false},
+       false, false, false, false, ResultForm::Modified, false},
   };
   for (const DialogCase& c : cases) {
     SearchRequest request;
@@ -94,7 +94,7 @@ TEST(SearchRequest, FieldsFromTheDialog) {
     EXPECT_EQ(request.resultForm, c.resultForm) << c.name;
     EXPECT_EQ(request.showSymbols, c.showSymbols) << c.name;
     EXPECT_EQ(request.orthography, c.choices.orthography) << c.name;
-    EXPECT_EQ(request.skipSymbols, c.choices.orthography != OrthographyIdentical) << c.name;
+    EXPECT_EQ(request.skipSymbols, c.choices.orthography != Orthography::Identical) << c.name;
     EXPECT_EQ(request.context, c.choices.context) << c.name;
     EXPECT_EQ(request.ignoreSeparators, c.choices.separators) << c.name;
     EXPECT_EQ(request.rightSort, c.choices.rightSort) << c.name;

@@ -18,21 +18,21 @@ namespace {
 TEST(SearchRun, ComparedForms) {
   const RuleTables tables = TestRules();
   struct Case {
-    int orthography;
+    Orthography orthography;
     const char* expected;
   };
   const Case cases[] = {
-      {OrthographyIdentical, "Phare \xE9t\xE9"},
-      {OrthographyUpper, "PHARE \xC9T\xC9"},
-      {OrthographyModified, "FARE ETE"},
-      {OrthographyGenerated, "FARE ETE"},
+      {Orthography::Identical, "Phare \xE9t\xE9"},
+      {Orthography::Upper, "PHARE \xC9T\xC9"},
+      {Orthography::Modified, "FARE ETE"},
+      {Orthography::Generated, "FARE ETE"},
   };
   for (const Case& c : cases) {
     Options options;
     options.orthography = c.orthography;
     SearchRequest request = MakeRequest({{"Phare \xE9t\xE9"}}, options);
     PrepareStrings(request, tables);
-    EXPECT_EQ(request.strings[0]->compared, c.expected) << c.orthography;
+    EXPECT_EQ(request.strings[0]->compared, c.expected) << int(c.orthography);
     EXPECT_EQ(request.strings[0]->text, "Phare \xE9t\xE9");
   }
 }
@@ -54,10 +54,10 @@ VariantStep Generate(const GenorRules& rules) {
 
 SearchRequest GeneratedRequest(std::vector<StringSpec> strings) {
   Options options;
-  options.orthography = OrthographyGenerated;
-  options.context = ContextSentence;
+  options.orthography = Orthography::Generated;
+  options.context = Context::Sentence;
   options.allStrings = true;
-  options.resultForm = ResultModified;
+  options.resultForm = ResultForm::Modified;
   SearchRequest request = MakeRequest(strings, options);
   request.generationLevel = 1;
   return request;
@@ -132,7 +132,7 @@ TEST(SearchRun, StatusLine) {
     EXPECT_EQ(SearchStatusLine(request, targets, language), "\"chat\"  Mots : 0  Occurrences : 0");
   }
   Options options;
-  options.context = ContextParagraph;
+  options.context = Context::Paragraph;
   options.inOrder = true;
   SearchRequest request = MakeRequest({{"chat"}, {"chien", Anywhere, true}}, options);
   PrepareStrings(request, TestRules());
@@ -150,7 +150,7 @@ TEST(SearchRun, StatusLine) {
 TEST(SearchRun, StatusLineSaysWhenTheVariantsWereCut) {
   const GenorRules growing{.rules = {{1, "A", "AA", "1"}}};
   SearchRequest request = MakeRequest({{"a"}}, Options());
-  request.SetOrthography(OrthographyGenerated);
+  request.SetOrthography(Orthography::Generated);
   const VariantStep variants = [&growing](SearchRequest& search) {
     search.variantsCut = GenerateVariants(search.strings, growing, 1, nullptr).boundReached;
     return true;

@@ -24,12 +24,12 @@ std::vector<std::string> Keys(const cTargetList& targets) {
 }
 
 struct FieldsCase {
-  int result;
+  ResultForm result;
   bool symbols;
   bool corpus;
   bool documentOpen;
   bool corpusOpen;
-  int resultForm;
+  ResultForm resultForm;
   bool showSymbols;
   bool useCorpus;
 };
@@ -37,15 +37,15 @@ struct FieldsCase {
 TEST(WordListFields, FromTheDialogChoices) {
   const std::vector<FieldsCase> cases = {
       // Symbols are never shown in the modified form.
-      {ResultModified, true, false, true, false, ResultModified, false, false},
-      {ResultUpper, true, false, true, false, ResultUpper, true, false},
-      {ResultIdentical, true, false, true, false, ResultIdentical, true, false},
-      {ResultIdentical, false, false, true, false, ResultIdentical, false, false},
+      {ResultForm::Modified, true, false, true, false, ResultForm::Modified, false, false},
+      {ResultForm::Upper, true, false, true, false, ResultForm::Upper, true, false},
+      {ResultForm::Identical, true, false, true, false, ResultForm::Identical, true, false},
+      {ResultForm::Identical, false, false, true, false, ResultForm::Identical, false, false},
       // The corpus when chosen, or when no document is open; never without one.
-      {ResultModified, false, true, true, true, ResultModified, false, true},
-      {ResultModified, false, false, true, true, ResultModified, false, false},
-      {ResultModified, false, false, false, true, ResultModified, false, true},
-      {ResultModified, false, true, false, false, ResultModified, false, false},
+      {ResultForm::Modified, false, true, true, true, ResultForm::Modified, false, true},
+      {ResultForm::Modified, false, false, true, true, ResultForm::Modified, false, false},
+      {ResultForm::Modified, false, false, false, true, ResultForm::Modified, false, true},
+      {ResultForm::Modified, false, true, false, false, ResultForm::Modified, false, false},
   };
   for (std::size_t k = 0; k < cases.size(); ++k) {
     const FieldsCase& c = cases[k];
@@ -65,8 +65,8 @@ TEST(WordListFields, FromTheDialogChoices) {
 
 TEST(WordListFields, LeaveTheSearchFieldsAsTheLastSearchSetThem) {
   SearchRequest request;
-  request.SetOrthography(OrthographyUpper);
-  request.context = ContextSentence;
+  request.SetOrthography(Orthography::Upper);
+  request.context = Context::Sentence;
   request.allStrings = true;
   request.ignoreSeparators = true;
   request.strings.push_back(std::make_unique<cArrow>());
@@ -76,8 +76,8 @@ TEST(WordListFields, LeaveTheSearchFieldsAsTheLastSearchSetThem) {
   SetWordListFields(request, choices, true, false);
   EXPECT_TRUE(request.rightSort);
   EXPECT_EQ(request.filterNames, "Finales, Pluriels");
-  EXPECT_EQ(request.orthography, OrthographyUpper);
-  EXPECT_EQ(request.context, ContextSentence);
+  EXPECT_EQ(request.orthography, Orthography::Upper);
+  EXPECT_EQ(request.context, Context::Sentence);
   EXPECT_TRUE(request.allStrings);
   EXPECT_TRUE(request.ignoreSeparators);
   EXPECT_EQ(request.strings.size(), 1u);
@@ -90,7 +90,7 @@ class WordListFinish : public ::testing::Test {
   }
 
   const RuleTables tables = WordListRules();
-  SearchRequest request = WordListRequest(ResultUpper, false);
+  SearchRequest request = WordListRequest(ResultForm::Upper, false);
   cTargetList targets;
   LanguageTables language;
   test::RecordingSink sink;

@@ -18,7 +18,7 @@ namespace {
 struct WordCase {
   const char* name;
   std::string text;
-  int resultForm;
+  ResultForm resultForm;
   bool showSymbols;
   std::vector<std::string> filters;  // filter lines, each "code:heading=patterns"
   std::vector<Found> expected;       // in key order, starts in view positions
@@ -44,38 +44,38 @@ const std::string kChats = "Le chat, le chien.";
 INSTANTIATE_TEST_SUITE_P(
     Cases, WordListWords,
     ::testing::Values(
-        WordCase{"upper case joins le and Le", kChats, ResultUpper, false, {},
+        WordCase{"upper case joins le and Le", kChats, ResultForm::Upper, false, {},
                  {{"CHAT", {3}}, {"CHIEN", {12}}, {"LE", {0, 9}}}},
-        WordCase{"as written keeps Le and le apart", kChats, ResultIdentical, false, {},
+        WordCase{"as written keeps Le and le apart", kChats, ResultForm::Identical, false, {},
                  {{"Le", {0}}, {"chat", {3}}, {"chien", {12}}, {"le", {9}}}},
-        WordCase{"modified form", "ph\xE9nix, Ph\xE9nix.", ResultModified, false, {},
+        WordCase{"modified form", "ph\xE9nix, Ph\xE9nix.", ResultForm::Modified, false, {},
                  {{"FENIX", {0, 8}}}},
-        WordCase{"upper form does not substitute", "ph\xE9nix.", ResultUpper, false, {},
+        WordCase{"upper form does not substitute", "ph\xE9nix.", ResultForm::Upper, false, {},
                  {{"PH\xC9NIX", {0}}}},
-        WordCase{"a symbol between letters stays in the word", "porte-plume.", ResultUpper,
+        WordCase{"a symbol between letters stays in the word", "porte-plume.", ResultForm::Upper,
                  false, {}, {{"PORTEPLUME", {0}}}},
-        WordCase{"shown symbols go into the key", "porte-plume.", ResultUpper, true, {},
+        WordCase{"shown symbols go into the key", "porte-plume.", ResultForm::Upper, true, {},
                  {{"PORTE-PLUME", {0}}}},
         WordCase{"as written without symbols keeps the letters", "porte-plume.",
-                 ResultIdentical, false, {}, {{"porteplume", {0}}}},
-        WordCase{"as written with symbols", "l'homme porte-plume.", ResultIdentical, true, {},
+                 ResultForm::Identical, false, {}, {{"porteplume", {0}}}},
+        WordCase{"as written with symbols", "l'homme porte-plume.", ResultForm::Identical, true, {},
                  {{"l'homme", {0}}, {"porte-plume", {8}}}},
         WordCase{"symbols before and after the letters are not in the word", "-plume- .",
-                 ResultIdentical, true, {}, {{"plume", {1}}}},
-        WordCase{"symbols alone make no word", "--- ,chat.", ResultUpper, false, {},
+                 ResultForm::Identical, true, {}, {{"plume", {1}}}},
+        WordCase{"symbols alone make no word", "--- ,chat.", ResultForm::Upper, false, {},
                  {{"CHAT", {5}}}},
-        WordCase{"every separator closes the word", "un,deux.trois\nquatre ", ResultUpper,
+        WordCase{"every separator closes the word", "un,deux.trois\nquatre ", ResultForm::Upper,
                  false, {}, {{"DEUX", {3}}, {"QUATRE", {15}}, {"TROIS", {8}}, {"UN", {0}}}},
         WordCase{"the last word without a separator after it is not counted", "le chat",
-                 ResultUpper, false, {}, {{"LE", {0}}}},
-        WordCase{"a text of separators has no word", " ,. \n!", ResultUpper, false, {}, {}},
-        WordCase{"the filter of the rules file", kChats, ResultUpper, false,
+                 ResultForm::Upper, false, {}, {{"LE", {0}}}},
+        WordCase{"a text of separators has no word", " ,. \n!", ResultForm::Upper, false, {}, {}},
+        WordCase{"the filter of the rules file", kChats, ResultForm::Upper, false,
                  {"C:Commencent par CH=^CH"}, {{"CHAT", {3}}, {"CHIEN", {12}}}},
         WordCase{"a filter passes symbols over even as written", "porte-plume, porter.",
-                 ResultIdentical, false, {"P:P=^PORTEP"}, {{"porteplume", {0}}}},
+                 ResultForm::Identical, false, {"P:P=^PORTEP"}, {{"porteplume", {0}}}},
         WordCase{"a filter that equals the word once its symbols are passed over",
-                 "l'e le lea.", ResultUpper, false, {"L:L=^LE$"}, {{"LE", {0, 4}}}},
-        WordCase{"a word passes when one filter accepts it", kChats, ResultUpper, false,
+                 "l'e le lea.", ResultForm::Upper, false, {"L:L=^LE$"}, {{"LE", {0, 4}}}},
+        WordCase{"a word passes when one filter accepts it", kChats, ResultForm::Upper, false,
                  {"C:C=^CHI", "E:E=E$"}, {{"CHIEN", {12}}, {"LE", {0, 9}}}}),
     [](const ::testing::TestParamInfo<WordCase>& info) {
       std::string name = info.param.name;
@@ -108,7 +108,7 @@ class WordListOccurrences : public ::testing::Test {
   void SetUp() override {
     document.Load(kWordsFixtures + "/folios.txt", tables.markers);
     ASSERT_TRUE(document.loaded);
-    WordScan(document, WordListRequest(ResultUpper, false), {}, "", tables, targets);
+    WordScan(document, WordListRequest(ResultForm::Upper, false), {}, "", tables, targets);
   }
 
   const RuleTables tables = WordListRules();
@@ -172,7 +172,7 @@ TEST(WordListOccurrence, LengthCountsALineBreakInsideTheWordAsTwo) {
   RuleTables tables = WordListRules();
   tables.charClass['\r'] = Symbol;
   cTargetList targets;
-  WordScanText("ab\rcd.", PagePositions(), WordListRequest(ResultIdentical, false), {}, "", tables,
+  WordScanText("ab\rcd.", PagePositions(), WordListRequest(ResultForm::Identical, false), {}, "", tables,
                targets);
   const cStart& o = OnlyOccurrence(targets, "abcd");
   EXPECT_EQ(o.start, 0);
@@ -184,7 +184,7 @@ TEST(WordListOccurrence, SentenceEndsReachOnlyTheirOwnSentence) {
   const RuleTables tables = WordListRules();
   const std::string text = "un deux. trois quatre!\ncinq.";
   cTargetList targets;
-  WordScanText(text, PagePositions(), WordListRequest(ResultUpper, false), {}, "", tables, targets);
+  WordScanText(text, PagePositions(), WordListRequest(ResultForm::Upper, false), {}, "", tables, targets);
   const cStart& un = OnlyOccurrence(targets, "UN");
   const cStart& trois = OnlyOccurrence(targets, "TROIS");
   const cStart& cinq = OnlyOccurrence(targets, "CINQ");
@@ -220,7 +220,7 @@ TEST(WordListWords, ManyWordsKeepTheirStartsInTextOrder) {
     cFilterList filters;
     if (filtered) AddFilterPatterns(filters, "C:C=^CH");
     cTargetList targets;
-    WordScanText(text, PagePositions(), WordListRequest(ResultUpper, false), filters, "", tables,
+    WordScanText(text, PagePositions(), WordListRequest(ResultForm::Upper, false), filters, "", tables,
                  targets);
     std::vector<Found> expected = {{"CHAT", chat}, {"CHIEN", chien}};
     if (!filtered) expected.push_back({"LE", le});
@@ -234,13 +234,13 @@ TEST(WordListWords, ScanningTheSameDocumentAgainAddsNoOccurrence) {
   const std::string text = "Le chat, le chien.";
   cTargetList targets;
   for (int scan = 0; scan < 2; ++scan) {
-    WordScanText(text, PagePositions(), WordListRequest(ResultUpper, false), {}, label, tables,
+    WordScanText(text, PagePositions(), WordListRequest(ResultForm::Upper, false), {}, label, tables,
                  targets);
   }
   EXPECT_EQ(Listed(targets), (std::vector<Found>{{"CHAT", {3}}, {"CHIEN", {12}}, {"LE", {0, 9}}}));
   // Another text under the same label adds what is new to the targets it
   // shares: an occurrence at a start of its own.
-  WordScanText("Oh, un chat!", PagePositions(), WordListRequest(ResultUpper, false), {}, label,
+  WordScanText("Oh, un chat!", PagePositions(), WordListRequest(ResultForm::Upper, false), {}, label,
                tables, targets);
   EXPECT_EQ(Listed(targets), (std::vector<Found>{{"CHAT", {3, 7}}, {"CHIEN", {12}}, {"LE", {0, 9}},
                                                  {"OH", {0}}, {"UN", {4}}}));
@@ -255,7 +255,7 @@ TEST(WordListOccurrence, FilteredWordsStillBeginTheirSentence) {
   AddFilterPatterns(filters, "C:C=^CH");
   const std::string text = "Le chat dort.";
   cTargetList targets;
-  WordScanText(text, PagePositions(), WordListRequest(ResultUpper, false), filters, "", tables,
+  WordScanText(text, PagePositions(), WordListRequest(ResultForm::Upper, false), filters, "", tables,
                targets);
   const cStart& chat = OnlyOccurrence(targets, "CHAT");
   EXPECT_EQ(chat.sentenceStart, 0);

@@ -25,9 +25,9 @@ inline RuleTables WordListRules() {
   return tables;
 }
 
-inline SearchRequest WordListRequest(int resultForm, bool showSymbols) {
+inline SearchRequest WordListRequest(ResultForm resultForm, bool showSymbols) {
   SearchRequest request;
-  request.resultForm = static_cast<int16_t>(resultForm);
+  request.resultForm = resultForm;
   request.showSymbols = showSymbols;
   return request;
 }

@@ -23,7 +23,7 @@ void OpenThreeDocuments(WordResultSession& b) {
 
 bool RunUpperCaseWordList(WordResultSession& b) {
   b.OnDialogs([](QDialog& d) {
-    Choose(d, "pnlResult", ResultUpper);
+    Choose(d, "pnlResult", ResultForm::Upper);
     Click(d, "OKBtn");
   });
   return WordListCommand(b.wordList, b.parts);
@@ -137,17 +137,18 @@ class CorpusProgressTest : public QObject {
     b.tap.whileReading = {};
     QVERIFY(RunUpperCaseWordList(b));
     QCOMPARE(Answers(b.tap), QString("1/3 on, 2/3 on, 3/3 on"));
-    QCOMPARE(int(b.core.targets.size()), 6);
+    QCOMPARE(int(b.core.Targets().size()), 6);
   }
 
   void stopsACorpusSearchToo() {
     WordResultSession b;
     OpenThreeDocuments(b);
-    SearchRequest& request = b.core.request;
-    request.SetOrthography(OrthographyUpper);
-    request.resultForm = ResultUpper;
+    SearchRequest request;
+    request.SetOrthography(Orthography::Upper);
+    request.resultForm = ResultForm::Upper;
     request.useCorpus = true;
     AppendString(request.strings, "UN");
+    b.core.SetRequest(std::move(request));
     b.tap.whileReading = [&](int index) {
       if (index == 2) PostStop(*ProgressDialog(b), Stop::CancelButton);
     };

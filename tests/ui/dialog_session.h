@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <string>
+#include <type_traits>
 
 #include "app/window_core.h"
 #include "scripted_desktop.h"
@@ -31,6 +32,12 @@ inline void Click(QWidget& form, const char* name) { Control<QAbstractButton>(fo
 // Checks item `index` of a radio group as the user would.
 inline void Choose(QWidget& form, const char* group, int index) {
   Control<RadioGroup>(form, group).findChildren<QRadioButton*>().at(index)->click();
+}
+// The item of an option's value: a group lists the values in their order.
+template <typename Option>
+  requires std::is_enum_v<Option>
+void Choose(QWidget& form, const char* group, Option value) {
+  Choose(form, group, static_cast<int>(value));
 }
 
 inline QStringList Lines(QWidget& form, const char* list = "lstWord") {

@@ -77,7 +77,7 @@ struct PlotSession : UiSession {
     if (!QTest::qWaitFor([window] { return window->Core().HasDocument(); })) return nullptr;
     OnDialogs([](QDialog& dialog) {
       Control<QLineEdit>(dialog, "edWord").setText("ville");
-      Choose(dialog, "pnlOrtho", OrthographyIdentical);
+      Choose(dialog, "pnlOrtho", Orthography::Identical);
       Click(dialog, "OKBtn");
     });
     window->Menus().mnuFind->trigger();
@@ -173,12 +173,14 @@ class DispersionPlotTest : public QObject {
       std::vector<int> starts;
     } found[] = {{a, "ville", {5, 16}}, {b, "ville", {0}}, {a, "une", {1, 12}}, {missing, "ville", {40}}};
     std::vector<const cTarget*> targets;
-    for (const auto& f : found) {
-      bool created = false;
-      cTarget& target = core.targets.FindOrAdd(DocumentLabel(f.path), f.key, created);
-      for (const int start : f.starts) target.starts.push_back({.start = start, .length = 1});
-      targets.push_back(&target);
-    }
+    core.ChangeTargets([&](cTargetList& list) {
+      for (const auto& f : found) {
+        bool created = false;
+        cTarget& target = list.FindOrAdd(DocumentLabel(f.path), f.key, created);
+        for (const int start : f.starts) target.starts.push_back({.start = start, .length = 1});
+        targets.push_back(&target);
+      }
+    });
 
     const PlotContent content = PlotOfTargets(core, targets);
     QCOMPARE(content.bands.size(), std::size_t{3});

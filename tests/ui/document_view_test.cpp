@@ -70,7 +70,7 @@ int RedPixels(const QImage& image) {
 // A window showing `rtf`, written to `name` in the session's folder.
 TfrmMain* ShowDocument(UiSession& session, const std::string& name, const std::string& rtf) {
   TfrmMain* window = session.OpenWindow();
-  window->Documents().OpenDocument(session.Write(name, rtf).string(), true, true);
+  window->Documents().OpenDocument(session.Write(name, rtf).string(), OpenOptions{.warn = true, .show = true});
   return window;
 }
 
@@ -91,7 +91,7 @@ class DocumentViewTest : public QObject {
     UiSession session;
     TfrmMain* window = session.OpenWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    QVERIFY(window->Documents().OpenDocument(Fixture("notes.rtf").string(), true, true));
+    QVERIFY(window->Documents().OpenDocument(Fixture("notes.rtf").string(), OpenOptions{.warn = true, .show = true}));
     TextArea& texts = window->Texts();
     QCOMPARE(texts.reText->toPlainText().left(8), QString("±ò alpha"));
     QCOMPARE(texts.lblMain->text(), QString("notes"));
@@ -113,7 +113,7 @@ class DocumentViewTest : public QObject {
   void closingDisablesThemAgain() {
     UiSession session;
     TfrmMain* window = session.OpenWindow();
-    window->Documents().OpenDocument(Fixture("notes.rtf").string(), true, true);
+    window->Documents().OpenDocument(Fixture("notes.rtf").string(), OpenOptions{.warn = true, .show = true});
     window->Texts().reText->Select(3, 0);
     window->Menus().mnuClose->trigger();
     TextArea& texts = window->Texts();
@@ -121,7 +121,7 @@ class DocumentViewTest : public QObject {
     QVERIFY(texts.lblMain->text().isEmpty());
     QVERIFY(window->NotePane().toPlainText().isEmpty());
     QVERIFY(!window->Core().HasDocument());
-    QVERIFY(window->Core().documentPath.empty());
+    QVERIFY(window->Core().DocumentPath().empty());
     const MainMenus& menus = window->Menus();
     for (const QAction* action : {menus.mnuFind, menus.mnuWord, menus.mnuInfo, menus.mnuGoTo}) {
       QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
@@ -135,10 +135,10 @@ class DocumentViewTest : public QObject {
     UiSession session;
     TfrmMain* window = session.OpenWindow();
     const std::string missing = session.InFolder("absent.rtf").toStdString();
-    QVERIFY(!window->Documents().OpenDocument(missing, true, true));
+    QVERIFY(!window->Documents().OpenDocument(missing, OpenOptions{.warn = true, .show = true}));
     QCOMPARE(session.ui.Texts(Kind::Warning), QStringList({"Fichier non trouvé :\n" + QString::fromStdString(missing)}));
     QVERIFY(!window->Menus().mnuFind->isEnabled());
-    QVERIFY(!window->Documents().OpenDocument(missing, false, true));
+    QVERIFY(!window->Documents().OpenDocument(missing, OpenOptions{.warn = false, .show = true}));
     QCOMPARE(session.ui.Texts(Kind::Warning).size(), 1);
   }
 
@@ -153,7 +153,7 @@ class DocumentViewTest : public QObject {
     QVERIFY(window->Texts().reText->toPlainText().isEmpty());
     QTRY_COMPARE(window->Texts().lblMain->text(), QString("Écrit"));
     QVERIFY(session.process.startup.startDocument.empty());
-    QCOMPARE(window->Core().documentPath, document.string());
+    QCOMPARE(window->Core().DocumentPath(), document.string());
     QVERIFY(session.ui.Texts(Kind::Warning).isEmpty());
     QVERIFY(session.ui.calls.empty());  // no dialog was shown for it
   }
@@ -172,7 +172,7 @@ class DocumentViewTest : public QObject {
     QCOMPARE(request.defaultExtension, QString("rtf"));
     QCOMPARE(request.folder, QString::fromStdString(session.process.programFolder));
     QCOMPARE(window->Texts().lblMain->text(), QString("Acte"));
-    QCOMPARE(window->Core().documentPath, (folder / "Acte.rtf").string());
+    QCOMPARE(window->Core().DocumentPath(), (folder / "Acte.rtf").string());
 
     const std::string written = ReadFile(session.SettingsPath());
     QVERIFY2(written.find("DocumentPath=" + (folder / "").string() + "\r\n") != std::string::npos, written.c_str());
@@ -187,7 +187,7 @@ class DocumentViewTest : public QObject {
   void boxesFollowTheCaret() {
     UiSession session;
     TfrmMain* window = ShowDocument(session, "folios.rtf", Folios(12));
-    const cRtf& document = window->Core().document;
+    const cRtf& document = window->Core().Document();
     PositionBar& bar = window->Positions();
     TextPaneWidget& text = *window->Texts().reText;
 
@@ -202,7 +202,7 @@ class DocumentViewTest : public QObject {
   void goingToATypedFolio() {
     UiSession session;
     TfrmMain* window = ShowDocument(session, "folios.rtf", Folios(12));
-    const cRtf& document = window->Core().document;
+    const cRtf& document = window->Core().Document();
     PositionBar& bar = window->Positions();
     TextPaneWidget& text = *window->Texts().reText;
     text.Select(MarkOf(document, MarkFolio, 12, SideVerso).pos + 1, 0);
@@ -243,7 +243,7 @@ class DocumentViewTest : public QObject {
     UiSession session;
     TfrmMain* window = ShowDocument(session, "folios.rtf", Folios(3));
     QCOMPARE(window->windowTitle(), QString::fromUtf8("Varlo – folios"));
-    window->Texts().reText->Select(MarkOf(window->Core().document, MarkFolio, 2, SideVerso).pos + 1, 0);
+    window->Texts().reText->Select(MarkOf(window->Core().Document(), MarkFolio, 2, SideVerso).pos + 1, 0);
     QCOMPARE(Boxes(window->Positions()), QStringList({"1", "2V", "0"}));
     window->CloseCommand();
     QCOMPARE(window->windowTitle(), QString("Varlo"));
@@ -251,15 +251,15 @@ class DocumentViewTest : public QObject {
 
     // A status line left from a search is not kept over a document opened
     // with an empty grid.
-    window->Core().sink.SetStatus("\"CHAT\"  Mots : 1  Occurrences : 2");
-    window->Documents().OpenDocument((session.Root() / "folios.rtf").string(), true, true);
+    window->Core().Sink().SetStatus("\"CHAT\"  Mots : 1  Occurrences : 2");
+    window->Documents().OpenDocument((session.Root() / "folios.rtf").string(), OpenOptions{.warn = true, .show = true});
     QVERIFY(window->Status().text().isEmpty());
   }
 
   void goToWithNoBoxEditedLeavesTheCaret() {
     UiSession session;
     TfrmMain* window = session.OpenWindow();
-    window->Documents().OpenDocument(Fixture("notes.rtf").string(), true, true);
+    window->Documents().OpenDocument(Fixture("notes.rtf").string(), OpenOptions{.warn = true, .show = true});
     TextPaneWidget& text = *window->Texts().reText;
     text.Select(18, 5);
     window->Documents().GoToMarkCommand();
@@ -270,7 +270,7 @@ class DocumentViewTest : public QObject {
   void notesAreAppendedPageByPage() {
     UiSession session;
     TfrmMain* window = session.OpenWindow();
-    window->Documents().OpenDocument(Fixture("notes.rtf").string(), true, true);
+    window->Documents().OpenDocument(Fixture("notes.rtf").string(), OpenOptions{.warn = true, .show = true});
     TextPaneWidget& text = *window->Texts().reText;
     TextPaneWidget& notes = window->NotePane();
     QVERIFY(notes.toPlainText().isEmpty());
@@ -288,7 +288,7 @@ class DocumentViewTest : public QObject {
     TfrmMain* window = ShowDocument(session, "glyph.rtf", kGlyphDocument);
     window->resize(900, 600);
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    const cMark& glyph = MarkOf(window->Core().document, MarkGlyph, 1, SideNone);
+    const cMark& glyph = MarkOf(window->Core().Document(), MarkGlyph, 1, SideNone);
     TextPaneWidget& text = *window->Texts().reText;
     GlyphView& area = window->Glyph();
 
@@ -325,7 +325,7 @@ class DocumentViewTest : public QObject {
     GlyphView& area = window->Glyph();
     area.setFixedSize(254, 104);
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    window->Texts().reText->Select(MarkOf(window->Core().document, MarkGlyph, 1, SideNone).pos + 1, 0);
+    window->Texts().reText->Select(MarkOf(window->Core().Document(), MarkGlyph, 1, SideNone).pos + 1, 0);
     QTRY_COMPARE(area.size(), QSize(254, 104));
     const QImage image = area.grab().toImage();
     QCOMPARE(RedPixels(image), drawn.width() * drawn.height());
@@ -339,7 +339,7 @@ class DocumentViewTest : public QObject {
   void pictureOfADocumentClosedBehindTheView() {
     UiSession session;
     TfrmMain* window = ShowDocument(session, "glyph.rtf", kGlyphDocument);
-    window->Texts().reText->Select(MarkOf(window->Core().document, MarkGlyph, 1, SideNone).pos + 1, 0);
+    window->Texts().reText->Select(MarkOf(window->Core().Document(), MarkGlyph, 1, SideNone).pos + 1, 0);
     QVERIFY(window->Documents().CurrentPicture() != nullptr);
     window->Core().CloseDocument();  // as a corpus run does
     QVERIFY(window->Documents().CurrentPicture() == nullptr);
@@ -352,14 +352,14 @@ class DocumentViewTest : public QObject {
     session.Write("Texts/Acte.rtf", "{\\rtf1 Acte\\par}");
     session.Write("Texts/Acte_trad_fr.rtf", "{\\rtf1 Deed\\par}");
     TfrmMain* window = session.OpenWindow();
-    window->Documents().OpenDocument((folder / "Acte.rtf").string(), true, true);
+    window->Documents().OpenDocument((folder / "Acte.rtf").string(), OpenOptions{.warn = true, .show = true});
     QVERIFY(window->Positions().btnTrad->isEnabled());
     window->CloseCommand();
-    window->Documents().OpenDocument((folder / "Acte_trad_fr.rtf").string(), true, true);
+    window->Documents().OpenDocument((folder / "Acte_trad_fr.rtf").string(), OpenOptions{.warn = true, .show = true});
     QVERIFY(window->Positions().btnTrad->isEnabled());
     window->CloseCommand();
     fs::remove(folder / "Acte.rtf");
-    window->Documents().OpenDocument((folder / "Acte_trad_fr.rtf").string(), true, true);
+    window->Documents().OpenDocument((folder / "Acte_trad_fr.rtf").string(), OpenOptions{.warn = true, .show = true});
     QVERIFY(!window->Positions().btnTrad->isEnabled());
   }
 

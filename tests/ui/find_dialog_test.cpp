@@ -139,23 +139,23 @@ class FindDialogTest : public QObject {
   void enablingRules() {
     DialogSession s;
     TfrmFind& f = s.find;
-    Choose(f, "pnlContext", ContextSentence);
+    Choose(f, "pnlContext", Context::Sentence);
     for (const char* name : {"chkExclude", "chkAll", "chkOrder"}) QVERIFY2(Enabled(f, name), name);
-    Choose(f, "pnlContext", ContextText);
+    Choose(f, "pnlContext", Context::Text);
     for (const char* name : {"chkExclude", "chkAll", "chkOrder"}) QVERIFY2(!Enabled(f, name), name);
 
     Click(f, "chkAsOrtho");
     QVERIFY(Enabled(f, "pnlResult"));
-    Choose(f, "pnlResult", ResultModified);
+    Choose(f, "pnlResult", ResultForm::Modified);
     QVERIFY(!Enabled(f, "chkSymbol"));
-    Choose(f, "pnlResult", ResultIdentical);
+    Choose(f, "pnlResult", ResultForm::Identical);
     QVERIFY(Enabled(f, "chkSymbol"));
     Click(f, "chkAsOrtho");
     QVERIFY(!Enabled(f, "pnlResult"));
 
-    Choose(f, "pnlOrtho", OrthographyGenerated);
+    Choose(f, "pnlOrtho", Orthography::Generated);
     for (const char* name : {"udGenoa", "txtGenoa", "lblGenoa"}) QVERIFY2(Enabled(f, name), name);
-    Choose(f, "pnlOrtho", OrthographyUpper);
+    Choose(f, "pnlOrtho", Orthography::Upper);
     for (const char* name : {"udGenoa", "txtGenoa", "lblGenoa"}) QVERIFY2(!Enabled(f, name), name);
   }
 
@@ -230,14 +230,14 @@ class FindDialogTest : public QObject {
       QTest::keyClick(&edit, Qt::Key_Return);
     });
     QVERIFY(s.find.FindFromDialog(s.window));
-    QCOMPARE(Texts(s.window.request.strings), QStringList({"un", "deux"}));
+    QCOMPARE(Texts(s.window.SearchStrings()), QStringList({"un", "deux"}));
   }
 
   void liveString() {
     DialogSession s;
     TfrmFind& f = s.find;
     f.Bind(s.window);
-    const cArrowList& strings = s.window.request.strings;
+    const cArrowList& strings = s.window.SearchStrings();
     Type(f, "ab");
     QCOMPARE(Texts(strings), QStringList{"ab"});
     QCOMPARE(QString::fromStdString(strings[0]->compared), QString("ab"));
@@ -267,7 +267,7 @@ class FindDialogTest : public QObject {
       Click(d, "OKBtn");
     });
     QVERIFY(s.find.FindFromDialog(s.window));
-    QCOMPARE(Texts(s.window.request.strings), QStringList{"mot"});
+    QCOMPARE(Texts(s.window.SearchStrings()), QStringList{"mot"});
     QCOMPARE(List(s.find).count(), 0);
   }
 
@@ -276,12 +276,12 @@ class FindDialogTest : public QObject {
     TfrmFind& f = s.find;
     f.Bind(s.window);
     AddLines(f, {"un", "deux"});
-    Choose(f, "pnlContext", ContextWord);
+    Choose(f, "pnlContext", Context::Word);
     Choose(f, "pnlPlace", WordEnd);
     Click(f, "chkExclude");
     Type(f, "trois");
     Click(f, "btnRepl");
-    const cArrow& replaced = *s.window.request.strings[1];
+    const cArrow& replaced = *s.window.SearchStrings()[1];
     QCOMPARE(QString::fromStdString(replaced.text), QString("trois"));
     QCOMPARE(QString::fromStdString(replaced.compared), QString("trois"));
     QCOMPARE(int(replaced.position), int(WordEnd));
@@ -304,8 +304,8 @@ class FindDialogTest : public QObject {
     for (int row : {0, 2, 4}) List(f).item(row)->setSelected(true);
     Click(f, "btnDel");
     QCOMPARE(Lines(f), QStringList({"b", "d"}));
-    QCOMPARE(Texts(s.window.request.strings), QStringList({"b", "d"}));
-    QCOMPARE(Positions(s.window.request.strings), QList<int>({1, 3}));
+    QCOMPARE(Texts(s.window.SearchStrings()), QStringList({"b", "d"}));
+    QCOMPARE(Positions(s.window.SearchStrings()), QList<int>({1, 3}));
     QVERIFY(List(f).currentRow() >= 0);
     QVERIFY(List(f).currentItem()->isSelected());
 
@@ -313,10 +313,10 @@ class FindDialogTest : public QObject {
     Click(f, "btnDel");
     QCOMPARE(List(f).count(), 0);
     QCOMPARE(List(f).currentRow(), -1);
-    QVERIFY(s.window.request.strings.empty());
+    QVERIFY(s.window.SearchStrings().empty());
     QVERIFY(!Enabled(f, "btnDel"));
     Type(f, "neuf");
-    QCOMPARE(Texts(s.window.request.strings), QStringList{"neuf"});
+    QCOMPARE(Texts(s.window.SearchStrings()), QStringList{"neuf"});
   }
 
   void eraseEmptiesEverything() {
@@ -324,7 +324,7 @@ class FindDialogTest : public QObject {
     TfrmFind& f = s.find;
     f.Bind(s.window);
     AddLines(f, {"a", "b"});
-    Choose(f, "pnlContext", ContextWord);
+    Choose(f, "pnlContext", Context::Word);
     Choose(f, "pnlPlace", WholeWord);
     Click(f, "chkExclude");
     Type(f, "c");
@@ -335,7 +335,7 @@ class FindDialogTest : public QObject {
     QVERIFY(Control<QLineEdit>(f, "edWord").text().isEmpty());
     QCOMPARE(Control<RadioGroup>(f, "pnlPlace").ItemIndex(), 0);
     QVERIFY(!Control<QCheckBox>(f, "chkExclude").isChecked());
-    QVERIFY(s.window.request.strings.empty());
+    QVERIFY(s.window.SearchStrings().empty());
     QVERIFY(!Enabled(f, "OKBtn"));
   }
 
@@ -347,7 +347,7 @@ class FindDialogTest : public QObject {
     QVERIFY(!enabledWithout);
 
     WriteFile(s.InFolder("mots.the"), "  un  \r\n\r\n \r\ndeux\r\nun\r\n");
-    QVERIFY(s.window.thesaurus.Load(s.InFolder("mots.the").toStdString()));
+    QVERIFY(s.window.Thesaurus().Load(s.InFolder("mots.the").toStdString()));
     s.OnDialogs([](QDialog& d) {
       auto& f = static_cast<TfrmFind&>(d);
       QVERIFY(Enabled(f, "btnThesaurus"));
@@ -359,8 +359,8 @@ class FindDialogTest : public QObject {
     });
     QVERIFY(s.find.FindFromDialog(s.window));
     QCOMPARE(Lines(s.find), QStringList({"un", "deux", "un"}));
-    QCOMPARE(Texts(s.window.request.strings), QStringList({"un", "deux", "un"}));
-    QCOMPARE(Positions(s.window.request.strings), QList<int>({0, 0, 0}));
+    QCOMPARE(Texts(s.window.SearchStrings()), QStringList({"un", "deux", "un"}));
+    QCOMPARE(Positions(s.window.SearchStrings()), QList<int>({0, 0, 0}));
     QVERIFY(Control<QLineEdit>(s.find, "edWord").text().isEmpty());
   }
 
@@ -370,12 +370,12 @@ class FindDialogTest : public QObject {
     f.Bind(s.window);
     Type(f, "seul");
     Choose(f, "pnlPlace", WholeWord);
-    QCOMPARE(Positions(s.window.request.strings), QList<int>{WholeWord});
+    QCOMPARE(Positions(s.window.SearchStrings()), QList<int>{WholeWord});
 
     AddLines(f, {"a"});
     List(f).setCurrentRow(-1);
     Choose(f, "pnlPlace", WordStart);
-    QCOMPARE(Positions(s.window.request.strings), QList<int>{WordStart});
+    QCOMPARE(Positions(s.window.SearchStrings()), QList<int>{WordStart});
   }
 
   void placeChangesOnlyTheCurrentString() {
@@ -383,12 +383,12 @@ class FindDialogTest : public QObject {
     TfrmFind& f = s.find;
     f.Bind(s.window);
     AddLines(f, {"a", "b", "c"});
-    Choose(f, "pnlContext", ContextWord);
+    Choose(f, "pnlContext", Context::Word);
     List(f).setCurrentRow(1);
     List(f).selectAll();
     Choose(f, "pnlPlace", WordMiddle);
     Click(f, "chkExclude");
-    const cArrowList& strings = s.window.request.strings;
+    const cArrowList& strings = s.window.SearchStrings();
     QCOMPARE(Positions(strings), QList<int>({0, WordMiddle, 0}));
     QVERIFY(!strings[0]->exclude && strings[1]->exclude && !strings[2]->exclude);
 
@@ -411,7 +411,7 @@ class FindDialogTest : public QObject {
     DialogSession s;
     s.process.rules.filterLines = {"A:Adverbes=MENT$", "P:Prefixes=^PRE,^RE", "N:Noms=TION$"};
     s.find.FillFilters();
-    s.window.request.filters = {{"OLD", AnchorNone}};
+    s.window.SetFilters({{"OLD", AnchorNone}}, "");
     s.OnDialogs([](QDialog& d) {
       auto& f = static_cast<TfrmFind&>(d);
       AddLines(f, {"un", "deux", "trois"});
@@ -421,7 +421,7 @@ class FindDialogTest : public QObject {
       Click(f, "OKBtn");
     });
     QVERIFY(s.find.FindFromDialog(s.window));
-    const SearchRequest& request = s.window.request;
+    const SearchRequest& request = s.window.Request();
     QCOMPARE(QString::fromStdString(request.filterNames), QString("P:Prefixes, N:Noms"));
     QCOMPARE(int(request.filters.size()), 3);
     QCOMPARE(QString::fromStdString(request.filters[0].pattern), QString("PRE"));
@@ -438,8 +438,8 @@ class FindDialogTest : public QObject {
       Click(d, "OKBtn");
     });
     QVERIFY(s.find.FindFromDialog(s.window));
-    QVERIFY(s.window.request.filters.empty());
-    QVERIFY(s.window.request.filterNames.empty());
+    QVERIFY(s.window.Request().filters.empty());
+    QVERIFY(s.window.Request().filterNames.empty());
   }
 
   void optionFields_data() {
@@ -481,18 +481,18 @@ class FindDialogTest : public QObject {
       Choose(d, "pnlResult", result);
       if (order) {
         // Checked while it could be, then left checked when the context goes back.
-        Choose(d, "pnlContext", ContextWord);
+        Choose(d, "pnlContext", Context::Word);
         Click(d, "chkOrder");
       }
       Choose(d, "pnlContext", context);
-      if (orthography == OrthographyGenerated) Control<QSpinBox>(d, "udGenoa").setValue(4);
+      if (static_cast<Orthography>(orthography) == Orthography::Generated) Control<QSpinBox>(d, "udGenoa").setValue(4);
       Click(d, "chkSepar");
       Click(d, "chkSvGenoa");
       Click(d, "chkRightSort");
       Click(d, "OKBtn");
     });
     QVERIFY(s.find.FindFromDialog(s.window));
-    const SearchRequest& r = s.window.request;
+    const SearchRequest& r = s.window.Request();
     QCOMPARE(int(r.orthography), orthography);
     QCOMPARE(r.upperCase, orthography > 0);
     QCOMPARE(r.substitute, orthography > 1);
@@ -504,7 +504,7 @@ class FindDialogTest : public QObject {
     QCOMPARE(r.resultAsOrthography, asOrthography);
     QCOMPARE(int(r.resultForm), resultForm);
     QCOMPARE(r.showSymbols, showSymbols);
-    QCOMPARE(r.generationLevel, orthography == OrthographyGenerated ? 4 : 1);
+    QCOMPARE(r.generationLevel, static_cast<Orthography>(orthography) == Orthography::Generated ? 4 : 1);
     QVERIFY(!r.ignoreSeparators);
     QVERIFY(r.saveGenerations);
     QVERIFY(r.rightSort);
@@ -527,16 +527,16 @@ class FindDialogTest : public QObject {
     QVERIFY(s.find.FindFromDialog(s.window));
     QVERIFY(checkedWithoutDocument);
     QVERIFY(enabled);
-    QVERIFY(s.window.request.useCorpus);
+    QVERIFY(s.window.Request().useCorpus);
 
-    QVERIFY(s.window.OpenDocument(s.InFolder("doc.txt").toStdString(), false, false));
+    QVERIFY(s.window.OpenDocument(s.InFolder("doc.txt").toStdString(), OpenOptions{.warn = false, .show = false}));
     s.OnDialogs([](QDialog& d) {
       Click(d, "chkCorpus");
       QVERIFY(!Control<QCheckBox>(d, "chkCorpus").isChecked());
       Click(d, "OKBtn");
     });
     QVERIFY(s.find.FindFromDialog(s.window));
-    QVERIFY(!s.window.request.useCorpus);
+    QVERIFY(!s.window.Request().useCorpus);
   }
 
   void cancelKeepsTheStringsAndNothingElse() {
@@ -548,8 +548,8 @@ class FindDialogTest : public QObject {
       Click(d, "OKBtn");
     });
     QVERIFY(s.find.FindFromDialog(s.window));
-    const SearchRequest& r = s.window.request;
-    QCOMPARE(int(r.orthography), int(OrthographyModified));
+    const SearchRequest& r = s.window.Request();
+    QCOMPARE(int(r.orthography), int(Orthography::Modified));
 
     s.OnDialogs([](QDialog& d) {
       auto& f = static_cast<TfrmFind&>(d);
@@ -557,21 +557,21 @@ class FindDialogTest : public QObject {
       List(f).setCurrentRow(0);
       Type(f, "premier");
       Click(f, "btnRepl");
-      Choose(f, "pnlOrtho", OrthographyIdentical);
-      Choose(f, "pnlContext", ContextParagraph);
+      Choose(f, "pnlOrtho", Orthography::Identical);
+      Choose(f, "pnlContext", Context::Paragraph);
       Click(f, "chkRightSort");
       Control<QListWidget>(f, "lstFilter").item(0)->setCheckState(Qt::Checked);
       Click(f, "CancelBtn");
     });
     QVERIFY(!s.find.FindFromDialog(s.window));
     QCOMPARE(Texts(r.strings), QStringList({"premier", "deux"}));
-    QCOMPARE(int(r.orthography), int(OrthographyModified));
-    QCOMPARE(int(r.context), int(ContextText));
+    QCOMPARE(int(r.orthography), int(Orthography::Modified));
+    QCOMPARE(int(r.context), int(Context::Text));
     QVERIFY(!r.rightSort);
     QVERIFY(r.filters.empty());
     QVERIFY(r.filterNames.empty());
     // The dialog itself keeps what the user left in it.
-    QCOMPARE(Control<RadioGroup>(s.find, "pnlOrtho").ItemIndex(), int(OrthographyIdentical));
+    QCOMPARE(Control<RadioGroup>(s.find, "pnlOrtho").ItemIndex(), int(Orthography::Identical));
   }
 
   void listFollowsTheWindowThatOpensIt() {
@@ -583,15 +583,15 @@ class FindDialogTest : public QObject {
     Type(f, "tapé");
     f.Release();
 
-    AppendString(other.request.strings, "x");
-    AppendString(other.request.strings, "y");
+    AppendString(other.SearchStrings(), "x");
+    AppendString(other.SearchStrings(), "y");
     f.Bind(other);
     QCOMPARE(Lines(f), QStringList({"x", "y"}));
     QCOMPARE(Control<QLineEdit>(f, "edWord").text(), QString::fromUtf8("tapé"));
-    QCOMPARE(Texts(other.request.strings), QStringList({"x", "y"}));
+    QCOMPARE(Texts(other.SearchStrings()), QStringList({"x", "y"}));
     Click(f, "btnAdd");
-    QCOMPARE(Texts(other.request.strings), QStringList({"x", "y", QString::fromUtf8("tapé")}));
-    QCOMPARE(Texts(s.window.request.strings), QStringList({"a", "b"}));
+    QCOMPARE(Texts(other.SearchStrings()), QStringList({"x", "y", QString::fromUtf8("tapé")}));
+    QCOMPARE(Texts(s.window.SearchStrings()), QStringList({"a", "b"}));
 
     f.Bind(s.window);
     QCOMPARE(Lines(f), QStringList({"a", "b"}));
@@ -601,10 +601,10 @@ class FindDialogTest : public QObject {
     Type(f, "vivant");
     f.Bind(empty);
     QCOMPARE(List(f).count(), 0);
-    QCOMPARE(Texts(empty.request.strings), QStringList{"vivant"});
+    QCOMPARE(Texts(empty.SearchStrings()), QStringList{"vivant"});
 
     // Strings reordered behind the dialog's back are shown as they now stand.
-    std::swap(s.window.request.strings[0], s.window.request.strings[1]);
+    std::swap(s.window.SearchStrings()[0], s.window.SearchStrings()[1]);
     f.Bind(s.window);
     QCOMPARE(Lines(f), QStringList({"b", "a"}));
   }

@@ -368,11 +368,11 @@ class GenoaDialogTest : public QObject {
     s.process.rules.charClass['.'] = SentenceSeparator;
     for (const char c : std::string_view("\r\n")) s.process.rules.charClass[static_cast<unsigned char>(c)] = ParagraphSeparator;
     WriteFile(s.InFolder("doc.txt"), "Une foto, puis une photo et la fotographie.\r\n");
-    QVERIFY(s.window.OpenDocument(s.InFolder("doc.txt").toStdString(), false, false));
-    s.window.targets.Clear();
+    QVERIFY(s.window.OpenDocument(s.InFolder("doc.txt").toStdString(), OpenOptions{.warn = false, .show = false}));
+    s.window.ClearTargets();
     s.OnDialogs([](QDialog& d) {
       Control<QLineEdit>(d, "edWord").setText("photo");
-      Choose(d, "pnlOrtho", OrthographyGenerated);
+      Choose(d, "pnlOrtho", Orthography::Generated);
       Click(d, "OKBtn");
     });
     QVERIFY(s.find.FindFromDialog(s.window));
@@ -391,14 +391,14 @@ class GenoaDialogTest : public QObject {
     QCOMPARE(reviewed, QStringList({"FOTO", "PHOTO"}));
     QCOMPARE(kinds, QStringList({"generated", "user"}));
     QVERIFY(!boundShown);
-    QCOMPARE(Texts(s.window.request.strings), QStringList{"photo"});
-    QVERIFY(s.window.targets.empty());
+    QCOMPARE(Texts(s.window.SearchStrings()), QStringList{"photo"});
+    QVERIFY(s.window.Targets().empty());
 
     s.OnDialogs([](QDialog& d) { Click(d, "OKBtn"); });
     outcome = s.window.Search(s.genoa.ReviewStep(s.window), {});
     QVERIFY(!outcome.cancelled);
-    QCOMPARE(int(s.window.targets.TotalOccurrences()), 3);
-    QCOMPARE(Texts(s.window.request.strings), QStringList{"photo"});
+    QCOMPARE(int(s.window.Targets().TotalOccurrences()), 3);
+    QCOMPARE(Texts(s.window.SearchStrings()), QStringList{"photo"});
     // The Find dialog still shows the string it was given.
     s.OnDialogs([](QDialog& d) { QCOMPARE(Lines(d).size(), 0); });
     (void)s.find.FindFromDialog(s.window);
@@ -409,10 +409,12 @@ class GenoaDialogTest : public QObject {
     s.process.genorRules.rules = {{1, "A", "AA", "1"}};
     s.process.genorRules.maxGenorLevel = 1;
     WriteFile(s.InFolder("doc.txt"), "a\r\n");
-    QVERIFY(s.window.OpenDocument(s.InFolder("doc.txt").toStdString(), false, false));
-    AppendString(s.window.request.strings, "a");
-    s.window.request.SetOrthography(OrthographyGenerated);
-    s.window.request.generationLevel = 1;
+    QVERIFY(s.window.OpenDocument(s.InFolder("doc.txt").toStdString(), OpenOptions{.warn = false, .show = false}));
+    SearchRequest request;
+    AppendString(request.strings, "a");
+    request.SetOrthography(Orthography::Generated);
+    request.generationLevel = 1;
+    s.window.SetRequest(std::move(request));
     QString line;
     bool shown = false;
     s.OnDialogs([&](QDialog& d) {

@@ -59,7 +59,7 @@ struct SearchSession : UiSession {
 
 // The Find dialog's answer: `text` as the one string, under `orthography`,
 // confirmed.
-void Search(QDialog& dialog, const char* text, int orthography) {
+void Search(QDialog& dialog, const char* text, Orthography orthography) {
   Control<QLineEdit>(dialog, "edWord").setText(text);
   Choose(dialog, "pnlOrtho", orthography);
   Click(dialog, "OKBtn");
@@ -145,7 +145,7 @@ TfrmMain* CorpusResult(SearchSession& session) {
   const std::string second = session.Document("b.txt", "Une ville.");
   session.process.startup.corpusFile = session.Write("two.cor", first + "\r\n" + second + "\r\n").string();
   TfrmMain* window = session.OpenWindow();
-  session.OnDialogs([](QDialog& dialog) { Search(dialog, "ville", OrthographyIdentical); });
+  session.OnDialogs([](QDialog& dialog) { Search(dialog, "ville", Orthography::Identical); });
   window->Toolbar().btnFind->click();
   return window;
 }
@@ -183,7 +183,7 @@ class MainWindowSearchTest : public QObject {
     SearchSession session;
     TfrmMain* window = session.OpenOnDocument();
     QVERIFY(window != nullptr);
-    session.OnDialogs([](QDialog& dialog) { Search(dialog, "ville", OrthographyIdentical); });
+    session.OnDialogs([](QDialog& dialog) { Search(dialog, "ville", Orthography::Identical); });
 
     window->Toolbar().btnFind->click();
     QCOMPARE(session.ui.Texts(Kind::Dialog), QStringList({"frmFind"}));
@@ -204,7 +204,7 @@ class MainWindowSearchTest : public QObject {
     SearchSession session;
     TfrmMain* window = session.OpenOnDocument();
     QVERIFY(window != nullptr);
-    session.OnDialogs([](QDialog& dialog) { Search(dialog, "neuve", OrthographyIdentical); });
+    session.OnDialogs([](QDialog& dialog) { Search(dialog, "neuve", Orthography::Identical); });
     window->Menus().mnuFind->trigger();
     QCOMPARE(session.ui.Texts(Kind::Dialog), QStringList({"frmFind"}));
     QCOMPARE(Column(*window, TargetTableModel::TextColumn), QStringList({"neuve"}));
@@ -214,13 +214,13 @@ class MainWindowSearchTest : public QObject {
     SearchSession session;
     TfrmMain* window = session.OpenOnDocument();
     QVERIFY(window != nullptr);
-    session.OnDialogs([](QDialog& dialog) { Search(dialog, "ville", OrthographyIdentical); });
+    session.OnDialogs([](QDialog& dialog) { Search(dialog, "ville", Orthography::Identical); });
     window->Toolbar().btnFind->click();
     const QString status = window->Status().text();
 
     session.OnDialogs([](QDialog& dialog) {
       if (dialog.objectName() == "frmFind") {
-        Search(dialog, "neuve", OrthographyGenerated);
+        Search(dialog, "neuve", Orthography::Generated);
       } else {
         Click(dialog, "CancelBtn");
       }
@@ -237,12 +237,12 @@ class MainWindowSearchTest : public QObject {
     StartupOptions& startup = session.process.startup;
     startup.startDocument = session.Document();
     startup.searchStrings = CommandLineStrings("ville");
-    startup.orthography = OrthographyIdentical;
+    startup.orthography = Orthography::Identical;
     TfrmMain* window = session.OpenWindow();
     QTRY_COMPARE(window->Grid().RowCount(), 3);
     QVERIFY(session.ui.Texts(Kind::Dialog).isEmpty());
     QVERIFY(!startup.searchStrings.has_value());
-    QCOMPARE(Texts(window->Core().request.strings), QStringList({"ville"}));
+    QCOMPARE(Texts(window->Core().SearchStrings()), QStringList({"ville"}));
     QCOMPARE(Column(*window, TargetTableModel::TextColumn), QStringList({"ville", "villes"}));
     QCOMPARE(RedRuns(*window), VilleRuns());
     QVERIFY(window->Status().text().startsWith("\"ville\""));
@@ -253,10 +253,10 @@ class MainWindowSearchTest : public QObject {
     StartupOptions& startup = session.process.startup;
     startup.corpusFile = session.Write("one.cor", session.Document("a.txt") + "\r\n").string();
     startup.searchStrings = CommandLineStrings("neuve");
-    startup.orthography = OrthographyIdentical;
+    startup.orthography = Orthography::Identical;
     TfrmMain* window = session.OpenWindow();
     QTRY_COMPARE(window->Grid().RowCount(), 2);
-    QVERIFY(window->Core().request.useCorpus);
+    QVERIFY(window->Core().Request().useCorpus);
     QCOMPARE(Column(*window, TargetTableModel::DocumentColumn), QStringList({"a.txt"}));
     QVERIFY(!window->Core().HasDocument());
   }
@@ -267,7 +267,7 @@ class MainWindowSearchTest : public QObject {
     const std::string missing = (session.Root() / "absent.txt").string();
     startup.startDocument = missing;
     startup.searchStrings = CommandLineStrings("ville");
-    startup.orthography = OrthographyIdentical;
+    startup.orthography = Orthography::Identical;
     TfrmMain* window = session.OpenWindow();
     RunPosted();
     QCOMPARE(session.ui.Texts(Kind::Warning), QStringList({"Fichier non trouvé :\n" + QString::fromStdString(missing)}));
@@ -316,11 +316,11 @@ class MainWindowSearchTest : public QObject {
     bool corpusTicked = false;
     session.OnDialogs([&](QDialog& dialog) {
       corpusTicked = Control<QCheckBox>(dialog, "chkCorpus").isChecked();
-      Search(dialog, "ville", OrthographyIdentical);
+      Search(dialog, "ville", Orthography::Identical);
     });
     window->Toolbar().btnFind->click();
     QVERIFY(corpusTicked);
-    QVERIFY(window->Core().request.useCorpus);
+    QVERIFY(window->Core().Request().useCorpus);
     QCOMPARE(session.ui.Texts(Kind::Warning), QStringList({"Fichier non trouvé :\n" + QString::fromStdString(missing)}));
     QCOMPARE(Column(*window, TargetTableModel::TextColumn), QStringList({"ville", "ville", "villes"}));
     QCOMPARE(Column(*window, TargetTableModel::DocumentColumn), QStringList({"a.txt", "b.txt", "a.txt"}));
@@ -349,7 +349,7 @@ class MainWindowSearchTest : public QObject {
         edited = Lines(dialog);
         Click(dialog, "CancelBtn");
       } else {
-        Search(dialog, "ville", OrthographyIdentical);
+        Search(dialog, "ville", Orthography::Identical);
       }
     });
     window->Menus().mnuCOpen->trigger();
@@ -366,7 +366,7 @@ class MainWindowSearchTest : public QObject {
 
     window->Toolbar().btnFind->click();
     QCOMPARE(session.ui.Texts(Kind::Dialog), QStringList({"frmCorpus", "frmFind"}));
-    QVERIFY(window->Core().request.useCorpus);
+    QVERIFY(window->Core().Request().useCorpus);
     QCOMPARE(Column(*window, TargetTableModel::TextColumn), QStringList({"ville", "ville", "villes"}));
     QCOMPARE(Column(*window, TargetTableModel::DocumentColumn), QStringList({"a.txt", "b.txt", "a.txt"}));
     QVERIFY(session.ui.Texts(Kind::Warning).isEmpty());
@@ -376,7 +376,7 @@ class MainWindowSearchTest : public QObject {
     SearchSession session;
     session.process.startup.corpusFile = session.Write("one.cor", session.Document() + "\r\n").string();
     TfrmMain* window = session.OpenWindow();
-    session.OnDialogs([](QDialog& dialog) { Search(dialog, "ville", OrthographyIdentical); });
+    session.OnDialogs([](QDialog& dialog) { Search(dialog, "ville", Orthography::Identical); });
     // Pressed as soon as the progress is on screen, before the first document.
     QTimer::singleShot(0, window, [window] {
       if (auto* progress = window->findChild<QDialog*>("frmProgress")) Click(*progress, "CancelBtn");
@@ -395,7 +395,7 @@ class MainWindowSearchTest : public QObject {
     TfrmMain* window = session.OpenOnDocument();
     QVERIFY(window != nullptr);
     session.OnDialogs([](QDialog& dialog) {
-      Choose(dialog, "pnlResult", ResultIdentical);
+      Choose(dialog, "pnlResult", ResultForm::Identical);
       Click(dialog, "OKBtn");
     });
     window->Menus().mnuWord->trigger();
@@ -413,7 +413,7 @@ class MainWindowSearchTest : public QObject {
     SearchSession session;
     TfrmMain* window = session.OpenOnDocument();
     QVERIFY(window != nullptr);
-    session.OnDialogs([](QDialog& dialog) { Search(dialog, "ville", OrthographyIdentical); });
+    session.OnDialogs([](QDialog& dialog) { Search(dialog, "ville", Orthography::Identical); });
     window->Toolbar().btnFind->click();
 
     const QString file = session.InFolder("result.txt");
@@ -475,7 +475,7 @@ class MainWindowSearchTest : public QObject {
     QCOMPARE(OpenCommands(*window), QString("on on on on"));
 
     window->Toolbar().btnOpenHere->click();
-    QCOMPARE(window->Core().documentPath, (session.Root() / "a.txt").string());
+    QCOMPARE(window->Core().DocumentPath(), (session.Root() / "a.txt").string());
     QCOMPARE(window->Texts().lblMain->text(), QString("a"));
     QCOMPARE(OpenCommands(*window), QString("off off off off"));
     // Every occurrence of the document's targets is red, ville's first shown.
@@ -494,9 +494,9 @@ class MainWindowSearchTest : public QObject {
     TfrmMain* other = session.desktop.mainWindows->back();
     QCOMPARE(other->pos(), window->pos() + QPoint(25, 25));
     QVERIFY(other->isVisible());
-    QCOMPARE(other->Core().documentPath, (session.Root() / "b.txt").string());
-    QVERIFY(!other->Core().request.useCorpus);
-    QCOMPARE(other->Core().request.orthography, window->Core().request.orthography);
+    QCOMPARE(other->Core().DocumentPath(), (session.Root() / "b.txt").string());
+    QVERIFY(!other->Core().Request().useCorpus);
+    QCOMPARE(other->Core().Request().orthography, window->Core().Request().orthography);
     // The search over that document alone: its targets have no label.
     QCOMPARE(Column(*other, TargetTableModel::TextColumn), QStringList({"ville"}));
     QCOMPARE(Column(*other, TargetTableModel::DocumentColumn), QStringList({""}));
@@ -541,7 +541,7 @@ class MainWindowSearchTest : public QObject {
     session.process.startup.corpusFile = session.Write("two.cor", first + "\r\n" + second + "\r\n").string();
     TfrmMain* window = session.OpenWindow();
     session.OnDialogs([](QDialog& dialog) {
-      Choose(dialog, "pnlResult", ResultIdentical);
+      Choose(dialog, "pnlResult", ResultForm::Identical);
       Click(dialog, "OKBtn");
     });
     window->Menus().mnuWord->trigger();
@@ -575,7 +575,7 @@ class MainWindowSearchTest : public QObject {
     (corpus ? startup.corpusFile : startup.thesaurusFile) = file.string();
     TfrmMain* window = session.OpenWindow();
 
-    const Collection& collection = corpus ? session.process.corpus : window->Core().thesaurus;
+    const Collection& collection = corpus ? session.process.corpus : window->Core().Thesaurus();
     QCOMPARE(collection.IsOpen(), readable);
     QVERIFY(startup.corpusFile.empty() && startup.thesaurusFile.empty());
     const QStringList expected =

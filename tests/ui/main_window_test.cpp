@@ -72,10 +72,12 @@ void DragTargetSplitter(TargetSplitter& splitter, int width) {
 
 // `count` targets, as a search leaves them.
 void GiveTargets(TfrmMain& window, int count) {
-  for (int i = 0; i < count; ++i) {
-    bool created = false;
-    window.Core().targets.FindOrAdd({}, std::string(1, char('A' + i)), created).starts.emplace_back();
-  }
+  window.Core().ChangeTargets([count](cTargetList& targets) {
+    for (int i = 0; i < count; ++i) {
+      bool created = false;
+      targets.FindOrAdd({}, std::string(1, char('A' + i)), created).starts.emplace_back();
+    }
+  });
   window.Targets().ShowSearchTargets(SortKeyUp);
 }
 
@@ -584,7 +586,7 @@ class MainWindowTest : public QObject {
               "[Filters]\r\nNOM:Noms propres=^DU,^LE\r\nPRENOM:Pr\xe9noms=JEAN$\r\nnom:petit=X\r\n");
     session.process.startup.filterList = "PRENOM:ABSENT:NOM";
     TfrmMain* window = session.OpenWindow();
-    const SearchRequest& request = window->Core().request;
+    const SearchRequest& request = window->Core().Request();
     QCOMPARE(request.filterNames, std::string("PRENOM:Pr\xe9noms, NOM:Noms propres"));
     QCOMPARE(request.filters.size(), size_t{3});
     QCOMPARE(request.filters[0].pattern, std::string("JEAN"));
@@ -603,6 +605,16 @@ class MainWindowTest : public QObject {
     QCOMPARE(int(session.process.rules.markers.page), 0x41);
     QVERIFY(session.process.startup.rulesFile.empty());
     QVERIFY(session.process.startup.languageFile.empty());
+  }
+
+  void anUnreadCommandLineIsToldOnceTheWindowIsUp() {
+    UiSession session;
+    session.process.startup.commandLineRead = false;
+    session.OpenWindow();
+    QVERIFY(session.ui.Texts(Kind::Warning).isEmpty());
+    QTRY_COMPARE(session.ui.Texts(Kind::Warning),
+                 QStringList({"La ligne de commande n'a pas été lue : un argument contient un caractère "
+                              "hors du jeu Windows 1252."}));
   }
 };
 

@@ -164,7 +164,7 @@ class MenuCommandsTest : public QObject {
     const std::string document = session.Write("a.txt", "Une ville.").string();
     TfrmMain* window = session.OpenWindow();
     const MainMenus& m = window->Menus();
-    Collection& collection = corpus ? session.process.corpus : window->Core().thesaurus;
+    Collection& collection = corpus ? session.process.corpus : window->Core().Thesaurus();
 
     // A new collection with one entry, accepted in its editor.
     if (corpus) session.ui.files = {QString::fromStdString(document)};
@@ -225,8 +225,8 @@ class MenuCommandsTest : public QObject {
     session.ui.files = {file, file};
     session.OnDialogs([](QDialog& dialog) { AddExpression(dialog, "vin"); });
     second->Menus().mnuTOpen->trigger();
-    QVERIFY(!first->Core().thesaurus.IsOpen());
-    QVERIFY(second->Core().thesaurus.IsChanged());
+    QVERIFY(!first->Core().Thesaurus().IsOpen());
+    QVERIFY(second->Core().Thesaurus().IsChanged());
     QVERIFY(!first->Menus().mnuTSave->isEnabled() && second->Menus().mnuTSave->isEnabled());
 
     session.ui.calls.clear();
@@ -236,11 +236,11 @@ class MenuCommandsTest : public QObject {
       QCOMPARE(session.ui.calls.at(0).request.fileName, proposesItsName ? file : QString());
       QCOMPARE(session.ui.calls.at(0).request.defaultExtension, QString("the"));
       QCOMPARE(ReadFile(file), std::string("vigne\r\nvin\r\n"));
-      QVERIFY(!second->Core().thesaurus.IsChanged());
+      QVERIFY(!second->Core().Thesaurus().IsChanged());
     } else {
       QCOMPARE(session.ui.calls.at(0).text, QString("frmThesaurus"));
     }
-    QVERIFY(!first->Core().thesaurus.IsOpen());
+    QVERIFY(!first->Core().Thesaurus().IsOpen());
   }
 
   void thesaurusEditorAddsReplacesAndDeletes() {

@@ -70,7 +70,7 @@ class RecentDocumentsTest : public QObject {
              Menu({"&1 d.txt | " + folder + "/textes", "&2 b&&c.txt | " + folder, "&3 a.txt | " + folder}));
 
     again->Recent().Items().at(2)->trigger();
-    QCOMPARE(again->Core().documentPath, a);
+    QCOMPARE(again->Core().DocumentPath(), a);
     QCOMPARE(FileMenu(*again),
              Menu({"&1 a.txt | " + folder, "&2 d.txt | " + folder + "/textes", "&3 b&&c.txt | " + folder}));
 
@@ -80,7 +80,7 @@ class RecentDocumentsTest : public QObject {
     QCOMPARE(warnings.size(), 1);
     QVERIFY2(warnings[0].startsWith(QString::fromUtf8("Fichier non trouvé")) && warnings[0].endsWith("b&c.txt"),
              qPrintable(warnings[0]));
-    QCOMPARE(again->Core().documentPath, a);
+    QCOMPARE(again->Core().DocumentPath(), a);
     QCOMPARE(FileMenu(*again), Menu({"&1 a.txt | " + folder, "&2 d.txt | " + folder + "/textes"}));
     QCOMPARE(FileMenu(*window), FileMenu(*again));
   }

@@ -98,10 +98,10 @@ class ResultDialogTest : public QObject {
     QTest::addColumn<int>("context");
     QTest::addColumn<int>("extracts");
     QTest::addColumn<QString>("enabling");
-    QTest::newRow("Texte") << int(ContextText) << 0 << "++-";
-    QTest::newRow("Mot") << int(ContextWord) << 0 << "++-";
-    QTest::newRow("Phrase") << int(ContextSentence) << 2 << "+++";
-    QTest::newRow("Paragraphe") << int(ContextParagraph) << 3 << "+++";
+    QTest::newRow("Texte") << int(Context::Text) << 0 << "++-";
+    QTest::newRow("Mot") << int(Context::Word) << 0 << "++-";
+    QTest::newRow("Phrase") << int(Context::Sentence) << 2 << "+++";
+    QTest::newRow("Paragraphe") << int(Context::Paragraph) << 3 << "+++";
   }
 
   void extractKindFromTheContext() {
@@ -112,7 +112,9 @@ class ResultDialogTest : public QObject {
     FileBox(b.result).setText("r.txt");
     // Whatever the user chose last time gives way to the context.
     Control<RadioGroup>(b.result, "pnlExtrait").SetItemIndex(1);
-    b.core.request.context = static_cast<int16_t>(context);
+    SearchRequest request;
+    request.context = static_cast<Context>(context);
+    b.core.SetRequest(std::move(request));
     int shown = -1;
     QString enabled;
     b.OnDialogs([&](QDialog& d) {
@@ -127,7 +129,6 @@ class ResultDialogTest : public QObject {
 
   void enablingEvaluatedAtItsMomentsAndAsTheNameIsEdited() {
     WordResultSession b;
-    b.core.request.context = ContextText;
     QStringList states;
     b.OnDialogs([&](QDialog& d) {
       states << Enabling(d);  // shown with no name
@@ -328,20 +329,20 @@ class ResultDialogTest : public QObject {
     WordResultSession b;
     const std::string un = b.Document("un.txt", "Le chat dort.\n");
     b.OpenCorpus({un, b.Document("deux.txt", "Un chat.\n")});
-    SearchRequest& request = b.core.request;
-    request.SetOrthography(OrthographyUpper);
-    request.context = ContextSentence;
-    request.resultForm = ResultUpper;
+    SearchRequest request;
+    request.SetOrthography(Orthography::Upper);
+    request.context = Context::Sentence;
+    request.resultForm = ResultForm::Upper;
     request.useCorpus = true;
     AppendString(request.strings, "chat");
     NumberStrings(request.strings);
+    b.core.SetRequest(std::move(request));
     const SearchOutcome outcome = b.core.Search(b.core.VariantsWithoutReview(), b.process.corpus.Entries());
     b.progress.Finish();
     b.commands.ShowSearchTargets(outcome.sortCode);
     // One target's document opened in the window, the targets kept, as
     // "Ouvrir dans la fenêtre" does.
-    QVERIFY(b.core.OpenDocument(un, true, true));
-    b.core.documentPath = un;
+    QVERIFY(b.core.OpenWindowDocument(un, OpenOptions{.warn = true, .show = true}));
     b.grid.SetCurrentRow(2);
     QVERIFY(b.commands.CurrentTarget() != nullptr);
 

@@ -21,6 +21,7 @@
 #include "app/window_core.h"
 #include "orthography/rules_file.h"
 #include "scripted_desktop.h"
+#include "search/document_label.h"
 #include "search/target_order.h"
 #include "ui/forms/main_menus.h"
 #include "ui/forms/main_toolbar.h"
@@ -37,8 +38,8 @@ namespace {
 
 using Range = std::pair<int, int>;  // start, length in view positions
 
-constexpr char kOpenDocument[] = "/corpus/chronique.txt";
-constexpr char kOpenLabel[] = "chronique.txt | /corpus/";
+constexpr char kOpenDocument[] = VARLO_FIXTURES_DIR "/grid/chats.txt";
+const std::string kOpenLabel = DocumentLabel(kOpenDocument);
 constexpr char kOtherLabel[] = "lettres.txt | /corpus/";
 
 // A main text pane that remembers what it was asked to show.
@@ -79,16 +80,18 @@ cStart Occurrence(int start, int length, int contextStart = 0, int contextLength
 // One window's core with its pane, grid and commands, a document open.
 struct Window {
   Window() {
-    core.document.view = &pane;
-    core.documentPath = kOpenDocument;
+    core.Document().view = &pane;
+    if (!core.OpenWindowDocument(kOpenDocument, OpenOptions{.warn = true, .show = false})) {
+      qFatal("cannot open %s", kOpenDocument);
+    }
     grid.resize(360, 300);
   }
 
-  cTarget& Add(std::string_view key, std::vector<cStart> starts, std::string_view label = {}) {
-    bool created = false;
-    cTarget& target = core.targets.FindOrAdd(label, key, created);
-    target.starts = std::move(starts);
-    return target;
+  void Add(std::string_view key, std::vector<cStart> starts, std::string_view label = {}) {
+    core.ChangeTargets([&](cTargetList& targets) {
+      bool created = false;
+      targets.FindOrAdd(label, key, created).starts = std::move(starts);
+    });
   }
   // Targets A (2 occurrences), B (1), C (5), D (3), E (4), shown as a
   // search leaves them.
@@ -127,7 +130,7 @@ struct Window {
   test::RecordingSink sink;
   WindowCore core{process, sink};
   RecordingPane pane;
-  TargetGrid grid{core.targets, process.language};
+  TargetGrid grid{core.Targets(), process.language};
   TargetCommands commands{core, grid};
 };
 
@@ -215,17 +218,16 @@ class TargetGridTest : public QObject {
     WindowCore core(process, sink);
     QVERIFY(LoadRules(process.rules, VARLO_FIXTURES_DIR "/grid/grid.rul"));
     TextPaneWidget text;
-    core.document.view = &text;
-    core.documentPath = VARLO_FIXTURES_DIR "/grid/chats.txt";
-    QVERIFY(core.OpenDocument(core.documentPath, true, true));
-    TargetGrid grid(core.targets, process.language);
+    core.Document().view = &text;
+    QVERIFY(core.OpenWindowDocument(VARLO_FIXTURES_DIR "/grid/chats.txt", OpenOptions{.warn = true, .show = true}));
+    TargetGrid grid(core.Targets(), process.language);
     TargetCommands commands(core, grid);
 
     FindDialogChoices choices;
     choices.rightSort = rightSort;
-    SetFieldsFromDialog(core.request, choices, true, false);
-    core.request.strings.push_back(std::make_unique<cArrow>());
-    core.request.strings.back()->SetValue("chat");
+    core.ApplyFindChoices(choices, false);
+    core.SearchStrings().push_back(std::make_unique<cArrow>());
+    core.SearchStrings().back()->SetValue("chat");
     const SearchOutcome outcome = core.Search(VariantStep(), {});
     QVERIFY(!outcome.cancelled);
     commands.ShowSearchTargets(outcome.sortCode);
@@ -242,8 +244,8 @@ class TargetGridTest : public QObject {
     // "Le chat dort." begins the text; "chante" on the second line is no
     // occurrence.
     int occurrences = 0;
-    for (std::size_t t = 0; t < core.targets.size(); ++t) {
-      for (const cStart& o : core.targets[t].starts) {
+    for (std::size_t t = 0; t < core.Targets().size(); ++t) {
+      for (const cStart& o : core.Targets()[t].starts) {
         ++occurrences;
         for (int v = o.start; v < o.start + o.length; ++v) QVERIFY(text.ColourAt(v) == TextColour::Red);
       }
@@ -256,7 +258,7 @@ class TargetGridTest : public QObject {
     QVERIFY(text.ColourAt(chante) == TextColour::Black);
     QCOMPARE(text.SelectionStart(), 0);
     QCOMPARE(text.SelectionLength(), 0);
-    QVERIFY(!core.document.busy);
+    QVERIFY(!core.Document().busy);
 
     commands.SortByCount();
     for (int v = 0; v < 80; ++v) QVERIFY2(text.ColourAt(v) == TextColour::Black, qPrintable(QString::number(v)));
@@ -490,7 +492,7 @@ class TargetGridTest : public QObject {
 
   void noDocumentOpenShowsNothing() {
     Window w;
-    w.core.documentPath.clear();
+    w.core.CloseDocument();
     w.Add("SEUL", {Occurrence(4, 4), Occurrence(9, 4)});
     w.commands.ShowSearchTargets(SortKeyUp);
     w.pane.selection = {1, 1};
@@ -502,16 +504,18 @@ class TargetGridTest : public QObject {
   void shiftClickSelectsTheContext_data() {
     QTest::addColumn<int>("context");
     QTest::addColumn<Range>("selected");
-    QTest::newRow("sentence") << int(ContextSentence) << Range(12, 30);
-    QTest::newRow("paragraph") << int(ContextParagraph) << Range(12, 30);
-    QTest::newRow("word") << int(ContextWord) << Range(20, 4);
-    QTest::newRow("text") << int(ContextText) << Range(20, 4);
+    QTest::newRow("sentence") << int(Context::Sentence) << Range(12, 30);
+    QTest::newRow("paragraph") << int(Context::Paragraph) << Range(12, 30);
+    QTest::newRow("word") << int(Context::Word) << Range(20, 4);
+    QTest::newRow("text") << int(Context::Text) << Range(20, 4);
   }
   void shiftClickSelectsTheContext() {
     QFETCH(int, context);
     QFETCH(Range, selected);
     Window w;
-    w.core.request.context = static_cast<int16_t>(context);
+    SearchRequest request;
+    request.context = static_cast<Context>(context);
+    w.core.SetRequest(std::move(request));
     w.Add("AMI", {Occurrence(2, 3, 0, 10)});
     w.Add("ROI", {Occurrence(20, 4, 12, 30)});
     w.commands.ShowSearchTargets(SortKeyUp);
@@ -536,7 +540,7 @@ class TargetGridTest : public QObject {
     QVERIFY(w.pane.shown);
     QVERIFY(!w.pane.colouredWhileShown);
     QCOMPARE(w.pane.selection, Range(0, 0));
-    QVERIFY(!w.core.document.busy);
+    QVERIFY(!w.core.Document().busy);
   }
 
   void sortingAndDeletingRemoveTheRedOccurrences() {
@@ -602,7 +606,7 @@ class TargetGridTest : public QObject {
     w.commands.DeleteSelectedTargets();
     QCOMPARE(w.Keys(), QString("A E"));
     QCOMPARE(w.grid.RowCount(), 3);
-    QCOMPARE(w.core.targets.size(), std::size_t{2});
+    QCOMPARE(w.core.Targets().size(), std::size_t{2});
     QVERIFY(w.commands.CurrentTarget() == nullptr);
     QCOMPARE(w.grid.CurrentRow(), 0);
     QVERIFY(w.grid.SelectedRows().Empty());

@@ -36,8 +36,7 @@ std::string Paragraphs(const std::string& tag, int count) {
 TfrmMain* OpenText(UiSession& session, const std::string& name) {
   TfrmMain* window = session.OpenWindow();
   (void)QTest::qWaitForWindowActive(window);
-  window->Core().documentPath = (session.Root() / "Texts" / name).string();
-  window->Documents().OpenDocument(window->Core().documentPath, true, true);
+    window->Documents().OpenWindowDocument((session.Root() / "Texts" / name).string(), OpenOptions{.warn = true, .show = true});
   return window;
 }
 
@@ -109,8 +108,7 @@ class TranslationPanesTest : public QObject {
     QCOMPARE(state.buttons, QString("0000"));
     QVERIFY(!state.translation1);
 
-    window->Core().documentPath = (session.Root() / "Texts" / "acte.txt").string();
-    window->Documents().OpenDocument(window->Core().documentPath, true, true);
+        window->Documents().OpenWindowDocument((session.Root() / "Texts" / "acte.txt").string(), OpenOptions{.warn = true, .show = true});
     state = StateOf(*window);
     QCOMPARE(state.buttons, QString("1000"));
     QVERIFY(!state.translation1);
@@ -144,8 +142,8 @@ class TranslationPanesTest : public QObject {
     QCOMPARE(state.buttons, QString("0000"));
     QVERIFY(!state.translation1);
     QCOMPARE(state.labels, QStringList({"", "", ""}));
-    QVERIFY(!window->Core().translations[0].loaded);
-    QVERIFY(!window->Core().translations[1].loaded);
+    QVERIFY(!window->Core().Translation(0).loaded);
+    QVERIFY(!window->Core().Translation(1).loaded);
   }
 
   void threeTranslationsShowTheFirstTwoByName() {
@@ -188,9 +186,9 @@ class TranslationPanesTest : public QObject {
     TextArea& texts = window->Texts();
     ClickParagraph(*texts.reTrad2, 4);
     WindowCore& core = window->Core();
-    QCOMPARE(Selection(*texts.reText), Paragraph(core.document, 4));
-    QCOMPARE(Selection(*texts.reTrad), Paragraph(core.translations[0], 4));
-    QCOMPARE(Selection(*texts.reTrad2), Paragraph(core.translations[1], 4));
+    QCOMPARE(Selection(*texts.reText), Paragraph(core.Document(), 4));
+    QCOMPARE(Selection(*texts.reTrad), Paragraph(core.Translation(0), 4));
+    QCOMPARE(Selection(*texts.reTrad2), Paragraph(core.Translation(1), 4));
     QTRY_VERIFY(texts.reText->hasFocus());
   }
 
@@ -202,15 +200,15 @@ class TranslationPanesTest : public QObject {
     window->Positions().btnTrad->click();
     WindowCore& core = window->Core();
     TextArea& texts = window->Texts();
-    const int inSecond = core.document.lines[1].start + 2;
+    const int inSecond = core.Document().lines[1].start + 2;
     texts.reText->Select(inSecond, 0);
     QCOMPARE(Selection(*texts.reText), qMakePair(inSecond, 0));
-    QCOMPARE(Selection(*texts.reTrad), Paragraph(core.translations[0], 1));
+    QCOMPARE(Selection(*texts.reTrad), Paragraph(core.Translation(0), 1));
     // Beyond the translation's last line: the caret at the start of that
     // line, nothing selected.
-    texts.reText->Select(core.document.lines[3].start, 0);
-    const int lastLine = core.translations[0].lines.used() - 1;
-    QCOMPARE(Selection(*texts.reTrad), qMakePair(core.translations[0].lines[lastLine].start, 0));
+    texts.reText->Select(core.Document().lines[3].start, 0);
+    const int lastLine = core.Translation(0).lines.used() - 1;
+    QCOMPARE(Selection(*texts.reTrad), qMakePair(core.Translation(0).lines[lastLine].start, 0));
   }
 
   void exchangeRotatesTheThreeDocuments() {
@@ -227,8 +225,8 @@ class TranslationPanesTest : public QObject {
     QCOMPARE(texts.reText->toPlainText(), QString("acta1\nacta2\n"));
     // The panes keep their documents apart: the main one is the only one
     // searched and shown with notes.
-    QCOMPARE(window->Core().document.text, std::string("acta1\nacta2\n"));
-    QCOMPARE(window->Core().documentPath, (session.Root() / "Texts" / "acte.txt").string());
+    QCOMPARE(window->Core().Document().text, std::string("acta1\nacta2\n"));
+    QCOMPARE(window->Core().DocumentPath(), (session.Root() / "Texts" / "acte.txt").string());
   }
 
   void closingTheOnlyTranslationAfterAnExchangeKeepsTDisabled() {

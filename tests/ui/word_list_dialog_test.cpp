@@ -33,7 +33,7 @@ bool RunWordList(WordResultSession& b, const std::function<void(QDialog&)>& choo
 }
 
 // One result form chosen, and "Affiche les symboles" ticked or not.
-bool RunInForm(WordResultSession& b, int form, bool symbols = false) {
+bool RunInForm(WordResultSession& b, ResultForm form, bool symbols = false) {
   return RunWordList(b, [&](QDialog& d) {
     Choose(d, "pnlResult", form);
     Box(d, "chkResSep").setChecked(symbols);
@@ -57,7 +57,7 @@ class WordListDialogTest : public QObject {
     const auto& result = Control<RadioGroup>(d, "pnlResult");
     QCOMPARE(result.title(), QString::fromUtf8("Résultat"));
     QCOMPARE(result.Items(), QStringList({"Identique", "Majuscule", QString::fromUtf8("Modifiée")}));
-    QCOMPARE(result.ItemIndex(), int(ResultModified));
+    QCOMPARE(result.ItemIndex(), int(ResultForm::Modified));
     struct Expected {
       const char* name;
       const char* caption;
@@ -83,7 +83,7 @@ class WordListDialogTest : public QObject {
     QList<bool> enabled;
     b.OnDialogs([&](QDialog& d) {
       enabled << Box(d, "chkResSep").isEnabled();
-      for (const int form : {ResultUpper, ResultModified, ResultIdentical}) {
+      for (const ResultForm form : {ResultForm::Upper, ResultForm::Modified, ResultForm::Identical}) {
         Choose(d, "pnlResult", form);
         enabled << Box(d, "chkResSep").isEnabled();
       }
@@ -93,7 +93,7 @@ class WordListDialogTest : public QObject {
     QCOMPARE(enabled, QList<bool>({false, true, false, true}));
 
     // The rule runs again on showing, from the form the dialog kept.
-    Control<RadioGroup>(b.wordList, "pnlResult").SetItemIndex(ResultModified);
+    Control<RadioGroup>(b.wordList, "pnlResult").SetItemIndex(static_cast<int>(ResultForm::Modified));
     bool enabledOnShowing = true;
     b.OnDialogs([&](QDialog& d) {
       enabledOnShowing = Box(d, "chkResSep").isEnabled();
@@ -130,19 +130,19 @@ class WordListDialogTest : public QObject {
     QTest::addColumn<bool>("symbols");
     QTest::addColumn<QString>("listing");
     QTest::addColumn<QString>("status");
-    QTest::newRow("upper case") << QByteArray("Le chat, le chien.\n") << int(ResultUpper) << false
+    QTest::newRow("upper case") << QByteArray("Le chat, le chien.\n") << int(ResultForm::Upper) << false
                                 << "CHAT 1, CHIEN 1, LE 2" << "Mots : 3  Occurrences : 4";
-    QTest::newRow("as written") << QByteArray("Le chat, le chien.\n") << int(ResultIdentical) << false
+    QTest::newRow("as written") << QByteArray("Le chat, le chien.\n") << int(ResultForm::Identical) << false
                                 << "Le 1, chat 1, chien 1, le 1" << "Mots : 4  Occurrences : 4";
-    QTest::newRow("symbols dropped") << QByteArray("porte-plume -plume-.\n") << int(ResultUpper) << false
+    QTest::newRow("symbols dropped") << QByteArray("porte-plume -plume-.\n") << int(ResultForm::Upper) << false
                                      << "PLUME 1, PORTEPLUME 1" << "Mots : 2  Occurrences : 2";
-    QTest::newRow("symbols shown") << QByteArray("porte-plume -plume-.\n") << int(ResultUpper) << true
+    QTest::newRow("symbols shown") << QByteArray("porte-plume -plume-.\n") << int(ResultForm::Upper) << true
                                    << "PLUME 1, PORTE-PLUME 1" << "Mots : 2  Occurrences : 2";
     QTest::newRow("as written without symbols")
-        << QByteArray("porte-plume -plume-.\n") << int(ResultIdentical) << false << "plume 1, porteplume 1"
+        << QByteArray("porte-plume -plume-.\n") << int(ResultForm::Identical) << false << "plume 1, porteplume 1"
         << "Mots : 2  Occurrences : 2";
     // The box is ticked but disabled: the modified form keeps no symbol.
-    QTest::newRow("modified") << QByteArray("phare-bleu, fare.\n") << int(ResultModified) << true
+    QTest::newRow("modified") << QByteArray("phare-bleu, fare.\n") << int(ResultForm::Modified) << true
                               << "FARE 1, FAREBLEU 1" << "Mots : 2  Occurrences : 2";
   }
 
@@ -154,12 +154,12 @@ class WordListDialogTest : public QObject {
     QFETCH(QString, status);
     WordResultSession b;
     b.Open(b.Document("texte.txt", text.toStdString()));
-    QVERIFY(RunInForm(b, form, symbols));
+    QVERIFY(RunInForm(b, static_cast<ResultForm>(form), symbols));
     QCOMPARE(b.Listing(), listing);
     QCOMPARE(b.status.text(), status);
     QVERIFY(b.commands.WordListMode());
     QCOMPARE(b.commands.SortCode(), int(SortKeyUp));
-    QCOMPARE(b.grid.RowCount(), int(b.core.targets.size()) + 1);
+    QCOMPARE(b.grid.RowCount(), int(b.core.Targets().size()) + 1);
     QCOMPARE(b.documentCloses, 0);
     QVERIFY(b.core.HasDocument());
     QVERIFY(b.tap.reports.empty());
@@ -168,24 +168,26 @@ class WordListDialogTest : public QObject {
   void runSetsTheWordListFieldsOnly() {
     WordResultSession b;
     b.Open(b.Document("texte.txt", "Le chat, le chien.\n"));
-    SearchRequest& request = b.core.request;
-    request.SetOrthography(OrthographyIdentical);
-    request.context = ContextParagraph;
-    request.allStrings = true;
-    request.ignoreSeparators = true;
-    AppendString(request.strings, "chat");
+    SearchRequest before;
+    before.SetOrthography(Orthography::Identical);
+    before.context = Context::Paragraph;
+    before.allStrings = true;
+    before.ignoreSeparators = true;
+    AppendString(before.strings, "chat");
+    b.core.SetRequest(std::move(before));
     QVERIFY(RunWordList(b, [](QDialog& d) {
-      Choose(d, "pnlResult", ResultIdentical);
+      Choose(d, "pnlResult", ResultForm::Identical);
       Box(d, "chkResSep").setChecked(true);
       Box(d, "chkRightSort").setChecked(true);
     }));
-    QCOMPARE(int(request.resultForm), int(ResultIdentical));
+    const SearchRequest& request = b.core.Request();
+    QCOMPARE(int(request.resultForm), int(ResultForm::Identical));
     QVERIFY(request.showSymbols);
     QVERIFY(request.rightSort);
     QVERIFY(!request.useCorpus);
     QVERIFY(request.filterNames.empty());
-    QCOMPARE(int(request.orthography), int(OrthographyIdentical));
-    QCOMPARE(int(request.context), int(ContextParagraph));
+    QCOMPARE(int(request.orthography), int(Orthography::Identical));
+    QCOMPARE(int(request.context), int(Context::Paragraph));
     QVERIFY(request.allStrings);
     QVERIFY(request.ignoreSeparators);
     QCOMPARE(Texts(request.strings), QStringList({"chat"}));
@@ -215,30 +217,30 @@ class WordListDialogTest : public QObject {
     WordResultSession b;
     b.Open(b.Document("texte.txt", "Le chat, le chien va parler.\n"));
     QVERIFY(RunWordList(b, [](QDialog& d) {
-      Choose(d, "pnlResult", ResultUpper);
+      Choose(d, "pnlResult", ResultForm::Upper);
       CheckFilter(d, 0, true);
     }));
     QCOMPARE(b.Listing(), QString("CHAT 1, CHIEN 1"));
-    QCOMPARE(ToQString(b.core.request.filterNames), QString("C:Commencent par CH"));
+    QCOMPARE(ToQString(b.core.Request().filterNames), QString("C:Commencent par CH"));
 
     QVERIFY(RunWordList(b, [](QDialog& d) { CheckFilter(d, 1, true); }));
     QCOMPARE(b.Listing(), QString("CHAT 1, CHIEN 1, PARLER 1"));
-    QCOMPARE(ToQString(b.core.request.filterNames), QString("C:Commencent par CH, R:Finissent par ER"));
+    QCOMPARE(ToQString(b.core.Request().filterNames), QString("C:Commencent par CH, R:Finissent par ER"));
 
     QVERIFY(RunWordList(b, [](QDialog& d) {
       CheckFilter(d, 0, false);
       CheckFilter(d, 1, false);
     }));
     QCOMPARE(b.Listing(), QString("CHAT 1, CHIEN 1, LE 2, PARLER 1, VA 1"));
-    QVERIFY(b.core.request.filterNames.empty());
-    QVERIFY(b.core.request.filters.empty());
+    QVERIFY(b.core.Request().filterNames.empty());
+    QVERIFY(b.core.Request().filters.empty());
   }
 
   void sortFromTheRight() {
     WordResultSession b;
     b.Open(b.Document("texte.txt", "chat chanter parler.\n"));
     QVERIFY(RunWordList(b, [](QDialog& d) {
-      Choose(d, "pnlResult", ResultUpper);
+      Choose(d, "pnlResult", ResultForm::Upper);
       Box(d, "chkRightSort").setChecked(true);
     }));
     QCOMPARE(b.Listing(), QString("PARLER 1, CHANTER 1, CHAT 1"));
@@ -255,24 +257,24 @@ class WordListDialogTest : public QObject {
     WordResultSession b;
     b.Open(b.Document("texte.txt", "Le chat, le chien.\n"));
     QVERIFY(RunWordList(b, [](QDialog& d) {
-      Choose(d, "pnlResult", ResultUpper);
+      Choose(d, "pnlResult", ResultForm::Upper);
       CheckFilter(d, 0, true);
     }));
     const QString before = b.Listing();
-    const std::size_t filters = b.core.request.filters.size();
+    const std::size_t filters = b.core.Request().filters.size();
     QVERIFY(filters > 0);
     b.OnDialogs([](QDialog& d) {
-      Choose(d, "pnlResult", ResultIdentical);
+      Choose(d, "pnlResult", ResultForm::Identical);
       CheckFilter(d, 0, false);
       Box(d, "chkRightSort").setChecked(true);
       Click(d, "CancelBtn");
     });
     QVERIFY(!WordListCommand(b.wordList, b.parts));
     QCOMPARE(b.Listing(), before);
-    QCOMPARE(b.core.request.filters.size(), filters);
-    QCOMPARE(ToQString(b.core.request.filterNames), QString("C:Commencent par CH"));
-    QCOMPARE(int(b.core.request.resultForm), int(ResultUpper));
-    QVERIFY(!b.core.request.rightSort);
+    QCOMPARE(b.core.Request().filters.size(), filters);
+    QCOMPARE(ToQString(b.core.Request().filterNames), QString("C:Commencent par CH"));
+    QCOMPARE(int(b.core.Request().resultForm), int(ResultForm::Upper));
+    QVERIFY(!b.core.Request().rightSort);
     QCOMPARE(b.status.text(), QString("Mots : 2  Occurrences : 2"));
   }
 
@@ -283,7 +285,7 @@ class WordListDialogTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&b.pane));
     // View positions: "Le" 0, "chat" 3, "le" 9, "chien" 12.
     b.Open(b.Document("texte.txt", "Le chat, le chien.\n"));
-    QVERIFY(RunInForm(b, ResultUpper));
+    QVERIFY(RunInForm(b, ResultForm::Upper));
     QCOMPARE(b.Listing(), QString("CHAT 1, CHIEN 1, LE 2"));
     const auto colours = [&b] {
       QString text;
@@ -328,16 +330,16 @@ class WordListDialogTest : public QObject {
     b.OpenCorpus({b.Document("b.txt", "Le chien, le chat.\n"), missing, b.Document("a.txt", "Le chat.\n")});
     b.Open(b.Document("texte.txt", "Un oiseau.\n"));
     QVERIFY(RunWordList(b, [](QDialog& d) {
-      Choose(d, "pnlResult", ResultUpper);
+      Choose(d, "pnlResult", ResultForm::Upper);
       Box(d, "chkCorpus").setChecked(true);
     }));
     QCOMPARE(b.Listing(), QString("CHAT 1 a.txt, CHAT 1 b.txt, CHIEN 1 b.txt, LE 1 a.txt, LE 2 b.txt"));
     QCOMPARE(b.status.text(), QString("Mots : 5  Occurrences : 6"));
-    QCOMPARE(b.core.targets[0].label, "a.txt | " + b.folder.path().toStdString() + "/");
-    QVERIFY(b.core.request.useCorpus);
+    QCOMPARE(b.core.Targets()[0].label, "a.txt | " + b.folder.path().toStdString() + "/");
+    QVERIFY(b.core.Request().useCorpus);
     QCOMPARE(b.documentCloses, 1);
     QVERIFY(!b.core.HasDocument());
-    QVERIFY(b.core.documentPath.empty());
+    QVERIFY(b.core.DocumentPath().empty());
     QCOMPARE(b.ui.Texts(Kind::Warning), QStringList({QString::fromUtf8("Fichier non trouvé :\n") +
                                                      QString::fromStdString(missing)}));
     QCOMPARE(int(b.tap.reports.size()), 3);
@@ -349,10 +351,10 @@ class WordListDialogTest : public QObject {
     WordResultSession b;
     b.OpenCorpus({b.Document("a.txt", "Le chat.\n")});
     QVERIFY(RunWordList(b, [](QDialog& d) {
-      Choose(d, "pnlResult", ResultUpper);
+      Choose(d, "pnlResult", ResultForm::Upper);
       Box(d, "chkCorpus").setChecked(false);
     }));
-    QVERIFY(b.core.request.useCorpus);
+    QVERIFY(b.core.Request().useCorpus);
     QCOMPARE(b.Listing(), QString("CHAT 1 a.txt, LE 1 a.txt"));
   }
 };

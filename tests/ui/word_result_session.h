@@ -63,7 +63,7 @@ struct WordResultSession : DialogSession {
     // As after every load of the rules.
     wordList.FillFilters();
     windowSink.SetStatusLabel(&status);
-    core.document.view = &pane;
+    core.Document().view = &pane;
   }
 
   // Writes `bytes` to `name` in the session's folder; its full path.
@@ -73,8 +73,7 @@ struct WordResultSession : DialogSession {
   }
   // Opens and shows the document as the window's Open command does.
   void Open(const std::string& path) {
-    if (!core.OpenDocument(path, true, true)) qFatal("cannot open %s", path.c_str());
-    core.documentPath = path;
+    if (!core.OpenWindowDocument(path, OpenOptions{.warn = true, .show = true})) qFatal("cannot open %s", path.c_str());
     commands.ResetTargetView(true);
   }
   // Opens "lettre.txt" (page 1, folio 1 recto: "Le chat dort. Un chien.";
@@ -82,12 +81,13 @@ struct WordResultSession : DialogSession {
   // `strings` in "Majuscule" with the context "Phrase", run through the core.
   void SearchTheLetter(std::initializer_list<const char*> strings) {
     Open(Document("lettre.txt", "\xB1\xF2Le chat dort. Un chien.\n\xBELe chat court.\n"));
-    SearchRequest& request = core.request;
-    request.SetOrthography(OrthographyUpper);
-    request.context = ContextSentence;
-    request.resultForm = ResultUpper;
+    SearchRequest request;
+    request.SetOrthography(Orthography::Upper);
+    request.context = Context::Sentence;
+    request.resultForm = ResultForm::Upper;
     for (const char* string : strings) AppendString(request.strings, string);
     NumberStrings(request.strings);
+    core.SetRequest(std::move(request));
     const SearchOutcome outcome = core.Search(core.VariantsWithoutReview(), {});
     if (outcome.cancelled) qFatal("the search of the letter was cancelled");
     commands.ShowSearchTargets(outcome.sortCode);
@@ -104,8 +104,8 @@ struct WordResultSession : DialogSession {
   // and the file name of its label when it has one: "LE 2 a.txt, ...".
   [[nodiscard]] QString Listing() const {
     QStringList lines;
-    for (std::size_t i = 0; i < core.targets.size(); ++i) {
-      const cTarget& target = core.targets[i];
+    for (std::size_t i = 0; i < core.Targets().size(); ++i) {
+      const cTarget& target = core.Targets()[i];
       QString line = ToQString(target.key) + ' ' + QString::number(target.Count());
       if (target.HasLabel()) line += ' ' + ToQString(target.label.substr(0, target.label.find(" | ")));
       lines << line;
@@ -120,7 +120,7 @@ struct WordResultSession : DialogSession {
   ReportTap tap{progress};
   WindowCore core{process, tap};
   TextPaneWidget pane;
-  TargetGrid grid{core.targets, process.language};
+  TargetGrid grid{core.Targets(), process.language};
   TargetCommands commands{core, grid};
   int documentCloses = 0;
   WindowParts parts{core, commands, progress, [this] {

@@ -57,19 +57,30 @@ DocumentView::DocumentView(Desktop& desktop, WindowCore& core, DocumentWidgets w
   });
 }
 
-bool DocumentView::OpenDocument(const std::string& path, bool warn, bool show) {
+bool DocumentView::OpenDocument(const std::string& path, OpenOptions options) {
   currentPicture_ = nullptr;
-  if (!core_.OpenDocument(path, warn, show)) return false;
-  if (!show) return true;
+  if (!core_.OpenDocument(path, options)) return false;
+  if (options.show) ShowOpenedDocument(path);
+  return true;
+}
+
+bool DocumentView::OpenWindowDocument(const std::string& path, OpenOptions options) {
+  currentPicture_ = nullptr;
+  if (!core_.OpenWindowDocument(path, options)) return false;
+  if (options.show) ShowOpenedDocument(path);
+  return true;
+}
+
+void DocumentView::ShowOpenedDocument(const std::string& path) {
   TextArea& texts = widgets_.texts;
   texts.reText->setFocus();
   currentPage_ = 0;
   EnableDocumentCommands(true);
   widgets_.translations.DocumentOpened(path);
   // Two windows are told apart by their documents.
-  window_.setWindowTitle(QString::fromUtf8("Varlo – ") + FromNativePath(core_.document.name));
+  window_.setWindowTitle(QString::fromUtf8("Varlo – ") + FromNativePath(core_.Document().name));
   // A status line left from an earlier search describes nothing shown now.
-  if (core_.targets.empty()) core_.sink.SetStatus({});
+  if (core_.Targets().empty()) core_.Sink().SetStatus({});
   PaintGlyph();
   // The list is a convenience: a settings file that cannot be written is
   // told when the settings themselves are written, not at every document.
@@ -78,15 +89,13 @@ bool DocumentView::OpenDocument(const std::string& path, bool warn, bool show) {
     std::error_code ignored;
     (void)AddRecentDocument(settings, fs::absolute(path, ignored).lexically_normal().string());
   }
-  return true;
 }
 
 bool DocumentView::OpenInstead(const std::string& path) {
   CloseDocument();
   targets_.ResetTargetView(true);
   // The path keeps its case: lower-cased, it would name another file here.
-  core_.documentPath = path;
-  return OpenDocument(core_.documentPath, true, true);
+  return OpenWindowDocument(path, OpenOptions{.warn = true, .show = true});
 }
 
 void DocumentView::OpenWithDialog() {
@@ -116,9 +125,9 @@ void DocumentView::OpenCommand() {
   }
   // The command line was put in code page 1252; the file system wants its
   // own bytes back, accents included.
-  core_.documentPath = ToNativePath(ToQString(pending));
+  const std::string path = ToNativePath(ToQString(pending));
   pending.clear();
-  OpenDocument(core_.documentPath, true, true);
+  (void)OpenWindowDocument(path, OpenOptions{.warn = true, .show = true});
 }
 
 void DocumentView::CloseDocument() {
@@ -132,7 +141,7 @@ void DocumentView::CloseDocument() {
 }
 
 void DocumentView::CaretMoved() {
-  cRtf& document = core_.document;
+  cRtf& document = core_.Document();
   if (document.busy) return;
   const int caret = widgets_.texts.reText->SelectionStart();
   const MarkPosition at = document.PositionInfo(caret);
@@ -158,13 +167,13 @@ void DocumentView::GoToMarkCommand() {
     return;
   }
   text.setFocus();
-  core_.document.GoToMark(wanted.kind, wanted.page, wanted.folioKey, wanted.glyph);
+  core_.Document().GoToMark(wanted.kind, wanted.page, wanted.folioKey, wanted.glyph);
   widgets_.position.ForgetWanted();
 }
 
 void DocumentView::ShowDocumentInfo() {
-  if (!core_.HasDocument() || core_.documentPath.empty()) return;
-  const fs::path document(core_.documentPath);
+  if (!core_.HasDocument() || core_.DocumentPath().empty()) return;
+  const fs::path document(core_.DocumentPath());
   const fs::path path = InformationFilePath(document, desktop_.process.language.LanguageCode());
   if (desktop_.info->LoadFile(FromNativePath(path.string()))) {
     (void)desktop_.info->Show(desktop_.ui);
@@ -175,9 +184,9 @@ void DocumentView::ShowDocumentInfo() {
 }
 
 const cPict* DocumentView::CurrentPicture() const {
-  if (currentPicture_ == nullptr || !core_.document.loaded) return nullptr;
+  if (currentPicture_ == nullptr || !core_.Document().loaded) return nullptr;
   // Only a picture of the glyph under the caret is the document's own.
-  const MarkPosition at = core_.document.PositionInfo(widgets_.texts.reText->SelectionStart());
+  const MarkPosition at = core_.Document().PositionInfo(widgets_.texts.reText->SelectionStart());
   return at.picture == currentPicture_ ? currentPicture_ : nullptr;
 }
 

@@ -15,6 +15,8 @@
 #include <functional>
 #include <string>
 
+#include "app/window_core.h"
+
 class QWidget;
 
 namespace varlo {
@@ -28,7 +30,6 @@ class TargetCommands;
 class TextArea;
 class TextPaneWidget;
 class TranslationPanes;
-class WindowCore;
 class cPict;
 
 struct DocumentWidgets {
@@ -47,11 +48,14 @@ class DocumentView {
   DocumentView(Desktop& desktop, WindowCore& core, DocumentWidgets widgets, TargetCommands& targets,
                QWidget& window, std::function<void()> updateEditCommands);
 
-  // Loads `path` into the main document; with `show`, displays it and sets
-  // the commands, panes and labels for an open document, and puts it first
-  // among the recent documents. A missing file is told when `warn` is on.
-  // Returns whether the file existed.
-  bool OpenDocument(const std::string& path, bool warn, bool show);
+  // Loads `path` into the main document as the core does; with `show`,
+  // displays it, sets the commands, panes and labels for an open document
+  // and puts it first among the recent documents. Returns whether the
+  // document could be read.
+  bool OpenDocument(const std::string& path, OpenOptions options);
+  // The same for the window's own document, the one the user chose: its
+  // path is the window's whether or not it could be read.
+  bool OpenWindowDocument(const std::string& path, OpenOptions options);
   // Closes the open document and shows the one at `path` instead.
   bool OpenInstead(const std::string& path);
   // The open dialog, starting in the `DocumentPath` folder.
@@ -74,6 +78,8 @@ class DocumentView {
   [[nodiscard]] const cPict* CurrentPicture() const;
 
  private:
+  // The commands, panes and labels for the document just opened from `path`.
+  void ShowOpenedDocument(const std::string& path);
   void PaintGlyph();
   // Enables what an open document allows and disables it again.
   void EnableDocumentCommands(bool open);

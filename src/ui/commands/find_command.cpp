@@ -1,6 +1,5 @@
 #include "ui/commands/find_command.h"
 
-#include "app/command_line_search.h"
 #include "app/window_core.h"
 #include "ui/platform/corpus_progress.h"
 #include "ui/forms/desktop.h"
@@ -30,7 +29,7 @@ void FindCommand::FindFromDialog() {
 void FindCommand::FindFromCommandLine() {
   Process& process = desktop_.process;
   WindowCore& core = window_.core;
-  if (!TakeCommandLineSearch(core.request, process.startup, core.HasDocument(), process.corpus.IsOpen())) return;
+  if (!core.TakeCommandLineSearch(process.startup, process.corpus.IsOpen())) return;
   Run(core.VariantsWithoutReview());
 }
 
@@ -40,7 +39,7 @@ void FindCommand::Run(const VariantStep& variants) {
   window_.progress.Finish();
   if (outcome.cancelled) return;
   // The corpus run closed the document behind the view's back.
-  if (core.request.useCorpus) window_.closeDocument();
+  if (core.Request().useCorpus) window_.closeDocument();
   window_.targets.ShowSearchTargets(outcome.sortCode);
 }
 

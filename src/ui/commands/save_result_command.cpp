@@ -9,10 +9,8 @@ namespace varlo {
 
 void SaveTargetsCommand(TfrmResult& dialog, const WindowParts& window) {
   WindowCore& core = window.core;
-  if (!dialog.ShowFor(core.request.context)) return;
-  WriteQuotingDocuments(window, [&] {
-    (void)core.SaveResult(dialog.FileChoice(), dialog.Sections(), core.process.corpus.Entries());
-  });
+  if (!dialog.ShowFor(core.Request().context)) return;
+  WriteQuotingDocuments(window, [&] { (void)core.SaveResult(dialog.FileChoice(), dialog.Sections()); });
 }
 
 void WriteQuotingDocuments(const WindowParts& window, const std::function<void()>& write) {

@@ -27,9 +27,14 @@ TargetCommands::TargetCommands(WindowCore& core, TargetGrid& grid, QObject* pare
   connect(&grid_, &TargetGrid::previousOccurrenceKey, this, [this] { StepOccurrence(OccurrenceStep::Previous); });
   connect(&grid_, &TargetGrid::rowPressedWithShift, this, &TargetCommands::SelectContext);
   connect(&grid_, &TargetGrid::titlePressed, this, &TargetCommands::TitlePressed);
-  states_.haveTargets = !core_.targets.empty();
+  // Whoever changes the list, no target of it stays current.
+  connect(&grid_.Targets(), &QAbstractItemModel::modelAboutToBeReset, this, [this] { currentTarget_ = nullptr; });
+  core_.SetTargetsObserver(&grid_.Targets());
+  states_.haveTargets = !core_.Targets().empty();
   UpdateLineCommands(0);
 }
+
+TargetCommands::~TargetCommands() { core_.SetTargetsObserver(nullptr); }
 
 void TargetCommands::ShowSearchTargets(int sortCode) {
   wordListMode_ = false;
@@ -45,13 +50,13 @@ void TargetCommands::ShowWordListTargets(int sortCode) {
 }
 
 void TargetCommands::ResetTargetView(bool free) {
-  ResetTargetView([this, free] {
-    if (free) core_.targets.Clear();
+  ResetTargetView([free](cTargetList& targets) {
+    if (free) targets.Clear();
   });
 }
 
-void TargetCommands::ResetTargetView(const std::function<void()>& change) {
-  core_.document.ResetColours();
+void TargetCommands::ResetTargetView(const std::function<void(cTargetList&)>& change) {
+  core_.Document().ResetColours();
   currentTarget_ = nullptr;
   FillGrid(change);
   states_.first = states_.previous = states_.next = states_.last = false;
@@ -59,20 +64,18 @@ void TargetCommands::ResetTargetView(const std::function<void()>& change) {
   Publish();
 }
 
-void TargetCommands::FillGrid() { FillGrid({}); }
-
-void TargetCommands::FillGrid(const std::function<void()>& change) {
+void TargetCommands::FillGrid(const std::function<void(cTargetList&)>& change) {
   grid_.setUpdatesEnabled(false);
-  grid_.Targets().Change(change);
+  core_.ChangeTargets(change);
   grid_.SetCurrentRow(0);
   grid_.setUpdatesEnabled(true);
   grid_.viewport()->update();
-  states_.haveTargets = !core_.targets.empty();
+  states_.haveTargets = !core_.Targets().empty();
   UpdateLineCommands(0);
 }
 
 void TargetCommands::SortTargets(int code, bool byDocument) {
-  ResetTargetView([this, code, byDocument] { varlo::SortTargets(core_.targets, code, byDocument); });
+  ResetTargetView([code, byDocument](cTargetList& targets) { varlo::SortTargets(targets, code, byDocument); });
   SetSortCode(code);
 }
 
@@ -114,18 +117,18 @@ void TargetCommands::SetSortCode(int code) {
 }
 
 bool TargetCommands::ShownHere(const cTarget& target) const {
-  if (core_.documentPath.empty()) return false;
-  return !target.HasLabel() || LabelToPath(target.label) == core_.documentPath;
+  if (core_.DocumentPath().empty()) return false;
+  return !target.HasLabel() || LabelToPath(target.label) == core_.DocumentPath();
 }
 
 void TargetCommands::SelectTarget(int row) {
-  if (row <= 0 || static_cast<std::size_t>(row) > core_.targets.size()) return;
-  cTarget& target = core_.targets[static_cast<std::size_t>(row - 1)];
+  if (row <= 0 || static_cast<std::size_t>(row) > core_.Targets().size()) return;
+  cTarget& target = core_.TargetAt(static_cast<std::size_t>(row - 1));
   if (&target == currentTarget_) return;
   currentTarget_ = &target;
   // A target of another document can be opened; its positions mean nothing
   // in the document open here.
-  const bool elsewhere = target.HasLabel() && LabelToPath(target.label) != core_.documentPath;
+  const bool elsewhere = target.HasLabel() && LabelToPath(target.label) != core_.DocumentPath();
   states_.openHere = states_.openElsewhere = elsewhere;
   if (ShownHere(target)) {
     if (wordListMode_) MarkOccurrences(target);
@@ -137,7 +140,7 @@ void TargetCommands::SelectTarget(int row) {
 }
 
 void TargetCommands::MarkOccurrences(const cTarget& target) {
-  TextPane* pane = core_.document.view;
+  TextPane* pane = core_.Document().view;
   if (pane == nullptr) return;
   pane->SetVisible(false);
   pane->ColourAll(TextColour::Black);
@@ -163,7 +166,7 @@ void TargetCommands::StepOccurrence(OccurrenceStep kind) {
 }
 
 void TargetCommands::ShowOccurrence() {
-  TextPane* pane = core_.document.view;
+  TextPane* pane = core_.Document().view;
   if (currentTarget_ == nullptr || pane == nullptr) return;
   const cTarget& target = *currentTarget_;
   if (target.current < 0 || target.current >= target.Count()) return;
@@ -187,9 +190,9 @@ void TargetCommands::UpdateLineCommands(int row) {
 }
 
 void TargetCommands::SelectContext() {
-  const int context = core_.request.context;
-  if (context != ContextSentence && context != ContextParagraph) return;
-  TextPane* pane = core_.document.view;
+  const Context context = core_.Request().context;
+  if (context != Context::Sentence && context != Context::Paragraph) return;
+  TextPane* pane = core_.Document().view;
   if (currentTarget_ == nullptr || pane == nullptr || !ShownHere(*currentTarget_)) return;
   const cTarget& target = *currentTarget_;
   if (target.current < 0 || target.current >= target.Count()) return;
@@ -198,15 +201,15 @@ void TargetCommands::SelectContext() {
 }
 
 void TargetCommands::HighlightTargets() {
-  TextPane* pane = core_.document.view;
+  TextPane* pane = core_.Document().view;
   if (pane == nullptr) return;
-  const std::string label = DocumentLabel(core_.documentPath);
-  cRtf& document = core_.document;
+  const std::string label = DocumentLabel(core_.DocumentPath());
+  cRtf& document = core_.Document();
   document.busy = true;
   pane->SetVisible(false);
-  const std::size_t count = core_.targets.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    const cTarget& target = core_.targets[i];
+  const cTargetList& targets = core_.Targets();
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    const cTarget& target = targets[i];
     if (target.HasLabel() && target.label != label) continue;
     for (const cStart& occurrence : target.starts) pane->ColourRange(occurrence.start, occurrence.length, TextColour::Red);
   }
@@ -222,7 +225,7 @@ void TargetCommands::CopySelectedTargets() {
   if (rows.Empty()) return;
   std::string text;
   for (int r = rows.top; r <= rows.bottom; ++r) {
-    const cTarget& target = core_.targets[static_cast<std::size_t>(r - 1)];
+    const cTarget& target = core_.Targets()[static_cast<std::size_t>(r - 1)];
     text += std::to_string(target.Count());
     text += '\t';
     text += target.key;
@@ -234,15 +237,15 @@ void TargetCommands::CopySelectedTargets() {
 
 void TargetCommands::DeleteSelectedTargets() {
   const GridRows rows = grid_.SelectedRows();
-  ResetTargetView([this, rows] {
+  ResetTargetView([rows](cTargetList& targets) {
     if (rows.Empty()) return;
-    for (int r = rows.bottom; r >= rows.top; --r) core_.targets.Erase(static_cast<std::size_t>(r - 1));
+    for (int r = rows.bottom; r >= rows.top; --r) targets.Erase(static_cast<std::size_t>(r - 1));
   });
   if (rows.Empty()) return;
   // The status line counts the targets that are left.
-  const LanguageTables& language = core_.process.language;
-  core_.sink.SetStatus(wordListMode_ ? WordListStatusLine(core_.targets, language)
-                                     : SearchStatusLine(core_.request, core_.targets, language));
+  const LanguageTables& language = core_.ProcessValues().language;
+  core_.Sink().SetStatus(wordListMode_ ? WordListStatusLine(core_.Targets(), language)
+                                       : SearchStatusLine(core_.Request(), core_.Targets(), language));
 }
 
 void TargetCommands::CutSelectedTargets() {
@@ -253,12 +256,12 @@ void TargetCommands::CutSelectedTargets() {
 void TargetCommands::SelectAllTargets() { grid_.SelectRows(1, grid_.RowCount() - 1); }
 
 void TargetCommands::TargetAtCaret() {
-  const TextPane* pane = core_.document.view;
+  const TextPane* pane = core_.Document().view;
   if (pane == nullptr) return;
   const int caret = pane->SelectionStart();
-  const std::size_t count = core_.targets.size();
+  const std::size_t count = core_.Targets().size();
   for (std::size_t i = 0; i < count; ++i) {
-    cTarget& target = core_.targets[i];
+    cTarget& target = core_.TargetAt(i);
     // Positions of another document's targets say nothing about this one.
     if (!ShownHere(target)) continue;
     for (int k = 0; k < target.Count(); ++k) {

@@ -6,14 +6,12 @@
 //
 // The main text pane is the view bound to the core's main document; while
 // none is bound, what would be shown or coloured is not. The targets are
-// the core's: every change made here goes through the grid's model (see
-// TargetTableModel::Change). A search or a word list run by the core
-// empties and refills the list behind the grid's back, so nothing here may
-// run between the start of such a run and the ShowSearchTargets or
-// ShowWordListTargets that follows it (a run that reports progress keeps
-// the window from the user meanwhile); a run cancelled before its scan
-// leaves the list as it was and needs neither. Whatever else empties the
-// list (opening a document) goes through ResetTargetView(true).
+// the core's, and change only through it: while these commands exist the
+// grid's model follows the core's reports, and the current target is
+// dropped as soon as the list is about to change, whoever changes it. After
+// a search or a word list, ShowSearchTargets or ShowWordListTargets puts
+// back the colours and the command states; a run cancelled before its scan
+// leaves the list as it was and needs neither.
 //
 // Invariants a caller may rely on: after every ResetTargetView (so after
 // every sort, deletion and search) there is no current target, no row is
@@ -24,8 +22,8 @@
 //
 // Wiring in a main window, once its core's main document is bound to the
 // main text pane:
-//   grid = new TargetGrid(core.targets, process.language, targetPanel);
-//   targets = new TargetCommands(core, *grid, window);
+//   grid = new TargetGrid(core.Targets(), process.language, targetPanel);
+//   targets = std::make_unique<TargetCommands>(core, *grid);
 //   BindTargetCommands(*targets, menus, toolbar);   // target_command_binding.h
 // and, in the window's copy command, targets->CopySelectedTargets() when
 // the grid has the focus.
@@ -38,6 +36,7 @@ namespace varlo {
 
 class TargetGrid;
 class WindowCore;
+class cTargetList;
 struct cTarget;
 
 // The kinds of StepOccurrence.
@@ -63,7 +62,9 @@ class TargetCommands final : public QObject {
   Q_OBJECT
 
  public:
+  // The grid's model follows the core's targets until these commands go.
   TargetCommands(WindowCore& core, TargetGrid& grid, QObject* parent = nullptr);
+  ~TargetCommands() override;
 
   // After the core's search has sorted its targets with `sortCode`: the
   // grid shows them and the occurrences in the open document turn red.
@@ -73,7 +74,6 @@ class TargetCommands final : public QObject {
 
   // The open document all black again; with `free`, every target freed.
   void ResetTargetView(bool free);
-  void FillGrid();
   void SortTargets(int code, bool byDocument);
   // "Trier par &texte", "Trier par nom&bre", "Trier par doc + texte",
   // "Trier par doc + nombre": each press of the same command reverses the
@@ -126,10 +126,9 @@ class TargetCommands final : public QObject {
   void commandStatesChanged(const TargetCommandStates& states);
 
  private:
-  // ResetTargetView with `change` run on the list while the grid holds none
-  // of its rows.
-  void ResetTargetView(const std::function<void()>& change);
-  void FillGrid(const std::function<void()>& change);
+  // ResetTargetView with `change` run on the core's list.
+  void ResetTargetView(const std::function<void(cTargetList&)>& change);
+  void FillGrid(const std::function<void(cTargetList&)>& change);
   void SetSortCode(int code);
   // The target's document is the one open in the window.
   [[nodiscard]] bool ShownHere(const cTarget& target) const;

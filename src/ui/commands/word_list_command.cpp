@@ -12,10 +12,10 @@ namespace varlo {
 bool WordListCommand(TfrmWord& dialog, const WindowParts& window) {
   WindowCore& core = window.core;
   if (!dialog.ShowFor(core)) return false;
-  SetWordListFields(core.request, dialog.Choices(), core.HasDocument(), core.process.corpus.IsOpen());
+  core.ApplyWordListChoices(dialog.Choices(), core.ProcessValues().corpus.IsOpen());
   window.targets.ResetTargetView(true);
-  if (core.request.useCorpus) window.closeDocument();
-  const int sortCode = core.WordList(core.process.corpus.Entries());
+  if (core.Request().useCorpus) window.closeDocument();
+  const int sortCode = core.WordList(core.ProcessValues().corpus.Entries());
   window.progress.Finish();
   window.targets.ShowWordListTargets(sortCode);
   return true;

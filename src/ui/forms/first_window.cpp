@@ -6,6 +6,7 @@
 
 #include "app/ini_file.h"
 #include "app/settings.h"
+#include "app/start_files.h"
 #include "collections/load_at_start.h"
 #include "orthography/genor_rules.h"
 #include "orthography/rules_file.h"
@@ -20,6 +21,11 @@
 namespace varlo {
 namespace {
 
+// Said once the first window is up, before the commands it would have run.
+constexpr char kCommandLineUnread[] =
+    "La ligne de commande n'a pas \xE9t\xE9 lue : un argument contient un caract\xE8re "
+    "hors du jeu Windows 1252.";
+
 // Files named on the command line arrive in code page 1252; the file
 // system wants its own bytes back.
 std::string NativeStartPath(const std::string& option) { return ToNativePath(ToQString(option)); }
@@ -31,30 +37,32 @@ void SetUpFirstWindow(Desktop& desktop, TfrmMain& window) {
   Process& process = desktop.process;
   StartupOptions& startup = process.startup;
   WindowCore& core = window.Core();
-  IniFile settings;
-  (void)settings.Load(process.settingsFile);  // unreadable settings read as defaults
-  const ProgramSettings program = ReadProgramSettings(settings);
-  desktop.documentFolder = program.documentPath;
-  window.ApplyWindowSettings(ReadWindowSettings(settings, window.Texts().width() - 10));
-
-  const std::string rules = StartRulesPath(NativeStartPath(startup.rulesFile), program.rules, process.programFolder);
-  if (LoadRules(process.rules, rules, process.language, core.sink)) {
-    (void)LoadGenorRules(process.genorRules, process.rules, rules);
-  }
-  const std::string language =
-      StartLanguagePath(program.language, NativeStartPath(startup.languageFile), process.programFolder);
-  if (!language.empty()) (void)process.language.LoadLanguage(language, core.sink);
+  // Settings, rules and a language that cannot be read leave their defaults, silently.
+  const StartFiles start = LoadStartFiles(process,
+                                          {.rulesFile = NativeStartPath(startup.rulesFile),
+                                           .languageFile = NativeStartPath(startup.languageFile),
+                                           .rulesInProgramFolder = true},
+                                          core.Sink());
+  desktop.documentFolder = start.program.documentPath;
+  window.ApplyWindowSettings(ReadWindowSettings(start.settings, window.Texts().width() - 10));
   UseQtTranslation(process.language.LanguageCode());
   window.ApplyWindowLanguage();
+  if (!startup.commandLineRead) {
+    const std::string text = process.language.TranslateText(kCommandLineUnread);
+    QMetaObject::invokeMethod(&window, [&core, text] { core.Sink().ShowWarning(text); }, Qt::QueuedConnection);
+  }
   startup.rulesFile.clear();
   startup.languageFile.clear();
   for (auto [collection, option] : {std::pair{&process.corpus, &startup.corpusFile},
-                                    std::pair{&core.thesaurus, &startup.thesaurusFile}}) {
+                                    std::pair{&core.Thesaurus(), &startup.thesaurusFile}}) {
     std::string path = NativeStartPath(*option);
     option->clear();
-    LoadCollectionAtStart(*collection, path, core.sink, process.language);
+    LoadCollectionAtStart(*collection, path, core.Sink(), process.language);
   }
-  ActivateStartFilters(process.rules, startup.filterList, core.request.filters, core.request.filterNames);
+  cFilterList filters;
+  std::string filterNames;
+  ActivateStartFilters(process.rules, startup.filterList, filters, filterNames);
+  core.SetFilters(std::move(filters), std::move(filterNames));
 
   // A command that is disabled when it runs does nothing: without a
   // document or a corpus the search strings wait for the next "&Rechercher".

@@ -41,16 +41,17 @@ TfrmFind::TfrmFind(Desktop& desktop, QWidget* parent)
       chkExclude_(DialogCheckBox("chkExclude", "Exclure", false, this)),
       lstFilter_(new QListWidget(this)),
       pnlOrtho_(DialogRadioGroup("pnlOrtho", "Orthographe", {"Identique", "Majuscule", "Modifiée", "Générée"},
-                                 OrthographyModified, this)),
+                                 static_cast<int>(Orthography::Modified), this)),
       udGenoa_(new QSpinBox(this)),
       lblGenoa_(new QLabel(QString::fromUtf8("niveau génération"), this)),
       chkSepar_(DialogCheckBox("chkSepar", "Ignore les séparateurs", true, this)),
-      pnlContext_(DialogRadioGroup("pnlContext", "Contexte", {"Texte", "Mot", "Phrase", "Paragraphe"}, ContextText,
-                                   this)),
+      pnlContext_(DialogRadioGroup("pnlContext", "Contexte", {"Texte", "Mot", "Phrase", "Paragraphe"},
+                                   static_cast<int>(Context::Text), this)),
       chkAll_(DialogCheckBox("chkAll", "Toutes les chaînes", true, this)),
       chkOrder_(DialogCheckBox("chkOrder", "Dans l'ordre", false, this)),
       chkAsOrtho_(DialogCheckBox("chkAsOrtho", "Comme l'orthographe", true, this)),
-      pnlResult_(DialogRadioGroup("pnlResult", "", {"Identique", "Majuscule", "Modifié"}, ResultUpper, this)),
+      pnlResult_(DialogRadioGroup("pnlResult", "", {"Identique", "Majuscule", "Modifié"},
+                                  static_cast<int>(ResultForm::Upper), this)),
       chkSymbol_(DialogCheckBox("chkSymbol", "affiche les symboles", true, this)),
       chkCorpus_(DialogCheckBox("chkCorpus", "Utiliser le corpus", false, this)),
       chkSvGenoa_(DialogCheckBox("chkSvGenoa", "Sauver les générations", false, this)),
@@ -158,7 +159,7 @@ void TfrmFind::ConnectControls() {
 
 void TfrmFind::Bind(WindowCore& window) {
   window_ = &window;
-  cArrowList& strings = window.request.strings;
+  cArrowList& strings = window.SearchStrings();
   std::vector<std::string> lines;
   lines.reserve(static_cast<std::size_t>(lstWord_->count()));
   for (int row = 0; row < lstWord_->count(); ++row) lines.push_back(ToCp1252(lstWord_->item(row)->text()));
@@ -177,7 +178,7 @@ bool TfrmFind::FindFromDialog(WindowCore& window) {
   Bind(window);
   const Process& process = desktop_.process;
   const bool corpusOpen = process.corpus.IsOpen();
-  btnThesaurus_->setEnabled(window.thesaurus.IsOpen());
+  btnThesaurus_->setEnabled(window.Thesaurus().IsOpen());
   chkCorpus_->setEnabled(corpusOpen);
   udGenoa_->setMaximum(std::max(1, static_cast<int>(process.genorRules.maxGenorLevel)));
   if (!window.HasDocument() && corpusOpen) chkCorpus_->setChecked(true);
@@ -186,7 +187,7 @@ bool TfrmFind::FindFromDialog(WindowCore& window) {
 
   setResult(Rejected);
   const bool confirmed = desktop_.ui.ShowModal(*this) == Accepted;
-  if (confirmed) SetFieldsFromDialog(window.request, Choices(), window.HasDocument(), corpusOpen);
+  if (confirmed) window.ApplyFindChoices(Choices(), corpusOpen);
   Release();
   return confirmed;
 }
@@ -194,9 +195,10 @@ bool TfrmFind::FindFromDialog(WindowCore& window) {
 void TfrmFind::FillFilters() { FillFilterCheckList(*lstFilter_, desktop_.process.rules, desktop_.process.language); }
 
 FindDialogChoices TfrmFind::Choices() const {
-  return {.orthography = pnlOrtho_->ItemIndex(),
+  // The items of the radio groups stand in the order of the enums' values.
+  return {.orthography = static_cast<Orthography>(pnlOrtho_->ItemIndex()),
           .separators = chkSepar_->isChecked(),
-          .context = pnlContext_->ItemIndex(),
+          .context = static_cast<Context>(pnlContext_->ItemIndex()),
           .allEnabled = chkAll_->isEnabled(),
           .allChecked = chkAll_->isChecked(),
           .orderEnabled = chkOrder_->isEnabled(),
@@ -205,7 +207,7 @@ FindDialogChoices TfrmFind::Choices() const {
           .filterNames = filterNames_,
           .generationLevel = udGenoa_->value(),
           .saveGenerations = chkSvGenoa_->isChecked(),
-          .result = pnlResult_->ItemIndex(),
+          .result = static_cast<ResultForm>(pnlResult_->ItemIndex()),
           .symbols = chkSymbol_->isChecked(),
           .rightSort = chkRightSort_->isChecked(),
           .corpus = chkCorpus_->isChecked()};
@@ -228,8 +230,8 @@ void TfrmFind::UpdateStringButtons() {
   btnAdd_->setEnabled(canAdd);
   btnRepl_->setEnabled(canAdd && current >= 0);
   btnDel_->setEnabled(current >= 0);
-  if (window_ != nullptr && current >= 0 && current < static_cast<int>(window_->request.strings.size())) {
-    const cArrow& string = *window_->request.strings[static_cast<std::size_t>(current)];
+  if (window_ != nullptr && current >= 0 && current < static_cast<int>(window_->SearchStrings().size())) {
+    const cArrow& string = *window_->SearchStrings()[static_cast<std::size_t>(current)];
     pnlPlace_->SetItemIndex(string.position);
     chkExclude_->setChecked(string.exclude);
   }
@@ -238,7 +240,7 @@ void TfrmFind::UpdateStringButtons() {
 }
 
 void TfrmFind::EditChanged() {
-  if (window_ != nullptr && lstWord_->count() == 0) FollowEditBox(window_->request.strings, EditText());
+  if (window_ != nullptr && lstWord_->count() == 0) FollowEditBox(window_->SearchStrings(), EditText());
   UpdateStringButtons();
 }
 
@@ -248,7 +250,7 @@ void TfrmFind::AddLine() {
   auto* line = new QListWidgetItem(ToQString(edit), lstWord_);
   lstWord_->setCurrentItem(line, QItemSelectionModel::ClearAndSelect);
   if (window_ != nullptr) {
-    cArrowList& strings = window_->request.strings;
+    cArrowList& strings = window_->SearchStrings();
     // The first line's string is the live string, which already holds it.
     if (lstWord_->count() > 1) {
       AppendString(strings, edit);
@@ -265,8 +267,8 @@ void TfrmFind::ReplaceLine() {
   const int current = lstWord_->currentRow();
   if (current < 0) return;
   const std::string edit = EditText();
-  if (window_ != nullptr && current < static_cast<int>(window_->request.strings.size())) {
-    window_->request.strings[static_cast<std::size_t>(current)]->SetValue(edit);
+  if (window_ != nullptr && current < static_cast<int>(window_->SearchStrings().size())) {
+    window_->SearchStrings()[static_cast<std::size_t>(current)]->SetValue(edit);
   }
   lstWord_->item(current)->setText(ToQString(edit));
   edWord_->setFocus(Qt::OtherFocusReason);
@@ -277,7 +279,7 @@ void TfrmFind::DeleteLines() {
   std::vector<int> rows;
   for (const QListWidgetItem* item : lstWord_->selectedItems()) rows.push_back(lstWord_->row(item));
   std::sort(rows.begin(), rows.end());
-  if (window_ != nullptr) RemoveLines(window_->request.strings, rows);
+  if (window_ != nullptr) RemoveLines(window_->SearchStrings(), rows);
   for (auto row = rows.rbegin(); row != rows.rend(); ++row) delete lstWord_->takeItem(*row);
   if (lstWord_->count() == 0) {
     lstWord_->setCurrentRow(-1);
@@ -293,55 +295,55 @@ void TfrmFind::EraseLines() {
   edWord_->clear();
   pnlPlace_->SetItemIndex(Anywhere);
   chkExclude_->setChecked(false);
-  if (window_ != nullptr) window_->request.strings.clear();
+  if (window_ != nullptr) window_->SearchStrings().clear();
   UpdateStringButtons();
   // The next string typed goes to the edit box, as after "&Ajouter".
   edWord_->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmFind::FillFromThesaurus() {
-  if (window_ == nullptr || !window_->thesaurus.IsOpen()) return;
+  if (window_ == nullptr || !window_->Thesaurus().IsOpen()) return;
   EraseLines();
-  for (const std::string& entry : window_->thesaurus.Entries()) {
+  for (const std::string& entry : window_->Thesaurus().Entries()) {
     // An empty expression would be an empty search string.
     const std::string_view expression = TrimBlanks(entry);
     if (expression.empty()) continue;
     lstWord_->addItem(ToQString(expression));
-    AppendString(window_->request.strings, expression);
+    AppendString(window_->SearchStrings(), expression);
   }
   UpdateStringButtons();
 }
 
 void TfrmFind::PlaceChanged() {
   if (window_ == nullptr) return;
-  cArrow* string = PlacedString(window_->request.strings, lstWord_->currentRow());
+  cArrow* string = PlacedString(window_->SearchStrings(), lstWord_->currentRow());
   if (string == nullptr) return;
   string->position = static_cast<int16_t>(pnlPlace_->ItemIndex());
   string->exclude = chkExclude_->isChecked();
 }
 
 void TfrmFind::ContextChanged() {
-  const bool tested = pnlContext_->ItemIndex() != ContextText;
+  const bool tested = static_cast<Context>(pnlContext_->ItemIndex()) != Context::Text;
   for (QWidget* control : std::initializer_list<QWidget*>{chkExclude_, chkAll_, chkOrder_}) control->setEnabled(tested);
 }
 
 void TfrmFind::ResultChoiceChanged() {
-  const int form = pnlResult_->ItemIndex();
-  chkSymbol_->setEnabled(form == ResultIdentical || form == ResultUpper);
+  const auto form = static_cast<ResultForm>(pnlResult_->ItemIndex());
+  chkSymbol_->setEnabled(form == ResultForm::Identical || form == ResultForm::Upper);
 }
 
 void TfrmFind::OrthographyChanged() {
-  const bool generated = pnlOrtho_->ItemIndex() == OrthographyGenerated;
+  const bool generated = static_cast<Orthography>(pnlOrtho_->ItemIndex()) == Orthography::Generated;
   udGenoa_->setEnabled(generated);
   lblGenoa_->setEnabled(generated);
 }
 
 void TfrmFind::Confirm() {
   if (window_ != nullptr) {
-    SearchRequest& request = window_->request;
-    filterNames_ = ActivateCheckedFilters(*lstFilter_, desktop_.process.rules, request.filters);
-    request.filterNames = filterNames_;
-    NumberStrings(request.strings);
+    cFilterList filters;
+    filterNames_ = ActivateCheckedFilters(*lstFilter_, desktop_.process.rules, filters);
+    window_->SetFilters(std::move(filters), filterNames_);
+    NumberStrings(window_->SearchStrings());
   }
   accept();
 }

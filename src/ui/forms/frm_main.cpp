@@ -82,11 +82,11 @@ TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent)
   menus_ = BuildMainMenus(*this);
   BuildLayout();
   sink_.SetStatusLabel(lblStatus_);
-  core_.document.view = pnlText_->reText;
-  core_.document.noteView = reNote_;
-  core_.translations[0].view = pnlText_->reTrad;
-  core_.translations[1].view = pnlText_->reTrad2;
-  targets_ = new TargetCommands(core_, *grdTarget_, this);
+  core_.Document().view = pnlText_->reText;
+  core_.Document().noteView = reNote_;
+  core_.Translation(0).view = pnlText_->reTrad;
+  core_.Translation(1).view = pnlText_->reTrad2;
+  targets_ = std::make_unique<TargetCommands>(core_, *grdTarget_);
   BindTargetCommands(*targets_, menus_, *pnlTop_);
   translations_ = std::make_unique<TranslationPanes>(desktop_, core_, *pnlText_, *pnlPosition_, *targets_);
   documents_ = std::make_unique<DocumentView>(
@@ -95,11 +95,11 @@ TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent)
       [this] { UpdateEditCommands(); });
   recent_ = new RecentDocumentsMenu(desktop_, *menus_.mnuFile, *menus_.mnuExit, *documents_);
   find_ = std::make_unique<FindCommand>(desktop_, Parts());
-  thesaurusWatch_ = std::make_unique<CollectionMenuWatch>(core_.thesaurus, ThesaurusMenuItems(menus_));
+  thesaurusWatch_ = std::make_unique<CollectionMenuWatch>(core_.Thesaurus(), ThesaurusMenuItems(menus_));
   corpusWatch_ = std::make_unique<CollectionMenuWatch>(desktop_.process.corpus, CorpusMenuItems(menus_),
                                                        [this] { documents_->UpdateSearchCommands(); });
   thesaurusCommands_ =
-      std::make_unique<CollectionCommands>(desktop_, core_.thesaurus, ThesaurusMenuItems(menus_), *this);
+      std::make_unique<CollectionCommands>(desktop_, core_.Thesaurus(), ThesaurusMenuItems(menus_), *this);
   corpusCommands_ =
       std::make_unique<CollectionCommands>(desktop_, desktop_.process.corpus, CorpusMenuItems(menus_), *this);
   ConnectCommands();
@@ -118,8 +118,6 @@ TfrmMain::~TfrmMain() {
   grdTarget_->removeEventFilter(this);
   grdTarget_->viewport()->removeEventFilter(this);
   disconnect(grdTarget_->selectionModel(), nullptr, this, nullptr);
-  // The commands work on the core, which goes before the grid does.
-  delete targets_;
   if (!desktop_.mainWindows) return;
   std::erase(*desktop_.mainWindows, this);
   if (desktop_.mainWindows->empty()) ShutDownLastWindow(desktop_, *this);
@@ -139,7 +137,7 @@ void TfrmMain::BuildLayout() {
   pnlTarget->setMinimumWidth(2);
   auto* targetLayout = new QVBoxLayout(pnlTarget);
   targetLayout->setContentsMargins(0, 0, 0, 0);
-  grdTarget_ = new TargetGrid(core_.targets, desktop_.process.language, pnlTarget);
+  grdTarget_ = new TargetGrid(core_.Targets(), desktop_.process.language, pnlTarget);
   grdTarget_->setMinimumWidth(0);
   int columnsWidth = 0;
   for (int c = 0; c < TargetTableModel::kColumns; ++c) columnsWidth += grdTarget_->columnWidth(c);
@@ -191,7 +189,7 @@ void TfrmMain::BuildLayout() {
 void TfrmMain::ConnectCommands() {
   connect(menus_.mnuExit, &QAction::triggered, this, &QWidget::close);
   for (QAction* copy : {menus_.mnuCopy, menus_.mnuTextCopy}) connect(copy, &QAction::triggered, this, &TfrmMain::Copy);
-  connect(menus_.mnuGridCopy, &QAction::triggered, targets_, &TargetCommands::CopySelectedTargets);
+  connect(menus_.mnuGridCopy, &QAction::triggered, targets_.get(), &TargetCommands::CopySelectedTargets);
   FindCommand* find = find_.get();
   connect(menus_.mnuFind, &QAction::triggered, this, [find] { find->MenuFind(); });
   connect(pnlTop_->btnFind, &QToolButton::clicked, this, [find] { find->ButtonFind(); });

@@ -122,12 +122,13 @@ class TfrmMain : public QMainWindow {
   TextPaneWidget* reNote_ = nullptr;
   GlyphView* pbGlyph_ = nullptr;
   QLabel* lblStatus_ = nullptr;
-  TargetCommands* targets_ = nullptr;
   RecentDocumentsMenu* recent_ = nullptr;
+  // The members from here on work on the core and go before it does; the
+  // widgets, owned by the window, go after it.
+  std::unique_ptr<TargetCommands> targets_;
   std::unique_ptr<TranslationPanes> translations_;
   std::unique_ptr<DocumentView> documents_;
   std::unique_ptr<FindCommand> find_;
-  // Destroyed before the core, whose thesaurus one of them watches.
   std::unique_ptr<CollectionMenuWatch> thesaurusWatch_;
   std::unique_ptr<CollectionMenuWatch> corpusWatch_;
   std::unique_ptr<CollectionCommands> thesaurusCommands_;

@@ -22,7 +22,7 @@ namespace varlo {
 namespace {
 
 std::vector<const cTarget*> PlottedTargets(TfrmMain& window) {
-  const cTargetList& list = window.Core().targets;
+  const cTargetList& list = window.Core().Targets();
   GridRows rows = window.Grid().SelectedRows();
   if (rows.Empty() && window.Grid().CurrentRow() > 0) rows = {window.Grid().CurrentRow(), window.Grid().CurrentRow()};
   if (rows.Empty()) rows = {1, static_cast<int>(list.size())};
@@ -85,11 +85,12 @@ void TfrmPlot::OccurrenceClicked(const PlotHit& hit) {
   const PlotTarget& plotted = targets_[static_cast<std::size_t>(hit.band)][static_cast<std::size_t>(hit.row)];
   const PlotRow& row = pbPlot_->Bands()[static_cast<std::size_t>(hit.band)].rows[static_cast<std::size_t>(hit.row)];
   QString text = QString("%1 : %2 / %3").arg(row.caption).arg(hit.occurrence + 1).arg(row.positions.size());
-  cTargetList& list = window_.Core().targets;
+  WindowCore& core = window_.Core();
+  const cTargetList& list = core.Targets();
   const cTarget* found = list.Find(plotted.label, plotted.key);
   const int gridRow = found == nullptr ? 0 : RowOf(list, *found);
   if (gridRow > 0 && hit.occurrence < found->Count()) {
-    cTarget& target = list[static_cast<std::size_t>(gridRow - 1)];
+    cTarget& target = core.TargetAt(static_cast<std::size_t>(gridRow - 1));
     const cStart& occurrence = target.starts[static_cast<std::size_t>(hit.occurrence)];
     text += QString(", page %1, folio %2%3")
                 .arg(occurrence.page)

@@ -76,7 +76,7 @@ void TfrmResult::BuildLayout() {
   setMinimumWidth(420);
 }
 
-bool TfrmResult::ShowFor(int context) {
+bool TfrmResult::ShowFor(Context context) {
   pnlExtrait_->SetItemIndex(static_cast<int>(ExtractKindForContext(context)));
   ApplyLanguage(desktop_.process.language, "frmResult", *this);
   UpdateEnabling();

@@ -37,7 +37,7 @@ class TfrmResult : public QDialog {
   // Chooses the extracts that fit the search `context`, then shows the
   // dialog through the desktop's UiServices, its captions in the interface
   // language and its enabling evaluated. True when it closed with OK.
-  [[nodiscard]] bool ShowFor(int context);
+  [[nodiscard]] bool ShowFor(Context context);
 
   // The file typed, without the blanks around it, and the append choice.
   [[nodiscard]] ResultFileChoice FileChoice() const;

@@ -26,8 +26,8 @@ namespace varlo {
 TfrmWord::TfrmWord(Desktop& desktop, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
       desktop_(desktop),
-      pnlResult_(DialogRadioGroup("pnlResult", "Résultat", {"Identique", "Majuscule", "Modifiée"}, ResultModified,
-                                  this)),
+      pnlResult_(DialogRadioGroup("pnlResult", "Résultat", {"Identique", "Majuscule", "Modifiée"},
+                                  static_cast<int>(ResultForm::Modified), this)),
       chkResSep_(DialogCheckBox("chkResSep", "Affiche les symboles", false, this)),
       chkCorpus_(DialogCheckBox("chkCorpus", "Utiliser le corpus", false, this)),
       lstFilter_(new QListWidget(this)),
@@ -101,7 +101,7 @@ void TfrmWord::FillFilters() {
 }
 
 WordDialogChoices TfrmWord::Choices() const {
-  return {.result = pnlResult_->ItemIndex(),
+  return {.result = static_cast<ResultForm>(pnlResult_->ItemIndex()),
           .symbols = chkResSep_->isChecked(),
           .corpus = chkCorpus_->isChecked(),
           .rightSort = chkRightSort_->isChecked(),
@@ -109,13 +109,15 @@ WordDialogChoices TfrmWord::Choices() const {
 }
 
 void TfrmWord::ResultChoiceChanged() {
-  const int form = pnlResult_->ItemIndex();
-  chkResSep_->setEnabled(form == ResultIdentical || form == ResultUpper);
+  const auto form = static_cast<ResultForm>(pnlResult_->ItemIndex());
+  chkResSep_->setEnabled(form == ResultForm::Identical || form == ResultForm::Upper);
 }
 
 void TfrmWord::Confirm() {
   if (window_ != nullptr) {
-    filterNames_ = ActivateCheckedFilters(*lstFilter_, desktop_.process.rules, window_->request.filters);
+    cFilterList filters;
+    filterNames_ = ActivateCheckedFilters(*lstFilter_, desktop_.process.rules, filters);
+    window_->SetFilters(std::move(filters), filterNames_);
   }
   accept();
 }

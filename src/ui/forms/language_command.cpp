@@ -23,7 +23,7 @@ void LanguageCommand(Desktop& desktop, TfrmMain& window) {
   const std::optional<QString> chosen = desktop.ui.ChooseFileToOpen(&window, request);
   if (!chosen) return;
   const std::string path = ToNativePath(*chosen);
-  if (!process.language.LoadLanguage(path, window.Core().sink)) return;
+  if (!process.language.LoadLanguage(path, window.Core().Sink())) return;
 
   IniFile settings;
   if (!settings.Load(process.settingsFile) || !WriteLanguageSetting(settings, path)) {

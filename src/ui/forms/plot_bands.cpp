@@ -30,10 +30,10 @@ std::vector<PlotMark> ScaleMarks(const cMarkList& marks) {
 
 // The length and scale of the band of `label`.
 void MeasureDocument(const WindowCore& core, const std::string& label, PlotBand& band) {
-  const bool open = core.HasDocument() && (label.empty() || LabelToPath(label) == core.documentPath);
+  const bool open = core.HasDocument() && (label.empty() || LabelToPath(label) == core.DocumentPath());
   cRtf reread;
-  if (!open && !label.empty()) reread.Load(LabelToPath(label), core.process.rules.markers);
-  const cRtf& document = open ? core.document : reread;
+  if (!open && !label.empty()) reread.Load(LabelToPath(label), core.ProcessValues().rules.markers);
+  const cRtf& document = open ? core.Document() : reread;
   if (document.loaded) {
     band.length = std::max(1, ViewLength(document.text));
     band.marks = ScaleMarks(document.marks);

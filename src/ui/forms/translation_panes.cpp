@@ -36,13 +36,13 @@ TranslationPanes::TranslationPanes(Desktop& desktop, WindowCore& core, TextArea&
     : desktop_(desktop), core_(core), pnlText_(texts), pnlPosition_(position), targets_(targets) {}
 
 cRtf& TranslationPanes::Slot(int slot) {
-  return slot == kMain ? core_.document : core_.translations[slot - 1];
+  return slot == kMain ? core_.Document() : core_.Translation(slot - 1);
 }
 
 bool TranslationPanes::MainIsOwnDocument() const {
   // A translation's name always differs from the name of the document it
   // translates: one of the two holds "_trad".
-  return core_.document.loaded && core_.document.name == fs::path(core_.documentPath).stem().string();
+  return core_.Document().loaded && core_.Document().name == fs::path(core_.DocumentPath()).stem().string();
 }
 
 void TranslationPanes::ExchangeSlots(int a, int b) {
@@ -54,7 +54,7 @@ void TranslationPanes::ExchangeSlots(int a, int b) {
 }
 
 void TranslationPanes::LoadTranslations() {
-  const NamePattern pattern = TranslationPattern(fs::path(core_.documentPath));
+  const NamePattern pattern = TranslationPattern(fs::path(core_.DocumentPath()));
   const std::vector<fs::path> found = MatchingEntries(pattern);
   if (found.empty()) {
     desktop_.ui.Warn(pnlText_.window(), Translated(desktop_.process.language, "Fichier non trouvé :") + "\n" +
@@ -62,12 +62,12 @@ void TranslationPanes::LoadTranslations() {
     return;
   }
   const MarkerChars& markers = desktop_.process.rules.markers;
-  core_.translations[0].Load(found[0].string(), markers);
+  core_.Translation(0).Load(found[0].string(), markers);
   if (found.size() >= kTranslationsTaken) {
-    core_.translations[1].Load(found[1].string(), markers);
-    core_.translations[1].Display();
+    core_.Translation(1).Load(found[1].string(), markers);
+    core_.Translation(1).Display();
   }
-  core_.translations[0].Display();
+  core_.Translation(0).Display();
   pnlPosition_.btnTrad->setEnabled(false);
   EnablePaneButtons(true);
   ShowNames();
@@ -90,12 +90,12 @@ void TranslationPanes::Arrange() {
   pnlText_.setOrientation(orientation);
   pnlText_.pnlTrad->setOrientation(orientation);
   pnlText_.pnlTrad->show();
-  if (core_.translations[1].loaded) pnlText_.pnlTrad2->show();
+  if (core_.Translation(1).loaded) pnlText_.pnlTrad2->show();
   // A splitter shows the handle of a pane shown again only once it has
   // seen the news; the sizes below must count the handles.
   QCoreApplication::sendPostedEvents(&pnlText_);
   QCoreApplication::sendPostedEvents(pnlText_.pnlTrad);
-  if (core_.translations[1].loaded) {
+  if (core_.Translation(1).loaded) {
     const int third = available / 3;
     pnlText_.setSizes({available - 2 * third, 2 * third});
     pnlText_.pnlTrad->setSizes({2 * third - third - kSplitterThickness, third});
@@ -106,10 +106,10 @@ void TranslationPanes::Arrange() {
 }
 
 void TranslationPanes::FollowMain() {
-  if (core_.document.busy || !core_.translations[0].loaded) return;
-  const int line = core_.document.LineOf(pnlText_.reText->SelectionStart());
-  core_.translations[0].SelectLine(line);
-  if (core_.translations[1].loaded) core_.translations[1].SelectLine(line);
+  if (core_.Document().busy || !core_.Translation(0).loaded) return;
+  const int line = core_.Document().LineOf(pnlText_.reText->SelectionStart());
+  core_.Translation(0).SelectLine(line);
+  if (core_.Translation(1).loaded) core_.Translation(1).SelectLine(line);
 }
 
 void TranslationPanes::FollowTranslation(int slot) {
@@ -117,41 +117,41 @@ void TranslationPanes::FollowTranslation(int slot) {
   if (translation.busy) return;
   TextPaneWidget* pane = slot == kTranslation1 ? pnlText_.reTrad : pnlText_.reTrad2;
   const int line = translation.LineOf(pane->SelectionStart());
-  core_.document.SelectLine(line);
-  core_.translations[0].SelectLine(line);
-  if (core_.translations[1].loaded) core_.translations[1].SelectLine(line);
+  core_.Document().SelectLine(line);
+  core_.Translation(0).SelectLine(line);
+  if (core_.Translation(1).loaded) core_.Translation(1).SelectLine(line);
 }
 
 void TranslationPanes::Exchange() {
   // The targets point into the main document, which is about to change.
   targets_.ResetTargetView(true);
-  const bool second = core_.translations[1].loaded;
+  const bool second = core_.Translation(1).loaded;
   ExchangeSlots(kMain, kTranslation1);
   if (second) ExchangeSlots(kTranslation1, kTranslation2);
-  core_.document.Display();
-  core_.translations[0].Display();
-  if (second) core_.translations[1].Display();
+  core_.Document().Display();
+  core_.Translation(0).Display();
+  if (second) core_.Translation(1).Display();
   ShowNames();
 }
 
 void TranslationPanes::CloseTranslation2() {
-  core_.translations[1].Clear();
+  core_.Translation(1).Clear();
   ShowNames();
   pnlText_.pnlTrad2->hide();
   Arrange();
 }
 
 void TranslationPanes::CloseTranslation1() {
-  if (core_.translations[1].loaded) {
+  if (core_.Translation(1).loaded) {
     ExchangeSlots(kTranslation1, kTranslation2);
-    core_.translations[1].Clear();
+    core_.Translation(1).Clear();
     ShowNames();
     pnlText_.pnlTrad2->hide();
     Arrange();
-    core_.translations[0].Display();
+    core_.Translation(0).Display();
     return;
   }
-  core_.translations[0].Clear();
+  core_.Translation(0).Clear();
   pnlText_.pnlTrad->hide();
   EnablePaneButtons(false);
   ShowNames();
@@ -163,7 +163,7 @@ void TranslationPanes::CloseMain() {
   ExchangeSlots(kMain, kTranslation1);
   ShowNames();
   CloseTranslation1();
-  core_.document.Display();
+  core_.Document().Display();
 }
 
 void TranslationPanes::DocumentOpened(const std::string& path) {
@@ -180,9 +180,9 @@ void TranslationPanes::DocumentClosed() {
 }
 
 void TranslationPanes::ShowNames() {
-  pnlText_.lblMain->setText(FromNativePath(core_.document.name));
-  pnlText_.lblTrad->setText(FromNativePath(core_.translations[0].name));
-  pnlText_.lblTrad2->setText(FromNativePath(core_.translations[1].name));
+  pnlText_.lblMain->setText(FromNativePath(core_.Document().name));
+  pnlText_.lblTrad->setText(FromNativePath(core_.Translation(0).name));
+  pnlText_.lblTrad2->setText(FromNativePath(core_.Translation(1).name));
 }
 
 void TranslationPanes::HideTranslations() {

@@ -41,9 +41,9 @@ Qt::ItemFlags TargetTableModel::flags(const QModelIndex& index) const {
   return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
-void TargetTableModel::Change(const std::function<void()>& change) {
-  beginResetModel();
-  if (change) change();
+void TargetTableModel::TargetsAboutToChange() { beginResetModel(); }
+
+void TargetTableModel::TargetsChanged() {
   rows_ = static_cast<int>(targets_.size());
   endResetModel();
 }

@@ -3,23 +3,25 @@
 // the key and the document.
 //
 // Model row i shows target i; the grid's header row stands above row 0.
-// The model reads the list it is given and never changes it: whoever
-// changes the list does so inside Change, so that no view ever holds a row
-// of a target that has gone. Between two Changes the number of rows stays
-// what the list held at the last one, and a row the list no longer has
-// shows nothing. Texts are the targets' code page 1252 bytes, one UTF-16
-// unit each.
+// The model reads the list it is given and never changes it. It follows
+// the list through the reports of its owner (TargetsObserver): a reset
+// begins when the list is about to change and ends once it has, so that
+// no view ever holds a row of a target that has gone. During a change the
+// number of rows stays what the list held before it, and a row the list
+// no longer has shows nothing. Texts are the targets' code page 1252
+// bytes, one UTF-16 unit each.
 #pragma once
 
 #include <QAbstractTableModel>
-#include <functional>
+
+#include "app/targets_observer.h"
 
 namespace varlo {
 
 class LanguageTables;
 class cTargetList;
 
-class TargetTableModel final : public QAbstractTableModel {
+class TargetTableModel final : public QAbstractTableModel, public TargetsObserver {
   Q_OBJECT
 
  public:
@@ -41,9 +43,10 @@ class TargetTableModel final : public QAbstractTableModel {
   [[nodiscard]] QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
   [[nodiscard]] Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-  // Runs `change` on the list while the views hold none of its rows, then
-  // shows the list as `change` left it.
-  void Change(const std::function<void()>& change);
+  // TargetsObserver: the views hold none of the list's rows from the first
+  // report, and show the list as it is at the second.
+  void TargetsAboutToChange() override;
+  void TargetsChanged() override;
   // Aligns the keys to the right, as the orders from the key's end want.
   void SetKeysFromRight(bool fromRight);
   [[nodiscard]] bool KeysFromRight() const { return keysFromRight_; }

@@ -1,0 +1,244 @@
+#include "app/window_core.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "orthography/rule_tables.h"
+#include "results/result_header.h"
+#include "search/document_label.h"
+#include "search/target_order.h"
+#include "support/file_bytes.h"
+#include "support/recording_sink.h"
+#include "support/temp_folder.h"
+
+namespace varlo {
+namespace {
+
+namespace fs = std::filesystem;
+using test::RecordingSink;
+using test::TempFolder;
+using test::WriteFileBytes;
+
+class RecordingObserver final : public TargetsObserver {
+ public:
+  void TargetsAboutToChange() override { reports.emplace_back("about to change"); }
+  void TargetsChanged() override { reports.emplace_back("changed"); }
+
+  std::vector<std::string> reports;
+};
+
+// "Impossible de lire le fichier :", a line break and the path.
+std::string CannotRead(const std::string& path) { return "Impossible de lire le fichier :\n" + path; }
+std::string NotFound(const std::string& path) { return "Fichier non trouv\xE9 :\n" + path; }
+
+class WindowCoreTest : public ::testing::Test {
+ protected:
+  WindowCoreTest() {
+    // Blanks and commas between words, a line feed after each paragraph.
+    for (const char c : std::string_view(" ,")) process_.rules.charClass[static_cast<unsigned char>(c)] = WordSeparator;
+    process_.rules.charClass['\n'] = ParagraphSeparator;
+    core_.SetTargetsObserver(&observer_);
+  }
+
+  std::string Document(const std::string& name, const std::string& text) {
+    const fs::path path = folder_.Path() / name;
+    WriteFileBytes(path, text + "\n");
+    return path.string();
+  }
+  // A search for `string` as written, over the corpus when `corpus` is on.
+  void Ask(const std::string& string, bool corpus) {
+    cArrowList strings;
+    strings.push_back(std::make_unique<cArrow>());
+    strings.back()->SetValue(string);
+    core_.SetSearchStrings(std::move(strings));
+    FindDialogChoices choices;
+    choices.orthography = Orthography::Identical;
+    choices.separators = false;
+    choices.corpus = corpus;
+    core_.ApplyFindChoices(choices, corpus);
+  }
+  // "key count label" for every target, in list order.
+  [[nodiscard]] std::vector<std::string> Listing() const {
+    std::vector<std::string> lines;
+    const cTargetList& targets = core_.Targets();
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+      lines.push_back(targets[i].key + " " + std::to_string(targets[i].Count()) + " " +
+                      std::string(LabelFileName(targets[i].label)));
+    }
+    return lines;
+  }
+  // The first line of the result header.
+  [[nodiscard]] std::string DocumentLine() const {
+    const ResultSource result = core_.Result();
+    const std::string header =
+        FormatResultHeader(result.request, result.documentPath, result.corpusPaths, result.language);
+    return header.substr(0, header.find("\r\n"));
+  }
+
+  TempFolder folder_;
+  Process process_;
+  RecordingSink sink_;
+  RecordingObserver observer_;
+  WindowCore core_{process_, sink_};
+};
+
+TEST_F(WindowCoreTest, CorpusRunLabelsTheTargetsAndLeavesNoDocumentOpen) {
+  const std::vector<std::string> corpus = {Document("un.txt", "chat noir, chat gris"),
+                                           Document("deux.txt", "le chat")};
+  ASSERT_TRUE(core_.OpenWindowDocument(Document("ouvert.txt", "chat"), OpenOptions{}));
+  Ask("chat", true);
+
+  const SearchOutcome outcome = core_.Search({}, corpus);
+
+  EXPECT_FALSE(outcome.cancelled);
+  EXPECT_EQ(outcome.sortCode, SortKeyUp);
+  EXPECT_EQ(Listing(), (std::vector<std::string>{"chat 1 deux.txt", "chat 2 un.txt"}));
+  EXPECT_EQ(core_.Targets()[1].label, DocumentLabel(corpus[0]));
+  EXPECT_FALSE(core_.HasDocument());
+  EXPECT_TRUE(core_.DocumentPath().empty());
+  EXPECT_EQ(sink_.progress, (std::vector<std::pair<int, int>>{{1, 2}, {2, 2}}));
+  EXPECT_TRUE(sink_.warnings.empty());
+  EXPECT_EQ(DocumentLine(), "DOCUMENT: un.txt, deux.txt");
+  EXPECT_EQ(observer_.reports, (std::vector<std::string>{"about to change", "changed"}));
+}
+
+TEST_F(WindowCoreTest, RunOverTheOpenDocumentNamesIt) {
+  const std::string path = Document("ouvert.txt", "un chat, le chat");
+  ASSERT_TRUE(core_.OpenWindowDocument(path, OpenOptions{}));
+  Ask("chat", false);
+  ASSERT_FALSE(core_.Search({}, {}).cancelled);
+  EXPECT_EQ(Listing(), (std::vector<std::string>{"chat 2 "}));
+  EXPECT_TRUE(core_.HasDocument());
+  EXPECT_EQ(core_.DocumentPath(), path);
+  EXPECT_EQ(DocumentLine(), "DOCUMENT: ouvert.txt");
+  EXPECT_TRUE(sink_.progress.empty());
+}
+
+TEST_F(WindowCoreTest, MissingCorpusDocumentIsToldSkippedAndNotNamed) {
+  const std::string missing = (folder_.Path() / "absent.txt").string();
+  const std::vector<std::string> corpus = {missing, Document("deux.txt", "le chat")};
+  Ask("chat", true);
+  ASSERT_FALSE(core_.Search({}, corpus).cancelled);
+  EXPECT_EQ(sink_.warnings, std::vector<std::string>{NotFound(missing)});
+  EXPECT_EQ(Listing(), std::vector<std::string>{"chat 1 deux.txt"});
+  EXPECT_EQ(DocumentLine(), "DOCUMENT: deux.txt");
+}
+
+TEST_F(WindowCoreTest, EmptyCorpusEntryIsSkippedSilently) {
+  const std::vector<std::string> corpus = {"", Document("deux.txt", "le chat")};
+  Ask("chat", true);
+  ASSERT_FALSE(core_.Search({}, corpus).cancelled);
+  EXPECT_TRUE(sink_.warnings.empty());
+  EXPECT_EQ(Listing(), std::vector<std::string>{"chat 1 deux.txt"});
+  EXPECT_EQ(DocumentLine(), "DOCUMENT: deux.txt");
+}
+
+TEST_F(WindowCoreTest, CancelBetweenDocumentsKeepsWhatWasFound) {
+  const std::vector<std::string> corpus = {Document("un.txt", "chat"), Document("deux.txt", "chat"),
+                                           Document("trois.txt", "chat")};
+  sink_.answerProgress = [](int index, int) { return index != 2; };
+  Ask("chat", true);
+  const SearchOutcome outcome = core_.Search({}, corpus);
+  EXPECT_FALSE(outcome.cancelled);  // the run ends with what it has
+  EXPECT_EQ(sink_.progress, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}}));
+  EXPECT_EQ(Listing(), std::vector<std::string>{"chat 1 un.txt"});
+  EXPECT_EQ(DocumentLine(), "DOCUMENT: un.txt");
+  EXPECT_FALSE(core_.HasDocument());
+  EXPECT_EQ(observer_.reports, (std::vector<std::string>{"about to change", "changed"}));
+}
+
+TEST_F(WindowCoreTest, WordListOverACorpusSkipsAndLabelsAlike) {
+  const std::string missing = (folder_.Path() / "absent.txt").string();
+  const std::vector<std::string> corpus = {Document("un.txt", "chat"), "", missing};
+  WordDialogChoices choices;
+  choices.result = ResultForm::Identical;
+  choices.corpus = true;
+  core_.ApplyWordListChoices(choices, true);
+  (void)core_.WordList(corpus);
+  EXPECT_EQ(Listing(), std::vector<std::string>{"chat 1 un.txt"});
+  EXPECT_EQ(sink_.warnings, std::vector<std::string>{NotFound(missing)});
+  EXPECT_EQ(observer_.reports, (std::vector<std::string>{"about to change", "changed"}));
+}
+
+TEST_F(WindowCoreTest, SearchCancelledBeforeItsScanChangesNoTarget) {
+  ASSERT_TRUE(core_.OpenWindowDocument(Document("ouvert.txt", "chat"), OpenOptions{}));
+  Ask("chat", false);
+  ASSERT_FALSE(core_.Search({}, {}).cancelled);
+  observer_.reports.clear();
+
+  FindDialogChoices generated;
+  generated.orthography = Orthography::Generated;
+  core_.ApplyFindChoices(generated, false);
+  const SearchOutcome outcome = core_.Search([](SearchRequest&) { return false; }, {});
+
+  EXPECT_TRUE(outcome.cancelled);
+  EXPECT_EQ(Listing(), std::vector<std::string>{"chat 1 "});
+  EXPECT_TRUE(observer_.reports.empty());
+}
+
+TEST_F(WindowCoreTest, EveryChangeToTheTargetsIsReported) {
+  ASSERT_TRUE(core_.OpenWindowDocument(Document("ouvert.txt", "b a b"), OpenOptions{}));
+  WordDialogChoices choices;
+  choices.result = ResultForm::Identical;
+  core_.ApplyWordListChoices(choices, false);
+  (void)core_.WordList({});
+  core_.SortTargets(SortCountDown, false);
+  EXPECT_EQ(Listing(), (std::vector<std::string>{"b 2 ", "a 1 "}));
+  core_.ClearTargets();
+  EXPECT_TRUE(core_.Targets().empty());
+  EXPECT_EQ(observer_.reports, (std::vector<std::string>{"about to change", "changed", "about to change",
+                                                         "changed", "about to change", "changed"}));
+}
+
+// A regular file this process cannot read: one without read permission,
+// or, for a user whom permissions do not stop, the process's own memory,
+// which reads nothing at its start.
+std::optional<std::string> UnreadableFile(const fs::path& folder) {
+  const fs::path path = folder / "ferme.txt";
+  WriteFileBytes(path, "chat");
+  fs::permissions(path, fs::perms::none);
+  if (!std::ifstream(path)) return path.string();
+  std::error_code error;
+  if (fs::is_regular_file("/proc/self/mem", error)) return "/proc/self/mem";
+  return std::nullopt;
+}
+
+TEST_F(WindowCoreTest, UnreadableDocumentIsToldAndNotOpened) {
+  const std::optional<std::string> path = UnreadableFile(folder_.Path());
+  if (!path) GTEST_SKIP() << "no file here refuses to be read";
+  EXPECT_FALSE(core_.OpenDocument(*path, OpenOptions{.warn = false}));
+  EXPECT_TRUE(sink_.warnings.empty());
+  EXPECT_FALSE(core_.OpenDocument(*path, OpenOptions{.warn = true}));
+  EXPECT_EQ(sink_.warnings, std::vector<std::string>{CannotRead(*path)});
+  EXPECT_FALSE(core_.HasDocument());
+}
+
+TEST_F(WindowCoreTest, UnreadableCorpusDocumentIsToldSkippedAndNotNamed) {
+  const std::optional<std::string> path = UnreadableFile(folder_.Path());
+  if (!path) GTEST_SKIP() << "no file here refuses to be read";
+  const std::vector<std::string> corpus = {*path, Document("deux.txt", "le chat")};
+  Ask("chat", true);
+  ASSERT_FALSE(core_.Search({}, corpus).cancelled);
+  EXPECT_EQ(sink_.warnings, std::vector<std::string>{CannotRead(*path)});
+  EXPECT_EQ(Listing(), std::vector<std::string>{"chat 1 deux.txt"});
+  EXPECT_EQ(DocumentLine(), "DOCUMENT: deux.txt");
+}
+
+TEST_F(WindowCoreTest, MissingWindowDocumentIsToldAndKeepsItsPath) {
+  const std::string missing = (folder_.Path() / "absent.txt").string();
+  EXPECT_FALSE(core_.OpenWindowDocument(missing, OpenOptions{.warn = true}));
+  EXPECT_EQ(sink_.warnings, std::vector<std::string>{NotFound(missing)});
+  EXPECT_EQ(core_.DocumentPath(), missing);
+  EXPECT_FALSE(core_.HasDocument());
+  core_.CloseDocument();
+  EXPECT_TRUE(core_.DocumentPath().empty());
+}
+
+}  // namespace
+}  // namespace varlo
