@@ -262,7 +262,18 @@ class ScopedAddressSpaceLimit {
   rlimit old_{};
 };
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 TEST(Load, ADocumentLargerThanTheMemoryIsRefusedNotTheProcess) {
+  // AddressSanitizer's shadow memory alone is far more address space than
+  // any limit that would make the reservation fail.
+  if (kAddressSanitizer) GTEST_SKIP() << "the address space limit cannot hold AddressSanitizer";
   // A sparse file whose size alone is more than the memory left to the
   // process: the reader's reservation for it cannot be had.
   const TempFile file("huge.rtf", "");

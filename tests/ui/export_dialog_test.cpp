@@ -139,10 +139,10 @@ class ExportDialogTest : public QObject {
   void extractKindFromTheContext_data() {
     QTest::addColumn<int>("context");
     QTest::addColumn<int>("extracts");
-    QTest::newRow("Texte") << int(ContextText) << 0;
-    QTest::newRow("Mot") << int(ContextWord) << 0;
-    QTest::newRow("Phrase") << int(ContextSentence) << 2;
-    QTest::newRow("Paragraphe") << int(ContextParagraph) << 3;
+    QTest::newRow("Texte") << int(Context::Text) << 0;
+    QTest::newRow("Mot") << int(Context::Word) << 0;
+    QTest::newRow("Phrase") << int(Context::Sentence) << 2;
+    QTest::newRow("Paragraphe") << int(Context::Paragraph) << 3;
   }
 
   void extractKindFromTheContext() {
@@ -150,7 +150,9 @@ class ExportDialogTest : public QObject {
     QFETCH(int, extracts);
     ExportSession s;
     Control<RadioGroup>(s.dialog, "rgExtract").SetItemIndex(1);
-    s.core.request.context = static_cast<int16_t>(context);
+    SearchRequest request;
+    request.context = static_cast<Context>(context);
+    s.core.SetRequest(std::move(request));
     int shown = -1;
     s.OnDialogs([&](QDialog& d) {
       shown = Control<RadioGroup>(d, "rgExtract").ItemIndex();
@@ -248,17 +250,17 @@ class ExportDialogTest : public QObject {
     const std::string un = s.Document("un.txt", "Le chat dort.\n");
     const std::string deux = s.Document("deux.txt", "Un chat.\n");
     s.OpenCorpus({un, deux});
-    SearchRequest& request = s.core.request;
-    request.SetOrthography(OrthographyUpper);
-    request.resultForm = ResultUpper;
+    SearchRequest request;
+    request.SetOrthography(Orthography::Upper);
+    request.resultForm = ResultForm::Upper;
     request.useCorpus = true;
     AppendString(request.strings, "chat");
     NumberStrings(request.strings);
+    s.core.SetRequest(std::move(request));
     const SearchOutcome outcome = s.core.Search(s.core.VariantsWithoutReview(), s.process.corpus.Entries());
     s.progress.Finish();
     s.commands.ShowSearchTargets(outcome.sortCode);
-    QVERIFY(s.core.OpenDocument(un, true, true));
-    s.core.documentPath = un;
+    QVERIFY(s.core.OpenWindowDocument(un, OpenOptions{.warn = true, .show = true}));
 
     const QString file = s.InFolder("chats.csv");
     s.Export(file, [](QDialog& d) { Choose(d, "rgFormat", 1); });

@@ -12,7 +12,7 @@ namespace varlo {
 
 void ExportTargetsCommand(TfrmExport& dialog, const WindowParts& window, const GridRows& selection) {
   WindowCore& core = window.core;
-  if (!dialog.ShowFor(core.request.context, !selection.Empty(), core.documentPath)) return;
+  if (!dialog.ShowFor(core.Request().context, !selection.Empty(), core.DocumentPath())) return;
   ExportChoices choices = dialog.Choices();
   if (dialog.SelectedOnly()) {
     choices.only = TargetRange{static_cast<std::size_t>(selection.top - 1),
@@ -20,8 +20,8 @@ void ExportTargetsCommand(TfrmExport& dialog, const WindowParts& window, const G
   }
   const std::string& path = dialog.FilePath();
   WriteQuotingDocuments(window, [&] {
-    if (SaveExport(path, WriteMode::Replace, core.targets, core.documentPath, choices, core) != WriteStatus::Saved) {
-      core.sink.ShowWarning(CannotWriteFileText(core.process.language, ToCp1252(FromNativePath(path))));
+    if (SaveExport(path, WriteMode::Replace, core.Targets(), core.DocumentPath(), choices, core) != WriteStatus::Saved) {
+      core.Sink().ShowWarning(CannotWriteFileText(core.ProcessValues().language, ToCp1252(FromNativePath(path))));
     }
   });
 }

@@ -86,7 +86,7 @@ void TfrmExport::BuildLayout() {
   layout->addLayout(closing, 3, 0, 1, 2);
 }
 
-bool TfrmExport::ShowFor(int context, bool haveSelection, const std::string& documentPath) {
+bool TfrmExport::ShowFor(Context context, bool haveSelection, const std::string& documentPath) {
   documentPath_ = documentPath;
   filePath_.clear();
   rgExtract_->SetItemIndex(static_cast<int>(ExtractKindForContext(context)));

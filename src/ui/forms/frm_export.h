@@ -38,7 +38,7 @@ class TfrmExport : public QDialog {
   // Shows the dialog, its captions in the interface language, for a result
   // of the search `context` over `documentPath` (empty when no document is
   // open). True when a file was chosen.
-  [[nodiscard]] bool ShowFor(int context, bool haveSelection, const std::string& documentPath);
+  [[nodiscard]] bool ShowFor(Context context, bool haveSelection, const std::string& documentPath);
 
   // The choices made, without the range of targets.
   [[nodiscard]] ExportChoices Choices() const;
