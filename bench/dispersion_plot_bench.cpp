@@ -23,7 +23,8 @@ std::vector<varlo::PlotBand> Bands(int rows) {
   std::mt19937 random(7);
   std::uniform_int_distribution<int> position(0, kLength - 1);
   varlo::PlotBand band{"", kLength, {}, {}};
-  for (int page = 0; page < 400; ++page) band.marks.push_back({page * (kLength / 400), QString("p. %1").arg(page + 1), true});
+  for (int page = 0; page < 400; ++page)
+    band.marks.push_back({page * (kLength / 400), QString("p. %1").arg(page + 1), true});
   for (int r = 0; r < rows; ++r) {
     varlo::PlotRow& row = band.rows.emplace_back();
     row.caption = QString("TARGET%1").arg(r);

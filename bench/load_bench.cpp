@@ -70,9 +70,10 @@ constexpr const char* kGlyphHex =
 // Pseudo-French words, the accented ones as they are written in each format.
 std::string OwnTranscription(bool rtf) {
   static const char* const kWords[] = {
-      "le", "roy", "de", "France", "chevalier", "escuyer", "seigneur", "ville", "ch\xE2teau", "\xE9glise",
-      "apr\xE8s", "ledit", "icelle", "fut", "donn\xE9", "moustier", "et", "la", "en", "ladicte", "cens",
-      "rente", "terre", "pr\xE9vost", "abb\xE9", "conte", "ann\xE9", "mil", "quatre", "cens", "vingt"};
+      "le",         "roy",       "de",       "France",  "chevalier", "escuyer", "seigneur", "ville",
+      "ch\xE2teau", "\xE9glise", "apr\xE8s", "ledit",   "icelle",    "fut",     "donn\xE9", "moustier",
+      "et",         "la",        "en",       "ladicte", "cens",      "rente",   "terre",    "pr\xE9vost",
+      "abb\xE9",    "conte",     "ann\xE9",  "mil",     "quatre",    "cens",    "vingt"};
   constexpr std::size_t kWordCount = sizeof kWords / sizeof kWords[0];
   std::uint32_t seed = 1;
   auto next = [&seed] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
@@ -80,8 +81,9 @@ std::string OwnTranscription(bool rtf) {
   std::string out;
   out.reserve(kOwnSize + 4096);
   if (rtf) {
-    out += "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\froman Garamond;}}\r\n"
-           "{\\*\\generator load bench;}\\viewkind4\\uc1\\pard\\f0\\fs24 ";
+    out +=
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\froman Garamond;}}\r\n"
+        "{\\*\\generator load bench;}\\viewkind4\\uc1\\pard\\f0\\fs24 ";
   }
   bool verso = false;
   for (std::size_t words = 1; out.size() < kOwnSize; ++words) {
@@ -115,8 +117,7 @@ std::string OwnTranscription(bool rtf) {
 
 std::string InputPath(const char* variable, bool rtf) {
   if (const char* given = std::getenv(variable); given != nullptr && *given != '\0') return given;
-  const auto path = std::filesystem::temp_directory_path() /
-                    (rtf ? "varlo_load_bench.rtf" : "varlo_load_bench.txt");
+  const auto path = std::filesystem::temp_directory_path() / (rtf ? "varlo_load_bench.rtf" : "varlo_load_bench.txt");
   std::error_code error;
   if (std::filesystem::file_size(path, error) < kOwnSize || error) {
     std::ofstream(path, std::ios::binary) << OwnTranscription(rtf);

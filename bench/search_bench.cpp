@@ -41,10 +41,10 @@ class Random {
 // Words of one to four syllables, some with the accented letters of code
 // page 1252.
 std::vector<std::string> Vocabulary(Random& random) {
-  static const char* const kOnsets[] = {"",  "",  "b", "c",  "ch", "d",  "f",  "g",  "j",  "l",
-                                        "m", "n", "p", "ph", "qu", "r",  "s",  "t",  "v",  "tr",
+  static const char* const kOnsets[] = {"",   "",   "b",  "c",  "ch", "d",  "f",  "g",  "j", "l",
+                                        "m",  "n",  "p",  "ph", "qu", "r",  "s",  "t",  "v", "tr",
                                         "pr", "br", "gr", "cr", "fl", "pl", "st", "esc"};
-  static const char* const kNuclei[] = {"a",  "e",  "i",  "o",  "u",    "ai", "au",
+  static const char* const kNuclei[] = {"a",   "e",  "i",  "o",  "u",    "ai",   "au",
                                         "eau", "ei", "ou", "oi", "\xE9", "\xE8", "y"};
   static const char* const kCodas[] = {"", "", "", "n", "s", "r", "l", "st", "x", "t", "m"};
   std::vector<std::string> words;
@@ -99,9 +99,7 @@ struct Corpus {
   varlo::RuleTables tables;
 };
 
-std::filesystem::path TempFile(const std::string& name) {
-  return std::filesystem::temp_directory_path() / name;
-}
+std::filesystem::path TempFile(const std::string& name) { return std::filesystem::temp_directory_path() / name; }
 
 const Corpus& TheCorpus() {
   static const Corpus corpus = [] {
@@ -136,8 +134,7 @@ std::vector<std::string> SearchStrings(const Corpus& corpus, std::size_t n) {
     for (const char c : word) plain = plain && static_cast<unsigned char>(c) < 0x80;
     if (plain) chosen.push_back(word);
   }
-  std::ofstream patterns(TempFile("varlo_search_bench_" + std::to_string(n) + ".pat"),
-                         std::ios::binary);
+  std::ofstream patterns(TempFile("varlo_search_bench_" + std::to_string(n) + ".pat"), std::ios::binary);
   for (const std::string& s : chosen) patterns << s << '\n';
   return chosen;
 }
@@ -162,8 +159,7 @@ void BM_SearchText(benchmark::State& state) {
   std::size_t targets = 0;
   for (auto _ : state) {
     varlo::cTargetList found;
-    varlo::SearchText(corpus.text, pages, request, request.strings, request.filters, "",
-                      corpus.tables, found);
+    varlo::SearchText(corpus.text, pages, request, request.strings, request.filters, "", corpus.tables, found);
     occurrences = found.TotalOccurrences();
     targets = found.size();
   }

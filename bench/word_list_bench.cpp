@@ -33,7 +33,8 @@ std::string TextPath() {
   }
   const auto path = std::filesystem::temp_directory_path() / "varlo_word_list_bench.txt";
   if (!std::filesystem::exists(path)) {
-    const std::string command = "python3 '" VARLO_BENCH_DIR "/generate_transcription.py'"
+    const std::string command = "python3 '" VARLO_BENCH_DIR
+                                "/generate_transcription.py'"
                                 " --format txt --size-mb 100 --distinct 100000 --out '" +
                                 path.string() + "'";
     if (std::system(command.c_str()) != 0) std::abort();

@@ -15,8 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t split = rest.find('\n');
   const std::string_view condition = rest.substr(0, split);
   // The word in a heap block of its own size, so that a read past its end is caught.
-  const std::string_view text =
-      split == std::string_view::npos ? std::string_view() : rest.substr(split + 1);
+  const std::string_view text = split == std::string_view::npos ? std::string_view() : rest.substr(split + 1);
   const std::vector<char> word(text.begin(), text.end());
   (void)varlo::EvaluateCondition(condition, word.data(), x, static_cast<int>(word.size()));
   return 0;

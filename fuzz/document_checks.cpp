@@ -27,8 +27,8 @@ bool HasNul(const std::string& text) { return text.find('\0') != std::string::np
 void CheckDocument(const cRtf& document, const MarkerChars& markers, std::size_t inputSize) {
   Check(document.text.size() <= inputSize + 1);
   Check(!HasNul(document.text));
-  Check(std::none_of(document.notes.begin(), document.notes.end(),
-                     [](const cNote& note) { return HasNul(note.text); }));
+  Check(
+      std::none_of(document.notes.begin(), document.notes.end(), [](const cNote& note) { return HasNul(note.text); }));
 
   const ViewPositionIndex index(document.text);
   const int end = index.ViewOf(document.text.size());

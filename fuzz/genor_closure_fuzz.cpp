@@ -30,8 +30,8 @@ void Check(bool ok) {
 // file of this process's own, removed when the fuzzer exits.
 const std::filesystem::path& RulesPath() {
   static const std::filesystem::path path = [] {
-    std::filesystem::path p = std::filesystem::temp_directory_path() /
-                              ("genor_closure_fuzz." + std::to_string(getpid()) + ".rul");
+    std::filesystem::path p =
+        std::filesystem::temp_directory_path() / ("genor_closure_fuzz." + std::to_string(getpid()) + ".rul");
     std::atexit([] { std::filesystem::remove(RulesPath()); });
     return p;
   }();

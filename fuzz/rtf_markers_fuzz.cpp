@@ -26,8 +26,7 @@ std::string MarkerLines(std::string_view markers) {
   std::string lines;
   for (std::size_t i = 0; i < markers.size(); ++i) {
     char line[32];
-    std::snprintf(line, sizeof line, "%s=0x%02x\r\n", kMarkerNames[i],
-                  static_cast<unsigned char>(markers[i]));
+    std::snprintf(line, sizeof line, "%s=0x%02x\r\n", kMarkerNames[i], static_cast<unsigned char>(markers[i]));
     lines += line;
   }
   return lines;

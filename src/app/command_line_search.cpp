@@ -4,8 +4,7 @@
 
 namespace varlo {
 
-bool TakeCommandLineSearch(SearchRequest& request, StartupOptions& options, bool documentOpen,
-                           bool corpusOpen) {
+bool TakeCommandLineSearch(SearchRequest& request, StartupOptions& options, bool documentOpen, bool corpusOpen) {
   request.strings = options.searchStrings ? std::move(*options.searchStrings) : cArrowList{};
   options.searchStrings.reset();
   if (!documentOpen && !corpusOpen) return false;

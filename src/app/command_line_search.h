@@ -12,7 +12,7 @@ namespace varlo {
 // sets them from the command line. Filters and their names, set up at start,
 // and `saveGenerations` keep their values; the context is always "Texte".
 // True when the search is to run.
-[[nodiscard]] bool TakeCommandLineSearch(SearchRequest& request, StartupOptions& options,
-                                         bool documentOpen, bool corpusOpen);
+[[nodiscard]] bool TakeCommandLineSearch(SearchRequest& request, StartupOptions& options, bool documentOpen,
+                                         bool corpusOpen);
 
 }  // namespace varlo

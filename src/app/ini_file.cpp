@@ -109,8 +109,7 @@ bool IniFile::Load(fs::path path) {
   return true;
 }
 
-std::string IniFile::ReadString(std::string_view section, std::string_view key,
-                                std::string_view fallback) const {
+std::string IniFile::ReadString(std::string_view section, std::string_view key, std::string_view fallback) const {
   const KeyPlace place = FindKey(lines_, section, key);
   if (!place.keyLine) return std::string(fallback);
   return std::string(SplitKeyLine(lines_[*place.keyLine])->value);

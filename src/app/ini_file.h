@@ -26,8 +26,7 @@ class IniFile {
 
   [[nodiscard]] const std::filesystem::path& Path() const { return path_; }
 
-  [[nodiscard]] std::string ReadString(std::string_view section, std::string_view key,
-                                       std::string_view fallback) const;
+  [[nodiscard]] std::string ReadString(std::string_view section, std::string_view key, std::string_view fallback) const;
   // The fallback too when the value is not a decimal number in range.
   [[nodiscard]] int ReadInteger(std::string_view section, std::string_view key, int fallback) const;
 

@@ -30,8 +30,7 @@ void StartProcess(Process& process, int argc, char** argv) {
   }
 }
 
-std::string StartRulesPath(std::string_view rulesFile, std::string_view rulesSetting,
-                           std::string_view programFolder) {
+std::string StartRulesPath(std::string_view rulesFile, std::string_view rulesSetting, std::string_view programFolder) {
   return InProgramFolder(rulesFile.empty() ? rulesSetting : rulesFile, programFolder);
 }
 

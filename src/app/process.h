@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "base/language_tables.h"
 #include "app/startup_options.h"
+#include "base/language_tables.h"
 #include "collections/collection.h"
 #include "orthography/genor_rules.h"
 #include "orthography/rule_tables.h"

@@ -9,9 +9,7 @@ namespace {
 constexpr std::string_view kProgramSection = "Varlo";
 constexpr std::string_view kWindowSection = "Window";
 
-std::string FileNameOf(std::string_view path) {
-  return std::filesystem::path(path).filename().string();
-}
+std::string FileNameOf(std::string_view path) { return std::filesystem::path(path).filename().string(); }
 
 }  // namespace
 

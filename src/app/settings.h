@@ -42,10 +42,10 @@ struct WindowSettings {
   int left = 0;
   int height = 605;
   int width = 830;
-  int gridSplitter = 235;      // width of the target-list panel
-  int footnoteSplitter = 60;   // height of the note panel below the text
-  int pictureSplitter = 300;   // width of the note pane beside the glyph picture
-  int translationSplitter = 0; // width of the main text pane in the text area
+  int gridSplitter = 235;       // width of the target-list panel
+  int footnoteSplitter = 60;    // height of the note panel below the text
+  int pictureSplitter = 300;    // width of the note pane beside the glyph picture
+  int translationSplitter = 0;  // width of the main text pane in the text area
 
   bool operator==(const WindowSettings&) const = default;
 };

@@ -76,4 +76,3 @@ std::string LocateSettingsFile(const std::string& programFolder, const std::stri
 }
 
 }  // namespace varlo
-

@@ -29,7 +29,6 @@ inline constexpr char kSettingsFileName[] = "Varlo.ini";
 // writable copy of the file beside the program, its folder created first;
 // these steps may fail without effect. An empty fallback keeps the file
 // beside the program.
-[[nodiscard]] std::string LocateSettingsFile(const std::string& programFolder,
-                                             const std::string& fallbackPath);
+[[nodiscard]] std::string LocateSettingsFile(const std::string& programFolder, const std::string& fallbackPath);
 
 }  // namespace varlo

@@ -8,8 +8,7 @@
 namespace varlo {
 namespace {
 
-std::string RulesPath(const StartFileChoice& choice, const ProgramSettings& program,
-                      const std::string& programFolder) {
+std::string RulesPath(const StartFileChoice& choice, const ProgramSettings& program, const std::string& programFolder) {
   if (!choice.rulesFile.empty() && !choice.rulesInProgramFolder) return choice.rulesFile;
   return StartRulesPath(choice.rulesFile, program.rules, programFolder);
 }
@@ -29,8 +28,7 @@ StartFiles LoadStartFiles(Process& process, const StartFileChoice& choice, Messa
     start.unread.rules = rules;
   }
 
-  const std::string language =
-      StartLanguagePath(start.program.language, choice.languageFile, process.programFolder);
+  const std::string language = StartLanguagePath(start.program.language, choice.languageFile, process.programFolder);
   std::error_code error;
   if (language.empty()) return start;
   if (!std::filesystem::is_regular_file(language, error)) {

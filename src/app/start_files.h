@@ -33,10 +33,10 @@ struct StartFileChoice {
 
 // What could not be read; empty paths for what could.
 struct UnreadStartFiles {
-  bool settings = false;     // the settings' defaults stand
-  std::string rules;         // could not be opened: the default rules stand
-  std::string language;      // is no file: the French captions stand
-  std::string notLanguage;   // has no language header; the sink has named it
+  bool settings = false;    // the settings' defaults stand
+  std::string rules;        // could not be opened: the default rules stand
+  std::string language;     // is no file: the French captions stand
+  std::string notLanguage;  // has no language header; the sink has named it
 };
 
 struct StartFiles {

@@ -35,7 +35,7 @@ struct StartupOptions {
   bool resultAsOrthography = true;
   ResultForm resultForm = ResultForm::Upper;
   bool showSymbols = true;
-  std::string filterList;    // filter names separated by ":"
+  std::string filterList;  // filter names separated by ":"
   // Off when the command line could not be put in code page 1252 and was
   // left unread, which the desktop program tells once its window is up.
   bool commandLineRead = true;

@@ -169,13 +169,11 @@ int WindowCore::RepeatRun(WindowCore& source, bool wordList) {
 
 VariantStep WindowCore::VariantsWithoutReview() {
   return [this](SearchRequest& search) {
-    const GenerationOutcome outcome =
-        GenerateVariants(search.strings, process_.genorRules, search.generationLevel,
-                         search.saveGenerations, process_.programFolder);
+    const GenerationOutcome outcome = GenerateVariants(search.strings, process_.genorRules, search.generationLevel,
+                                                       search.saveGenerations, process_.programFolder);
     search.variantsCut = outcome.boundReached;
     if (outcome.genorListFailed) {
-      sink_.ShowWarning(
-          CannotWriteFileText(process_.language, GenorListPath(process_.programFolder).string()));
+      sink_.ShowWarning(CannotWriteFileText(process_.language, GenorListPath(process_.programFolder).string()));
     }
     return true;
   };

@@ -135,9 +135,7 @@ class WindowCore final : public ExtractDocuments {
 
   // ExtractDocuments: the result writer reopens corpus documents through these.
   [[nodiscard]] std::string_view MainText() const override { return document_.text; }
-  [[nodiscard]] MarkPosition PositionInfo(int viewPos) const override {
-    return document_.PositionInfo(viewPos);
-  }
+  [[nodiscard]] MarkPosition PositionInfo(int viewPos) const override { return document_.PositionInfo(viewPos); }
   [[nodiscard]] bool OpenDocument(const std::string& path) override {
     return OpenDocument(path, OpenOptions{.warn = true, .show = false});
   }

@@ -30,15 +30,14 @@ WriteStatus AtomicFileWriter::Open(const std::filesystem::path& path, WriteMode 
   std::error_code error;
   const auto target = std::filesystem::status(path, error);
   // A link whose target is missing names no file to replace or create.
-  if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, error)) &&
-      !std::filesystem::exists(target)) {
+  if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, error)) && !std::filesystem::exists(target)) {
     return WriteStatus::CannotOpen;
   }
   if (std::filesystem::is_directory(target)) return WriteStatus::CannotOpen;
   // A device, a FIFO or a socket is where the bytes go, not a file to
   // replace: it is written in place, as appending writes.
-  const bool inPlace = mode == WriteMode::Append ||
-                       (std::filesystem::exists(target) && !std::filesystem::is_regular_file(target));
+  const bool inPlace =
+      mode == WriteMode::Append || (std::filesystem::exists(target) && !std::filesystem::is_regular_file(target));
   if (inPlace) {
     stream_.open(path, std::ios::binary | std::ios::out | std::ios::app);
     return stream_.is_open() ? WriteStatus::Saved : WriteStatus::CannotOpen;

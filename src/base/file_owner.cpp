@@ -7,8 +7,7 @@
 
 namespace varlo {
 
-void CopyOwner([[maybe_unused]] const std::filesystem::path& from,
-               [[maybe_unused]] const std::filesystem::path& to) {
+void CopyOwner([[maybe_unused]] const std::filesystem::path& from, [[maybe_unused]] const std::filesystem::path& to) {
 #if defined(__unix__) || defined(__APPLE__)
   struct stat old {};
   if (::stat(from.c_str(), &old) != 0) return;

@@ -16,8 +16,7 @@ bool LanguageTables::LoadLanguage(const std::string& path, MessageSink& sink) {
 
 bool LanguageTables::ReadLanguage(std::string_view contents) {
   const std::vector<std::string_view> lines = LanguageFileLines(contents);
-  const std::optional<std::string_view> code =
-      lines.empty() ? std::nullopt : LanguageHeaderCode(lines.front());
+  const std::optional<std::string_view> code = lines.empty() ? std::nullopt : LanguageHeaderCode(lines.front());
   if (!code) return false;
   ResetLanguage();
   loaded_ = true;
@@ -44,8 +43,7 @@ std::string LanguageTables::TranslateText(std::string_view french) const {
   return found == translations_.end() ? std::string(french) : found->second;
 }
 
-std::optional<ControlEntry> LanguageTables::FindControlEntry(std::string_view formName,
-                                                             std::string_view name) const {
+std::optional<ControlEntry> LanguageTables::FindControlEntry(std::string_view formName, std::string_view name) const {
   std::string key;
   key.reserve(formName.size() + name.size() + 2);
   key.append(formName).append(":").append(name).append(":");

@@ -52,8 +52,7 @@ class LanguageTables {
   // The entry of the first control line that begins with
   // formName + ":" + name + ":" (case-sensitive), if any. A form's own
   // entry is named with the form's name.
-  [[nodiscard]] std::optional<ControlEntry> FindControlEntry(std::string_view formName,
-                                                             std::string_view name) const;
+  [[nodiscard]] std::optional<ControlEntry> FindControlEntry(std::string_view formName, std::string_view name) const;
 
   // Gives `french` the translation `translation`, replacing any it had,
   // as tables built without a file need.

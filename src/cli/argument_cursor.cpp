@@ -23,13 +23,12 @@ std::optional<std::string> ToCp1252(std::string_view text, std::string_view what
   return converted;
 }
 
-std::optional<int> ToNumber(std::string_view text, std::string_view option, int low, int high,
-                            CliStatus& status) {
+std::optional<int> ToNumber(std::string_view text, std::string_view option, int low, int high, CliStatus& status) {
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size() || value < low || value > high) {
-    status = CliStatus::Usage(std::string(option) + " takes a number from " + std::to_string(low) +
-                              " to " + std::to_string(high) + ", not " + std::string(text));
+    status = CliStatus::Usage(std::string(option) + " takes a number from " + std::to_string(low) + " to " +
+                              std::to_string(high) + ", not " + std::string(text));
     return std::nullopt;
   }
   return value;

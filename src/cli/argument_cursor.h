@@ -31,11 +31,10 @@ class ArgumentCursor {
 };
 
 // `text` in code page 1252, or a usage error naming `what`.
-[[nodiscard]] std::optional<std::string> ToCp1252(std::string_view text, std::string_view what,
-                                                  CliStatus& status);
+[[nodiscard]] std::optional<std::string> ToCp1252(std::string_view text, std::string_view what, CliStatus& status);
 
 // A whole decimal number within [low, high], or a usage error.
-[[nodiscard]] std::optional<int> ToNumber(std::string_view text, std::string_view option, int low,
-                                          int high, CliStatus& status);
+[[nodiscard]] std::optional<int> ToNumber(std::string_view text, std::string_view option, int low, int high,
+                                          CliStatus& status);
 
 }  // namespace varlo::cli

@@ -5,14 +5,13 @@
 
 namespace varlo::cli {
 
-CliStatus SetUpProcess(Process& process, const char* programPath, const ProcessChoices& choices,
-                       MessageSink& sink) {
+CliStatus SetUpProcess(Process& process, const char* programPath, const ProcessChoices& choices, MessageSink& sink) {
   LocateProgramFiles(process, programPath);
   // A file named on varlo-cli's command line is taken as given, relative to
   // the current folder, like every other path there; only a file named
   // there is refused when it cannot be read.
-  const StartFiles start = LoadStartFiles(
-      process, {.rulesFile = choices.rulesFile, .languageFile = choices.languageFile}, sink);
+  const StartFiles start =
+      LoadStartFiles(process, {.rulesFile = choices.rulesFile, .languageFile = choices.languageFile}, sink);
   const UnreadStartFiles& unread = start.unread;
   if (!choices.rulesFile.empty() && !unread.rules.empty()) {
     return CliStatus::FileError("cannot read the rules file " + cp1252::ToUtf8(unread.rules));

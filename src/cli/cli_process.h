@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "base/message_sink.h"
 #include "app/process.h"
+#include "base/message_sink.h"
 #include "cli/cli_status.h"
 
 namespace varlo::cli {
@@ -24,7 +24,7 @@ struct ProcessChoices {
 // file named explicitly that cannot be read is an error. The language is
 // the `Language` setting's unless one is named; a language file with a
 // wrong header is told through `sink`.
-[[nodiscard]] CliStatus SetUpProcess(Process& process, const char* programPath,
-                                     const ProcessChoices& choices, MessageSink& sink);
+[[nodiscard]] CliStatus SetUpProcess(Process& process, const char* programPath, const ProcessChoices& choices,
+                                     MessageSink& sink);
 
 }  // namespace varlo::cli

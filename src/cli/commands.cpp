@@ -12,17 +12,13 @@ namespace {
 
 constexpr Command kCommands[] = {
     {"dump", "[--rules FILE] DOCUMENT",
-     "prints the document model (text, marks with their pictures, notes, lines) as JSON in UTF-8",
-     RunDump, DumpHelp},
+     "prints the document model (text, marks with their pictures, notes, lines) as JSON in UTF-8", RunDump, DumpHelp},
     {"search", "[OPTIONS] (DOCUMENT | --corpus FILE)",
-     "runs one search as the Find dialog's \"OK\" does and writes its result", RunSearchCommand,
-     SearchHelp},
+     "runs one search as the Find dialog's \"OK\" does and writes its result", RunSearchCommand, SearchHelp},
     {"words", "[OPTIONS] (DOCUMENT | --corpus FILE)",
-     "counts every word as the word-list dialog does and writes the result", RunWordsCommand,
-     WordsHelp},
+     "counts every word as the word-list dialog does and writes the result", RunWordsCommand, WordsHelp},
     {"variants", "[--rules FILE] [--level N] WORD...",
-     "prints the orthographic variants the [Genor] rules make of each word, one a line", RunVariants,
-     VariantsHelp},
+     "prints the orthographic variants the [Genor] rules make of each word, one a line", RunVariants, VariantsHelp},
 };
 
 void WriteGroup(const OptionGroupText& group, std::ostream& out) {
@@ -44,8 +40,8 @@ const Command* FindCommand(std::string_view name) {
 std::string Usage() {
   std::string usage;
   for (const Command& command : kCommands) {
-    usage += (usage.empty() ? "usage: " : "       ") + std::string("varlo-cli ") +
-             std::string(command.name) + " " + std::string(command.synopsis) + "\n";
+    usage += (usage.empty() ? "usage: " : "       ") + std::string("varlo-cli ") + std::string(command.name) + " " +
+             std::string(command.synopsis) + "\n";
   }
   return usage + "Run 'varlo-cli help' for the options.\n";
 }

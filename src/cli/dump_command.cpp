@@ -4,10 +4,10 @@
 #include <iostream>
 #include <string>
 
+#include "base/code_page_1252.h"
 #include "cli/cli_process.h"
 #include "cli/console_sink.h"
 #include "cli/shared_rows.h"
-#include "base/code_page_1252.h"
 #include "document/rtf_document.h"
 #include "results/json_string.h"
 
@@ -34,12 +34,10 @@ std::string KindOf(const cPict& picture) {
 std::string PictureJson(const cPict* picture) {
   if (!picture) return "null";
   const PictBounds& b = picture->bounds();
-  return "{\"kind\": " + KindOf(*picture) + ", \"width\": " +
-         std::to_string(picture->width()) + ", \"height\": " + std::to_string(picture->height()) +
-         ", \"bytes\": " + std::to_string(picture->byteCount()) + ", \"bounds\": [" +
-         std::to_string(b.left) + ", " + std::to_string(b.top) + ", " + std::to_string(b.right) +
-         ", " + std::to_string(b.bottom) + "], \"records\": " +
-         std::to_string(picture->recordCount()) +
+  return "{\"kind\": " + KindOf(*picture) + ", \"width\": " + std::to_string(picture->width()) +
+         ", \"height\": " + std::to_string(picture->height()) + ", \"bytes\": " + std::to_string(picture->byteCount()) +
+         ", \"bounds\": [" + std::to_string(b.left) + ", " + std::to_string(b.top) + ", " + std::to_string(b.right) +
+         ", " + std::to_string(b.bottom) + "], \"records\": " + std::to_string(picture->recordCount()) +
          ", \"valid\": " + (picture->valid() ? "true" : "false") + "}";
 }
 
@@ -81,10 +79,7 @@ CommandTable DumpTable(DumpOptions& o) {
                 o.documentPath = std::string(argument);
                 return CliStatus::Success();
               },
-          .check =
-              [&o] {
-                return o.documentPath ? CliStatus::Success() : CliStatus::Usage("dump needs a document");
-              }};
+          .check = [&o] { return o.documentPath ? CliStatus::Success() : CliStatus::Usage("dump needs a document"); }};
 }
 
 }  // namespace

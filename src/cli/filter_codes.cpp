@@ -4,8 +4,8 @@
 
 namespace varlo::cli {
 
-CliStatus ActivateFilterCodes(const RuleTables& rules, const std::vector<std::string>& codes,
-                              cFilterList& filters, std::string& names) {
+CliStatus ActivateFilterCodes(const RuleTables& rules, const std::vector<std::string>& codes, cFilterList& filters,
+                              std::string& names) {
   ClearFilters(filters);
   names.clear();
   for (const std::string& code : codes) {

@@ -13,8 +13,7 @@
 namespace varlo::cli {
 
 // A code the rules do not know is a usage error.
-[[nodiscard]] CliStatus ActivateFilterCodes(const RuleTables& rules,
-                                            const std::vector<std::string>& codes,
+[[nodiscard]] CliStatus ActivateFilterCodes(const RuleTables& rules, const std::vector<std::string>& codes,
                                             cFilterList& filters, std::string& names);
 
 }  // namespace varlo::cli

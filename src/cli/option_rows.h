@@ -38,8 +38,7 @@ template <typename Value>
   for (const Word<Value>& w : words) {
     if (w.word == word) return w.value;
   }
-  status = CliStatus::Usage(std::string(option) + " takes " + WordList(words) + ", not " +
-                            std::string(word));
+  status = CliStatus::Usage(std::string(option) + " takes " + WordList(words) + ", not " + std::string(word));
   return std::nullopt;
 }
 
@@ -48,22 +47,20 @@ using OptionNames = std::initializer_list<std::string_view>;
 [[nodiscard]] OptionRow FlagRow(OptionNames names, std::string_view help, std::function<void()> set);
 
 // `apply` gets the value in UTF-8.
-[[nodiscard]] OptionRow ValueRow(OptionNames names, std::string placeholder, std::string_view help,
-                                 ApplyOption apply);
+[[nodiscard]] OptionRow ValueRow(OptionNames names, std::string placeholder, std::string_view help, ApplyOption apply);
 
 // A whole number from `low` to `high`.
 [[nodiscard]] OptionRow NumberRow(OptionNames names, int low, int high, std::string_view help,
                                   std::function<void(int)> set);
 
 template <typename Value>
-[[nodiscard]] OptionRow ChoiceRow(OptionNames names, std::span<const Word<Value>> words,
-                                  std::string_view help, std::function<void(Value)> set) {
-  return ValueRow(names, WordList(words), help,
-                  [words, set](std::string_view option, std::string_view word) {
-                    CliStatus status;
-                    if (const auto value = ToChoice(word, option, words, status)) set(*value);
-                    return status;
-                  });
+[[nodiscard]] OptionRow ChoiceRow(OptionNames names, std::span<const Word<Value>> words, std::string_view help,
+                                  std::function<void(Value)> set) {
+  return ValueRow(names, WordList(words), help, [words, set](std::string_view option, std::string_view word) {
+    CliStatus status;
+    if (const auto value = ToChoice(word, option, words, status)) set(*value);
+    return status;
+  });
 }
 
 }  // namespace varlo::cli

@@ -26,8 +26,8 @@ const OptionRow* FindRow(const CommandTable& table, std::string_view argument) {
   return nullptr;
 }
 
-std::optional<std::string> TakeValue(const OptionText& text, std::string_view argument,
-                                     ArgumentCursor& cursor, CliStatus& status) {
+std::optional<std::string> TakeValue(const OptionText& text, std::string_view argument, ArgumentCursor& cursor,
+                                     CliStatus& status) {
   switch (text.use) {
     case ValueUse::None: return std::string();
     case ValueUse::Required: return cursor.Value(argument, status);
@@ -55,8 +55,7 @@ CliStatus ReadCommandLine(const CommandTable& table, std::span<char* const> argu
   ArgumentCursor cursor(arguments);
   while (!cursor.AtEnd()) {
     const std::string_view argument = cursor.Take();
-    const CliStatus status =
-        IsOption(argument) ? ReadOption(table, argument, cursor) : table.bare(argument);
+    const CliStatus status = IsOption(argument) ? ReadOption(table, argument, cursor) : table.bare(argument);
     if (!status.ok()) return status;
   }
   return table.check();

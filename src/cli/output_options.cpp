@@ -9,19 +9,19 @@
 namespace varlo::cli {
 namespace {
 
-constexpr Word<SortCode> kSortWords[] = {
-    {"count", SortCountUp},     {"count-desc", SortCountDown},     {"text", SortKeyUp},
-    {"text-desc", SortKeyDown}, {"right", SortRightKeyUp}, {"right-desc", SortRightKeyDown}};
+constexpr Word<SortCode> kSortWords[] = {{"count", SortCountUp},    {"count-desc", SortCountDown},
+                                         {"text", SortKeyUp},       {"text-desc", SortKeyDown},
+                                         {"right", SortRightKeyUp}, {"right-desc", SortRightKeyDown}};
 constexpr Word<ExtractKind> kExtractWords[] = {{"none", ExtractKind::None},
                                                {"words", ExtractKind::Words},
                                                {"sentences", ExtractKind::Sentences},
                                                {"paragraphs", ExtractKind::Paragraphs}};
 
 constexpr Word<std::optional<ExportFormat>> kFormatWords[] = {{"result", std::nullopt},
-                                                             {"tsv", ExportFormat::Tsv},
-                                                             {"csv", ExportFormat::Csv},
-                                                             {"kwic", ExportFormat::Kwic},
-                                                             {"json", ExportFormat::Json}};
+                                                              {"tsv", ExportFormat::Tsv},
+                                                              {"csv", ExportFormat::Csv},
+                                                              {"kwic", ExportFormat::Kwic},
+                                                              {"json", ExportFormat::Json}};
 
 class StdoutSink final : public ByteSink {
  public:
@@ -35,15 +35,12 @@ std::vector<OptionRow> OutputRows(OutputOptions& o) {
   return {
       ChoiceRow<SortCode>({"--sort"}, kSortWords, "sorts the targets again before writing",
                           [&o](SortCode code) { o.sort = code; }),
-      FlagRow({"--by-document"}, "with --sort, keeps each document's targets together",
-              [&o] { o.byDocument = true; }),
-      FlagRow({"--no-header"}, "leaves out the information header",
-              [&sections] { sections.header = false; }),
+      FlagRow({"--by-document"}, "with --sort, keeps each document's targets together", [&o] { o.byDocument = true; }),
+      FlagRow({"--no-header"}, "leaves out the information header", [&sections] { sections.header = false; }),
       FlagRow({"--no-list"}, "leaves out the target list", [&sections] { sections.list = false; }),
       FlagRow({"--no-list-refs"}, "leaves out the references of the target list",
               [&sections] { sections.listReferences = false; }),
-      ChoiceRow<ExtractKind>({"--extracts"}, kExtractWords,
-                             "the extracts written (default: those of the context)",
+      ChoiceRow<ExtractKind>({"--extracts"}, kExtractWords, "the extracts written (default: those of the context)",
                              [&o](ExtractKind kind) { o.extracts = kind; }),
       FlagRow({"--no-extract-refs"}, "leaves out the references of the extracts",
               [&sections] { sections.extractReferences = false; }),
@@ -54,8 +51,7 @@ std::vector<OptionRow> OutputRows(OutputOptions& o) {
                  return CliStatus::Success();
                }),
       FlagRow({"--append"}, "with --out, adds to the end of FILE", [&o] { o.append = true; }),
-      FlagRow({"--utf8"}, "writes the result in UTF-8 instead of code page 1252",
-              [&o] { o.utf8 = true; }),
+      FlagRow({"--utf8"}, "writes the result in UTF-8 instead of code page 1252", [&o] { o.utf8 = true; }),
       ChoiceRow<std::optional<ExportFormat>>(
           {"--format"}, kFormatWords,
           "the result file (default), a table of the occurrences, a concordance or JSON; all but "
@@ -73,11 +69,11 @@ CliStatus CheckOutputOptions(const OutputOptions& options) {
     return CliStatus::Usage("--width goes with --format kwic");
   }
   const ResultSections& s = options.sections;
-  const bool resultOnly =
-      !s.header || !s.list || !s.listReferences || !s.extractReferences || options.utf8;
+  const bool resultOnly = !s.header || !s.list || !s.listReferences || !s.extractReferences || options.utf8;
   if (options.format && resultOnly) {
-    return CliStatus::Usage("--no-header, --no-list, --no-list-refs, --no-extract-refs and --utf8 go with "
-                            "--format result");
+    return CliStatus::Usage(
+        "--no-header, --no-list, --no-list-refs, --no-extract-refs and --utf8 go with "
+        "--format result");
   }
   return CliStatus::Success();
 }
@@ -86,9 +82,8 @@ namespace {
 
 // The export asked for, to standard output or into the file.
 CliStatus WriteExportOutput(WindowCore& window, const OutputOptions& options, ExtractKind extracts) {
-  const ExportChoices choices{.format = *options.format,
-                              .extracts = extracts,
-                              .width = options.width.value_or(ExportChoices{}.width)};
+  const ExportChoices choices{
+      .format = *options.format, .extracts = extracts, .width = options.width.value_or(ExportChoices{}.width)};
   if (!options.outPath) {
     StdoutSink out;
     WriteExport(window.Targets(), window.DocumentPath(), choices, window, out);

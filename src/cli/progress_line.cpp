@@ -9,10 +9,9 @@ namespace {
 
 // Filled by bytes read when the sizes are known, else by documents.
 std::string Bar(const ProgressState& s) {
-  const double fraction =
-      s.bytesTotal > 0 ? static_cast<double>(s.bytesDone) / static_cast<double>(s.bytesTotal)
-      : s.count > 0    ? static_cast<double>(s.done) / s.count
-                       : 0.0;
+  const double fraction = s.bytesTotal > 0 ? static_cast<double>(s.bytesDone) / static_cast<double>(s.bytesTotal)
+                          : s.count > 0    ? static_cast<double>(s.done) / s.count
+                                           : 0.0;
   const int filled = std::clamp(static_cast<int>(fraction * kProgressBarWidth), 0, kProgressBarWidth);
   return "[" + std::string(filled, '#') + std::string(kProgressBarWidth - filled, '-') + "]";
 }

@@ -9,8 +9,7 @@ namespace varlo::cli {
 
 OptionGroup RunOptionGroup(RunOptions& o) {
   std::vector<OptionRow> rows = {
-      ValueRow({"--filter"}, "CODE",
-               "makes the [Filters] line of the rules with that code active; repeatable",
+      ValueRow({"--filter"}, "CODE", "makes the [Filters] line of the rules with that code active; repeatable",
                [&o](std::string_view option, std::string_view code) {
                  CliStatus status;
                  if (auto converted = ToCp1252(code, option, status)) o.filterCodes.push_back(*converted);
@@ -21,8 +20,7 @@ OptionGroup RunOptionGroup(RunOptions& o) {
   for (OptionRow& row : OutputRows(o.output)) rows.push_back(std::move(row));
   rows.push_back(RulesRow(o.process));
   rows.push_back(LanguageRow(o.process));
-  rows.push_back(ValueRow({"--corpus"}, "FILE",
-                          "runs over every document of a corpus file instead of one document",
+  rows.push_back(ValueRow({"--corpus"}, "FILE", "runs over every document of a corpus file instead of one document",
                           [&o](std::string_view, std::string_view path) {
                             o.target.corpusFile = std::string(path);
                             return CliStatus::Success();
@@ -44,8 +42,8 @@ bool ProgressWanted(const RunOptions& options) { return !options.quiet && Standa
 
 }  // namespace
 
-CliStatus PrepareRun(const char* programPath, RunOptions& options, Process& process,
-                     ConsoleSink& sink, WindowCore& window, std::string& filterNames) {
+CliStatus PrepareRun(const char* programPath, RunOptions& options, Process& process, ConsoleSink& sink,
+                     WindowCore& window, std::string& filterNames) {
   sink.SetQuiet(options.quiet);
   CliStatus status = SetUpProcess(process, programPath, options.process, sink);
   if (!status.ok()) return status;

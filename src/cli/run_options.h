@@ -38,7 +38,7 @@ struct RunOptions {
 // `filterNames`. Unless quiet, a corpus or a very large document draws its
 // progress when standard error is a terminal. `window` must be made over
 // `process` and `sink`.
-[[nodiscard]] CliStatus PrepareRun(const char* programPath, RunOptions& options, Process& process,
-                                   ConsoleSink& sink, WindowCore& window, std::string& filterNames);
+[[nodiscard]] CliStatus PrepareRun(const char* programPath, RunOptions& options, Process& process, ConsoleSink& sink,
+                                   WindowCore& window, std::string& filterNames);
 
 }  // namespace varlo::cli

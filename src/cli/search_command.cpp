@@ -11,25 +11,22 @@
 #include "cli/shared_rows.h"
 #include "collections/collection_file.h"
 #include "collections/collection_messages.h"
-#include "search/genor_generation.h"
 #include "orthography/genor_log.h"
+#include "search/genor_generation.h"
 
 namespace varlo::cli {
 namespace {
 
-constexpr Word<int16_t> kPositionWords[] = {{"any", Anywhere},
-                                            {"start", WordStart},
-                                            {"end", WordEnd},
-                                            {"middle", WordMiddle},
-                                            {"whole", WholeWord}};
+constexpr Word<int16_t> kPositionWords[] = {
+    {"any", Anywhere}, {"start", WordStart}, {"end", WordEnd}, {"middle", WordMiddle}, {"whole", WholeWord}};
 constexpr Word<Orthography> kOrthographyWords[] = {{"identical", Orthography::Identical},
-                                           {"upper", Orthography::Upper},
-                                           {"modified", Orthography::Modified},
-                                           {"generated", Orthography::Generated}};
+                                                   {"upper", Orthography::Upper},
+                                                   {"modified", Orthography::Modified},
+                                                   {"generated", Orthography::Generated}};
 constexpr Word<Context> kContextWords[] = {{"text", Context::Text},
-                                       {"word", Context::Word},
-                                       {"sentence", Context::Sentence},
-                                       {"paragraph", Context::Paragraph}};
+                                           {"word", Context::Word},
+                                           {"sentence", Context::Sentence},
+                                           {"paragraph", Context::Paragraph}};
 
 struct SearchOptions {
   RunOptions run;
@@ -63,20 +60,24 @@ std::vector<OptionRow> StringRows(SearchOptions& o) {
                  if (value) AddString(o.strings, *value);
                  return status;
                }),
-      {{{"--position"}, WordList<int16_t>(kPositionWords), ValueUse::Required,
+      {{{"--position"},
+        WordList<int16_t>(kPositionWords),
+        ValueUse::Required,
         "where the string before it stands in a word (default any)"},
-       ToLastString(o, [](std::string_view word, cArrow& string) {
-         CliStatus status;
-         if (const auto p = ToChoice<int16_t>(word, "--position", kPositionWords, status)) {
-           string.position = *p;
-         }
-         return status;
-       })},
+       ToLastString(o,
+                    [](std::string_view word, cArrow& string) {
+                      CliStatus status;
+                      if (const auto p = ToChoice<int16_t>(word, "--position", kPositionWords, status)) {
+                        string.position = *p;
+                      }
+                      return status;
+                    })},
       {{{"--exclude"}, {}, ValueUse::None, "makes the string before it one to exclude"},
-       ToLastString(o, [](std::string_view, cArrow& string) {
-         string.exclude = true;
-         return CliStatus::Success();
-       })},
+       ToLastString(o,
+                    [](std::string_view, cArrow& string) {
+                      string.exclude = true;
+                      return CliStatus::Success();
+                    })},
       ValueRow({"--thesaurus"}, "FILE", "adds every entry of a thesaurus file as a string",
                [&o](std::string_view, std::string_view path) {
                  const auto entries = ReadCollectionFile(std::string(path));
@@ -94,9 +95,11 @@ std::vector<OptionRow> DialogRows(SearchOptions& o) {
   FindDialogChoices& d = o.dialog;
   return {
       ChoiceRow<Orthography>({"--ortho"}, kOrthographyWords, "how words are compared (default modified)",
-                     [&d](Orthography orthography) { d.orthography = orthography; }),
+                             [&d](Orthography orthography) { d.orthography = orthography; }),
       LevelRow(d.generationLevel),
-      {{{"--save-generations"}, "FILE", ValueUse::Optional,
+      {{{"--save-generations"},
+        "FILE",
+        ValueUse::Optional,
         "writes the generated variants to FILE (also --save-generations=FILE), else to the Genor "
         "list beside the program"},
        [&o](std::string_view, std::string_view path) {
@@ -105,19 +108,17 @@ std::vector<OptionRow> DialogRows(SearchOptions& o) {
          return CliStatus::Success();
        }},
       ChoiceRow<Context>({"--context"}, kContextWords,
-                     "the stretch in which strings are tested together (default text)",
-                     [&d](Context context) { d.context = context; }),
-      FlagRow({"--ignore-separators"}, "as the check box \"Ignore les séparateurs\"",
-              [&d] { d.separators = true; }),
-      FlagRow({"--all-strings"}, "as the check box \"Toutes les chaînes\"",
-              [&d] { d.allChecked = true; }),
+                         "the stretch in which strings are tested together (default text)",
+                         [&d](Context context) { d.context = context; }),
+      FlagRow({"--ignore-separators"}, "as the check box \"Ignore les séparateurs\"", [&d] { d.separators = true; }),
+      FlagRow({"--all-strings"}, "as the check box \"Toutes les chaînes\"", [&d] { d.allChecked = true; }),
       FlagRow({"--in-order"}, "as the check box \"Dans l'ordre\"", [&d] { d.orderChecked = true; }),
       ChoiceRow<ResultForm>({"--result-form"}, kResultFormWords,
-                     "the form of the targets (default: that of the orthography)",
-                     [&d](ResultForm result) {
-                       d.asOrthography = false;
-                       d.result = result;
-                     }),
+                            "the form of the targets (default: that of the orthography)",
+                            [&d](ResultForm result) {
+                              d.asOrthography = false;
+                              d.result = result;
+                            }),
       FlagRow({"--no-symbols"}, "leaves the symbols out of the targets", [&d] { d.symbols = false; }),
   };
 }
@@ -127,10 +128,11 @@ CommandTable SearchTable(SearchOptions& o) {
   for (OptionRow& row : DialogRows(o)) rows.push_back(std::move(row));
   return {.groups = {{{}, std::move(rows)}, RunOptionGroup(o.run)},
           .bare = [&o](std::string_view argument) { return ReadDocumentArgument(argument, o.run.target); },
-          .check = [&o] {
-            if (o.strings.empty()) return CliStatus::Usage("give at least one string with -s");
-            return CheckRunOptions(o.run);
-          }};
+          .check =
+              [&o] {
+                if (o.strings.empty()) return CliStatus::Usage("give at least one string with -s");
+                return CheckRunOptions(o.run);
+              }};
 }
 
 CliStatus ReadArguments(std::span<char* const> arguments, SearchOptions& o) {
@@ -151,8 +153,8 @@ VariantStep Variants(WindowCore& window, const SearchOptions& o) {
     if (!log.Open(o.generationsFile)) {
       window.Sink().ShowWarning(CannotWriteFileText(window.ProcessValues().language, o.generationsFile));
     }
-    request.variantsCut = GenerateVariants(request.strings, window.ProcessValues().genorRules,
-                                           request.generationLevel, log.IsOpen() ? &log : nullptr)
+    request.variantsCut = GenerateVariants(request.strings, window.ProcessValues().genorRules, request.generationLevel,
+                                           log.IsOpen() ? &log : nullptr)
                               .boundReached;
     if (log.IsOpen() && !log.Close()) {
       window.Sink().ShowWarning(CannotWriteFileText(window.ProcessValues().language, o.generationsFile));

@@ -26,8 +26,7 @@ OptionRow LanguageRow(ProcessChoices& choices) {
 }
 
 OptionRow LevelRow(int& level) {
-  return NumberRow({"--level"}, 1, 1000000, "the generation level (default 1)",
-                   [&level](int value) { level = value; });
+  return NumberRow({"--level"}, 1, 1000000, "the generation level (default 1)", [&level](int value) { level = value; });
 }
 
 }  // namespace varlo::cli

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "base/code_page_1252.h"
 #include "cli/argument_cursor.h"
 #include "cli/cli_process.h"
 #include "cli/console_sink.h"
 #include "cli/option_rows.h"
 #include "cli/shared_rows.h"
-#include "base/code_page_1252.h"
 #include "orthography/compared_forms.h"
 #include "orthography/genor_closure.h"
 
@@ -37,8 +37,7 @@ CommandTable VariantsTable(VariantsOptions& o) {
               },
           .check =
               [&o] {
-                return o.words.empty() ? CliStatus::Usage("variants needs at least one word")
-                                       : CliStatus::Success();
+                return o.words.empty() ? CliStatus::Usage("variants needs at least one word") : CliStatus::Success();
               }};
 }
 
@@ -62,8 +61,8 @@ CliStatus RunVariants(const char* programPath, std::span<char* const> arguments)
         VariantClosure(process.genorRules, ModifiedForm(process.rules, word), o.level, nullptr);
     for (const std::string& variant : closure.words) std::cout << cp1252::ToUtf8(variant) << '\n';
     if (closure.boundReached) {
-      std::cerr << "varlo-cli: the variants of " << cp1252::ToUtf8(word) << " were cut at "
-                << kGenorClosureBound << " words or at " << kMaxVariantBytes << " bytes a word\n";
+      std::cerr << "varlo-cli: the variants of " << cp1252::ToUtf8(word) << " were cut at " << kGenorClosureBound
+                << " words or at " << kMaxVariantBytes << " bytes a word\n";
     }
   }
   return CliStatus::Success();

@@ -17,7 +17,7 @@ CommandTable WordsTable(WordsOptions& o) {
   WordDialogChoices& d = o.dialog;
   std::vector<OptionRow> rows = {
       ChoiceRow<ResultForm>({"--result-form"}, kResultFormWords, "the form of the words (default modified)",
-                     [&d](ResultForm result) { d.result = result; }),
+                            [&d](ResultForm result) { d.result = result; }),
       FlagRow({"--symbols"}, "keeps the symbols in the words", [&d] { d.symbols = true; }),
   };
   return {.groups = {{{}, std::move(rows)}, RunOptionGroup(o.run)},

@@ -72,8 +72,8 @@ bool Collection::Edit(CollectionPrompts& prompts) { return open_ && RunEditor(pr
 
 bool Collection::RunEditor(CollectionPrompts& prompts) {
   EditorOutcome outcome = prompts.ShowEditor(kind_, SortedEntryList(entries_));
-  const bool accepted = outcome.result == EditorResult::Save ||
-                        (outcome.result == EditorResult::Ok && outcome.list.Changed());
+  const bool accepted =
+      outcome.result == EditorResult::Save || (outcome.result == EditorResult::Ok && outcome.list.Changed());
   if (!accepted) return false;
   entries_ = outcome.list.Entries();
   open_ = true;
@@ -94,8 +94,8 @@ bool Collection::SaveAs(CollectionPrompts& prompts) { return SaveProposing(promp
 bool Collection::SaveProposing(CollectionPrompts& prompts, std::string proposed) {
   if (!open_) return false;
   const KindTexts& texts = TextsOf(kind_);
-  const std::optional<std::string> chosen = prompts.ChooseFileToSave(
-      {std::string(texts.filter), std::string(texts.extension), "", std::move(proposed)});
+  const std::optional<std::string> chosen =
+      prompts.ChooseFileToSave({std::string(texts.filter), std::string(texts.extension), "", std::move(proposed)});
   if (!chosen) return false;
   fileName_ = WithDefaultExtension(*chosen, texts.extension);
   if (!WriteCollectionFile(fileName_, entries_)) {
@@ -111,13 +111,11 @@ bool Collection::Close(CollectionPrompts& prompts) {
   if (changed_) {
     const KindTexts& texts = TextsOf(kind_);
     switch (prompts.Ask(texts.title, language_.TranslateText(texts.closeQuestion))) {
-      case PromptAnswer::Cancel:
-        return false;
+      case PromptAnswer::Cancel: return false;
       case PromptAnswer::Yes:
         if (!Save(prompts)) return false;
         break;
-      case PromptAnswer::No:
-        break;
+      case PromptAnswer::No: break;
     }
   }
   entries_.clear();

@@ -18,7 +18,10 @@ std::string CannotReadFileText(const LanguageTables& language, std::string_view 
 }
 
 std::string CannotWriteFileText(const LanguageTables& language, std::string_view path) {
-  return NamingTheFile(language, "Impossible d'\xE9" "crire le fichier :", path);
+  return NamingTheFile(language,
+                       "Impossible d'\xE9"
+                       "crire le fichier :",
+                       path);
 }
 
 }  // namespace varlo

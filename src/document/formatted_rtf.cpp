@@ -31,18 +31,30 @@ struct GroupState {
 
 const std::map<std::string, Destination, std::less<>>& Destinations() {
   static const std::map<std::string, Destination, std::less<>> kDestinations = {
-      {"fonttbl", Destination::FontTable}, {"colortbl", Destination::ColourTable},
-      {"stylesheet", Destination::Skip},   {"info", Destination::Skip},
-      {"pict", Destination::Skip},         {"object", Destination::Skip},
-      {"header", Destination::Skip},       {"headerl", Destination::Skip},
-      {"headerr", Destination::Skip},      {"headerf", Destination::Skip},
-      {"footer", Destination::Skip},       {"footerl", Destination::Skip},
-      {"footerr", Destination::Skip},      {"footerf", Destination::Skip},
-      {"footnote", Destination::Skip},     {"fldinst", Destination::Skip},
-      {"listtable", Destination::Skip},    {"listoverridetable", Destination::Skip},
-      {"rsidtbl", Destination::Skip},      {"generator", Destination::Skip},
-      {"xmlnstbl", Destination::Skip},     {"themedata", Destination::Skip},
-      {"latentstyles", Destination::Skip}, {"datastore", Destination::Skip},
+      {"fonttbl", Destination::FontTable},
+      {"colortbl", Destination::ColourTable},
+      {"stylesheet", Destination::Skip},
+      {"info", Destination::Skip},
+      {"pict", Destination::Skip},
+      {"object", Destination::Skip},
+      {"header", Destination::Skip},
+      {"headerl", Destination::Skip},
+      {"headerr", Destination::Skip},
+      {"headerf", Destination::Skip},
+      {"footer", Destination::Skip},
+      {"footerl", Destination::Skip},
+      {"footerr", Destination::Skip},
+      {"footerf", Destination::Skip},
+      {"footnote", Destination::Skip},
+      {"fldinst", Destination::Skip},
+      {"listtable", Destination::Skip},
+      {"listoverridetable", Destination::Skip},
+      {"rsidtbl", Destination::Skip},
+      {"generator", Destination::Skip},
+      {"xmlnstbl", Destination::Skip},
+      {"themedata", Destination::Skip},
+      {"latentstyles", Destination::Skip},
+      {"datastore", Destination::Skip},
       {"colorschememapping", Destination::Skip},
   };
   return kDestinations;
@@ -50,9 +62,8 @@ const std::map<std::string, Destination, std::less<>>& Destinations() {
 
 const std::map<std::string, unsigned char, std::less<>>& SymbolCharacters() {
   static const std::map<std::string, unsigned char, std::less<>> kCharacters = {
-      {"emdash", 0x97}, {"endash", 0x96}, {"lquote", 0x91}, {"rquote", 0x92},
-      {"ldblquote", 0x93}, {"rdblquote", 0x94}, {"bullet", 0x95}, {"tab", '\t'}, {"cell", '\t'},
-      {"nestcell", '\t'},
+      {"emdash", 0x97},    {"endash", 0x96}, {"lquote", 0x91}, {"rquote", 0x92}, {"ldblquote", 0x93},
+      {"rdblquote", 0x94}, {"bullet", 0x95}, {"tab", '\t'},    {"cell", '\t'},   {"nestcell", '\t'},
   };
   return kCharacters;
 }

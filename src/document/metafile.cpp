@@ -23,14 +23,10 @@ std::uint32_t DoubleWord(std::span<const unsigned char> b, std::size_t at) {
 }
 
 // Pixels at 96 dots per inch for hundredths of a millimetre.
-int HimetricToPixels(int v) {
-  return static_cast<int>(static_cast<long long>(v) * 96 / 2540);
-}
+int HimetricToPixels(int v) { return static_cast<int>(static_cast<long long>(v) * 96 / 2540); }
 
 // Pixels at 96 dots per inch for twips.
-int TwipsToPixels(int v) {
-  return static_cast<int>(static_cast<long long>(v) * 96 / 1440);
-}
+int TwipsToPixels(int v) { return static_cast<int>(static_cast<long long>(v) * 96 / 1440); }
 
 PictBounds Bounds(int width, int height) { return {0, 0, width, height}; }
 

@@ -21,9 +21,9 @@
 
 #include "document/line_table.h"
 #include "document/mark.h"
+#include "document/marker_chars.h"
 #include "document/note.h"
 #include "document/text_pane.h"
-#include "document/marker_chars.h"
 
 namespace varlo {
 

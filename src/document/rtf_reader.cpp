@@ -18,9 +18,29 @@ constexpr std::size_t kChunkSize = 4096;
 }  // namespace
 
 enum class RtfReader::Keyword : unsigned char {
-  None, Rtf, ParagraphBreak, LineBreak, Tab, Character, Symbol, Footnote, Skip, Picture, PictMetafile, PictPng,
-  PictJpeg, PictNotKept, PictWidth, PictHeight, PictWidthGoal, PictHeightGoal, Unicode, UnicodeSkip,
-  Properties, PropertyName, PropertyValue,
+  None,
+  Rtf,
+  ParagraphBreak,
+  LineBreak,
+  Tab,
+  Character,
+  Symbol,
+  Footnote,
+  Skip,
+  Picture,
+  PictMetafile,
+  PictPng,
+  PictJpeg,
+  PictNotKept,
+  PictWidth,
+  PictHeight,
+  PictWidthGoal,
+  PictHeightGoal,
+  Unicode,
+  UnicodeSkip,
+  Properties,
+  PropertyName,
+  PropertyValue,
 };
 
 struct RtfReader::KeywordEntry {
@@ -126,8 +146,8 @@ constexpr ByteTable kAllStops = [] {
 
 RtfReader::RtfReader(cRtf& document, const MarkerChars& markers, std::size_t sizeHint)
     : doc_(document), markers_(markers), textStops_(kBufferRunStops) {
-  for (const unsigned char c : {static_cast<unsigned char>('='), markers.page, markers.recto,
-                                markers.verso, markers.glyph}) {
+  for (const unsigned char c :
+       {static_cast<unsigned char>('='), markers.page, markers.recto, markers.verso, markers.glyph}) {
     textStops_[c] = true;
   }
   doc_.text = {};

@@ -117,7 +117,6 @@ class RtfReader {
   struct KeywordEntry;
 
  private:
-
   struct GroupState {
     bool skip = false;
     bool footnote = false;

@@ -135,8 +135,7 @@ void RtfTokenizer::Feed(std::string_view bytes, Handler& handler) {
         if (binaryLeft_ == 0) state_ = State::Text;
         continue;
       }
-      default:
-        break;
+      default: break;
     }
     if (i == n) break;
     const unsigned char c = p[i++];

@@ -19,8 +19,7 @@ namespace varlo {
       return 'i';
     case U'\u0237':  // dotless j
       return 'j';
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 }
 

@@ -12,16 +12,14 @@ bool PairMatchesAt(const RuleTables& tables, const cStrPair& pair, const char* p
   if (pair.from.empty()) return false;
   for (std::size_t i = 0; i < pair.from.size(); ++i) {
     if (p[i] == '\0') return false;
-    if (tables.upperTable[static_cast<unsigned char>(p[i])] !=
-        static_cast<unsigned char>(pair.from[i])) {
+    if (tables.upperTable[static_cast<unsigned char>(p[i])] != static_cast<unsigned char>(pair.from[i])) {
       return false;
     }
   }
   return true;
 }
 
-const cStrPair* FirstMatchingPair(const RuleTables& tables, const char* p,
-                                  unsigned char upper) {
+const cStrPair* FirstMatchingPair(const RuleTables& tables, const char* p, unsigned char upper) {
   const auto& pairs = tables.substitutionPairs;
   const SubstitutionIndex& index = tables.pairIndex;
   if (index.indexedPairs == pairs.size()) {
@@ -46,8 +44,8 @@ const cStrPair* FirstMatchingPair(const RuleTables& tables, const char* p,
 
 namespace detail {
 
-unsigned char StartSubstitution(const RuleTables& tables, SubstitutionState& state,
-                                const char* p, unsigned char upper) {
+unsigned char StartSubstitution(const RuleTables& tables, SubstitutionState& state, const char* p,
+                                unsigned char upper) {
   const cStrPair* pair = FirstMatchingPair(tables, p, upper);
   if (pair == nullptr) return tables.substitutionTable[upper];
   state.pair = pair;
@@ -77,8 +75,7 @@ std::string ModifiedForm(const RuleTables& tables, std::string_view text) {
   return form;
 }
 
-std::string TargetKeyText(const RuleTables& tables, const char* start, int n, int resultForm,
-                          bool showSymbols) {
+std::string TargetKeyText(const RuleTables& tables, const char* start, int n, int resultForm, bool showSymbols) {
   std::string key;
   SubstitutionState state;
   for (const char* p = start; p < start + std::max(n, 0) && key.size() < kMaxKeyLength; ++p) {

@@ -28,7 +28,7 @@ struct SubstitutionState {
   int skip = 0;     // text bytes of the current `from` still to be consumed
   int pending = 0;  // replacement bytes still to be emitted
   const cStrPair* pair = nullptr;
-  int index = 0;    // next replacement byte
+  int index = 0;  // next replacement byte
   [[nodiscard]] bool Idle() const { return skip == 0 && pending == 0; }
 };
 
@@ -37,8 +37,7 @@ void UpperForm(const RuleTables& tables, std::string& s);
 
 namespace detail {
 // The idle step at a byte some pair may begin with: tries those pairs.
-unsigned char StartSubstitution(const RuleTables& tables, SubstitutionState& state,
-                                const char* p, unsigned char upper);
+unsigned char StartSubstitution(const RuleTables& tables, SubstitutionState& state, const char* p, unsigned char upper);
 
 // False only when no pair can match at `p`, whose upper-case form is `upper`.
 inline bool PairMayStartAt(const RuleTables& tables, const char* p, unsigned char upper) {
@@ -54,8 +53,7 @@ inline bool PairMayStartAt(const RuleTables& tables, const char* p, unsigned cha
 // One byte of the modified form at `p`, or 0 when the byte yields nothing.
 // `p` points into a NUL-terminated text: a pair's `from` is looked for ahead
 // of `p` and never matches across the NUL.
-inline unsigned char NextModifiedChar(const RuleTables& tables, SubstitutionState& state,
-                                      const char* p) {
+inline unsigned char NextModifiedChar(const RuleTables& tables, SubstitutionState& state, const char* p) {
   if (state.pending > 0) {
     --state.pending;
     if (state.skip > 0) --state.skip;
@@ -79,7 +77,6 @@ std::string ModifiedForm(const RuleTables& tables, std::string_view text);
 // dropped unless shown, and never given to the substitutions). At most 127
 // bytes; a byte whose form is 0 is left out. `start` points into a
 // NUL-terminated text, since a substitution may look past the `n` bytes.
-std::string TargetKeyText(const RuleTables& tables, const char* start, int n, int resultForm,
-                          bool showSymbols);
+std::string TargetKeyText(const RuleTables& tables, const char* start, int n, int resultForm, bool showSymbols);
 
 }  // namespace varlo

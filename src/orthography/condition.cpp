@@ -19,16 +19,12 @@ struct Operand {
 int Precedence(char c) {
   switch (c) {
     case '+':
-    case '-':
-      return 6;
+    case '-': return 6;
     case '=':
-    case '#':
-      return 5;
+    case '#': return 5;
     case '&':
-    case '|':
-      return 4;
-    default:
-      return 0;
+    case '|': return 4;
+    default: return 0;
   }
 }
 
@@ -119,14 +115,10 @@ class ConditionReader {
     }
     if (left.isString || right.isString) return std::nullopt;
     switch (op) {
-      case '+':
-        return Number(left.number + right.number);
-      case '-':
-        return Number(left.number - right.number);
-      case '&':
-        return Number(left.number & right.number);
-      default:
-        return Number(left.number | right.number);
+      case '+': return Number(left.number + right.number);
+      case '-': return Number(left.number - right.number);
+      case '&': return Number(left.number & right.number);
+      default: return Number(left.number | right.number);
     }
   }
 
@@ -134,8 +126,7 @@ class ConditionReader {
   bool WordEquals(std::int32_t position, std::string_view string) const {
     if (position < 0 || position >= bound_) return string == " ";
     const std::size_t left = static_cast<std::size_t>(bound_ - position);
-    return string.size() <= left &&
-           std::memcmp(word_ + position, string.data(), string.size()) == 0;
+    return string.size() <= left && std::memcmp(word_ + position, string.data(), string.size()) == 0;
   }
 
   static Operand Number(std::uint32_t number) { return Operand{false, number, {}}; }

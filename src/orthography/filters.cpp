@@ -6,8 +6,8 @@ namespace {
 // Walks the text from `q` and `pattern` together and returns the byte after
 // the last one compared, or null on a difference, at the text's NUL, or on
 // reaching `end` (null for no bound) before the pattern is equalled.
-const char* MatchEnd(const RuleTables& tables, const char* q, const char* end,
-                     std::string_view pattern, bool skipSymbols) {
+const char* MatchEnd(const RuleTables& tables, const char* q, const char* end, std::string_view pattern,
+                     bool skipSymbols) {
   std::size_t matched = 0;
   while (matched < pattern.size()) {
     if (q == end || *q == '\0') return nullptr;
@@ -20,16 +20,15 @@ const char* MatchEnd(const RuleTables& tables, const char* q, const char* end,
   return q;
 }
 
-bool WordContains(const RuleTables& tables, const char* start, const char* end,
-                  const cFilter& filter, bool skipSymbols) {
+bool WordContains(const RuleTables& tables, const char* start, const char* end, const cFilter& filter,
+                  bool skipSymbols) {
   for (const char* q = start; q < end; ++q) {
     if (MatchEnd(tables, q, end, filter.pattern, skipSymbols) != nullptr) return true;
   }
   return false;
 }
 
-bool WordEquals(const RuleTables& tables, const char* start, const char* end,
-                const cFilter& filter, bool skipSymbols) {
+bool WordEquals(const RuleTables& tables, const char* start, const char* end, const cFilter& filter, bool skipSymbols) {
   const char* q = MatchEnd(tables, start, end, filter.pattern, skipSymbols);
   if (q == nullptr) return false;
   while (skipSymbols && q < end && tables.ClassOf(static_cast<unsigned char>(*q)) == Symbol) ++q;
@@ -40,8 +39,8 @@ bool WordEquals(const RuleTables& tables, const char* start, const char* end,
 // passing other bytes uncounted, and compares from there. A word with fewer
 // Letters than the pattern does not end with it; the step back never leaves
 // the word.
-bool WordEndsWith(const RuleTables& tables, const char* start, const char* end,
-                  const cFilter& filter, bool skipSymbols) {
+bool WordEndsWith(const RuleTables& tables, const char* start, const char* end, const cFilter& filter,
+                  bool skipSymbols) {
   const char* q = end;
   for (std::size_t letters = 0; letters < filter.pattern.size();) {
     if (q == start) return false;
@@ -51,8 +50,7 @@ bool WordEndsWith(const RuleTables& tables, const char* start, const char* end,
   return PatternMatches(tables, q, filter, skipSymbols);
 }
 
-bool FilterAcceptsWord(const RuleTables& tables, const char* start, int n, bool skipSymbols,
-                       const cFilter& filter) {
+bool FilterAcceptsWord(const RuleTables& tables, const char* start, int n, bool skipSymbols, const cFilter& filter) {
   if (n < 0 || static_cast<std::size_t>(n) < filter.pattern.size()) return false;
   const char* end = start + n;
   switch (filter.anchor) {
@@ -103,13 +101,11 @@ void ActivateFilterLine(cFilterList& list, std::string& names, std::string_view 
   names += line.substr(0, line.find('='));
 }
 
-bool PatternMatches(const RuleTables& tables, const char* q, const cFilter& filter,
-                    bool skipSymbols) {
+bool PatternMatches(const RuleTables& tables, const char* q, const cFilter& filter, bool skipSymbols) {
   return MatchEnd(tables, q, nullptr, filter.pattern, skipSymbols) != nullptr;
 }
 
-bool FilterAccepts(const RuleTables& tables, const char* start, int n, bool skipSymbols,
-                   const cFilterList& list) {
+bool FilterAccepts(const RuleTables& tables, const char* start, int n, bool skipSymbols, const cFilterList& list) {
   if (list.empty()) return true;
   for (const cFilter& filter : list) {
     if (FilterAcceptsWord(tables, start, n, skipSymbols, filter)) return true;

@@ -46,12 +46,10 @@ void ActivateFilterLine(cFilterList& list, std::string& names, std::string_view 
 // Whether the word of `n` bytes at `start` (first to last Letter) passes the
 // filters. `start` points into a NUL-terminated text: a pattern anchored at
 // one end only may be compared with the bytes that follow the word.
-bool FilterAccepts(const RuleTables& tables, const char* start, int n, bool skipSymbols,
-                   const cFilterList& list);
+bool FilterAccepts(const RuleTables& tables, const char* start, int n, bool skipSymbols, const cFilterList& list);
 
 // Whether the text at `q`, a position in a NUL-terminated text, begins with
 // the filter's pattern; the walk is not bounded by any word.
-bool PatternMatches(const RuleTables& tables, const char* q, const cFilter& filter,
-                    bool skipSymbols);
+bool PatternMatches(const RuleTables& tables, const char* q, const cFilter& filter, bool skipSymbols);
 
 }  // namespace varlo

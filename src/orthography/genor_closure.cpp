@@ -16,8 +16,7 @@ bool IgnoringCaseLess::operator()(std::string_view a, std::string_view b) const 
   // bytes fold alike: the comparison ignoring case starts where they part.
   const std::size_t n = std::min(a.size(), b.size());
   const std::size_t same = static_cast<std::size_t>(
-      std::mismatch(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(n), b.begin()).first -
-      a.begin());
+      std::mismatch(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(n), b.begin()).first - a.begin());
   return cp1252::CompareIgnoringCase(a.substr(same), b.substr(same)) < 0;
 }
 
@@ -25,8 +24,7 @@ bool RuleApplies(const cGenoa& rule, std::string_view word, int level, std::size
   if (rule.level > level) return false;
   if (x > word.size() || word.size() - x < rule.from.size()) return false;
   if (word.compare(x, rule.from.size(), rule.from) != 0) return false;
-  return EvaluateCondition(rule.condition, word.data(), static_cast<int>(x),
-                           static_cast<int>(word.size())) != 0;
+  return EvaluateCondition(rule.condition, word.data(), static_cast<int>(x), static_cast<int>(word.size())) != 0;
 }
 
 namespace {
@@ -57,8 +55,7 @@ class RulesByFirstByte {
 // Rewrites `word` by every rule that applies, at every byte, and hands each
 // variant to `take`. True when any rule applied.
 template <typename Take>
-bool ForEachVariant(const RulesByFirstByte& rules, std::string_view word, int level, GenorLog* log,
-                    Take&& take) {
+bool ForEachVariant(const RulesByFirstByte& rules, std::string_view word, int level, GenorLog* log, Take&& take) {
   bool applied = false;
   for (std::size_t x = 0; x < word.size(); ++x) {
     for (const cGenoa* rule : rules.At(word[x])) {
@@ -102,9 +99,8 @@ struct FoldedKey {
     if (word == other.word) return true;
     const FoldTable& folds = Folds();
     return std::ranges::equal(word, other.word, [&](char x, char y) {
-             return folds.folded[static_cast<unsigned char>(x)] ==
-                    folds.folded[static_cast<unsigned char>(y)];
-           });
+      return folds.folded[static_cast<unsigned char>(x)] == folds.folded[static_cast<unsigned char>(y)];
+    });
   }
 
   // Eight folded bytes at a time, so that the lookups keep pace with the
@@ -134,15 +130,14 @@ using WordIndex = std::unordered_set<FoldedKey, FoldedKeyHash>;
 
 }  // namespace
 
-bool ExpandOnce(const GenorRules& rules, std::string_view word, const KnownWords& known, int level,
-                GenorLog* log, FreshWords& fresh) {
+bool ExpandOnce(const GenorRules& rules, std::string_view word, const KnownWords& known, int level, GenorLog* log,
+                FreshWords& fresh) {
   return ForEachVariant(RulesByFirstByte(rules, level), word, level, log, [&](std::string&& variant) {
     if (!known.contains(variant)) fresh.insert(std::move(variant));
   });
 }
 
-VariantClosureResult VariantClosure(const GenorRules& rules, std::string_view word, int level,
-                                    GenorLog* log) {
+VariantClosureResult VariantClosure(const GenorRules& rules, std::string_view word, int level, GenorLog* log) {
   if (word.size() > kMaxVariantBytes) return {.words = {std::string(word)}, .boundReached = true};
   VariantClosureResult result;
   const RulesByFirstByte byFirstByte(rules, level);

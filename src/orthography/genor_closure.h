@@ -52,15 +52,15 @@ using FreshWords = std::set<std::string, IgnoringCaseLess>;
 // found in neither `known` nor `fresh` goes into `fresh`; each application
 // is listed in `log` when there is one. True when any rule applied, even
 // if it brought nothing new.
-[[nodiscard]] bool ExpandOnce(const GenorRules& rules, std::string_view word,
-                              const KnownWords& known, int level, GenorLog* log, FreshWords& fresh);
+[[nodiscard]] bool ExpandOnce(const GenorRules& rules, std::string_view word, const KnownWords& known, int level,
+                              GenorLog* log, FreshWords& fresh);
 
 struct VariantClosureResult {
   std::vector<std::string> words;  // in the closure's order, the word itself among them
   bool boundReached = false;       // words were left out at the closure's bound
 };
 
-[[nodiscard]] VariantClosureResult VariantClosure(const GenorRules& rules, std::string_view word,
-                                                  int level, GenorLog* log);
+[[nodiscard]] VariantClosureResult VariantClosure(const GenorRules& rules, std::string_view word, int level,
+                                                  GenorLog* log);
 
 }  // namespace varlo

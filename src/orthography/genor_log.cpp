@@ -16,8 +16,7 @@ bool GenorLog::Open(const std::filesystem::path& path) {
   return complete_;
 }
 
-void GenorLog::Write(std::string_view word, const cGenoa& rule, std::string_view variant,
-                     std::size_t x) {
+void GenorLog::Write(std::string_view word, const cGenoa& rule, std::string_view variant, std::size_t x) {
   if (!file_.is_open()) return;
   std::string line;
   line.append(word).append("\t");

@@ -29,7 +29,6 @@ bool ReadPiece(std::streambuf& file, std::string& piece) {
   return !piece.empty();
 }
 
-
 // A level too large for 32 bits is held as the largest level.
 std::int32_t LeadingLevel(std::string_view line) {
   constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();

@@ -41,8 +41,7 @@ struct GenorRules {
 // Replaces `rules` with the [Genor] rules of the file at `path`, upper-cased
 // through `tables.upperTable`. False, with `rules` unchanged, when the file
 // cannot be opened; a file without a [Genor] line leaves no rule.
-[[nodiscard]] bool LoadGenorRules(GenorRules& rules, const RuleTables& tables,
-                                  const std::string& path);
+[[nodiscard]] bool LoadGenorRules(GenorRules& rules, const RuleTables& tables, const std::string& path);
 
 // Frees every rule; `maxGenorLevel` becomes 0.
 void FreeGenorRules(GenorRules& rules);

@@ -76,9 +76,7 @@ struct RuleTables {
   SubstitutionIndex pairIndex;
 
   [[nodiscard]] unsigned char Upper(unsigned char c) const { return upperTable[c]; }
-  [[nodiscard]] CharacterClass ClassOf(unsigned char c) const {
-    return static_cast<CharacterClass>(charClass[c]);
-  }
+  [[nodiscard]] CharacterClass ClassOf(unsigned char c) const { return static_cast<CharacterClass>(charClass[c]); }
 };
 
 // Rebuilds `pairIndex` from `substitutionPairs`. The rules loader calls it;

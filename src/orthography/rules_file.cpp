@@ -123,8 +123,7 @@ void ReadSubstitutionLine(RuleTables& tables, std::string_view line) {
     to += static_cast<char>(ReadCharItem(line, cursor));
   }
   if (from.size() == 1) {
-    tables.substitutionTable[static_cast<unsigned char>(from[0])] =
-        to.empty() ? 0 : static_cast<unsigned char>(to[0]);
+    tables.substitutionTable[static_cast<unsigned char>(from[0])] = to.empty() ? 0 : static_cast<unsigned char>(to[0]);
   } else {
     tables.substitutionPairs.push_back({std::move(from), std::move(to)});
   }
@@ -229,8 +228,9 @@ bool LoadRules(RuleTables& tables, const std::string& path, const LanguageTables
     std::string names;
     for (const std::string_view name : *fallbacks) names += (names.empty() ? "" : ", ") + std::string(name);
     sink.ShowWarning(path + "\n" +
-                     language.TranslateText("Un marqueur de valeur 0 reprend sa valeur par d\xE9" "faut :") + " " +
-                     names);
+                     language.TranslateText("Un marqueur de valeur 0 reprend sa valeur par d\xE9"
+                                            "faut :") +
+                     " " + names);
   }
   return true;
 }

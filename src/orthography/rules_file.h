@@ -57,7 +57,6 @@ const std::string* FindFilterLine(const RuleTables& tables, std::string_view cod
 // One entry per filter line, in file order, as the filter lists show it: the
 // line's first two bytes (its code and ':') and then the translation of its
 // heading, the text from the third byte up to the first '='.
-std::vector<std::string> FilterListEntries(const RuleTables& tables,
-                                           const LanguageTables& language);
+std::vector<std::string> FilterListEntries(const RuleTables& tables, const LanguageTables& language);
 
 }  // namespace varlo

@@ -11,21 +11,23 @@
 namespace varlo {
 namespace {
 
-std::string FolioText(const MarkPosition& place) {
-  return std::to_string(place.folio) + (place.side == 0 ? "R" : "V");
-}
+std::string FolioText(const MarkPosition& place) { return std::to_string(place.folio) + (place.side == 0 ? "R" : "V"); }
 
 // The table's fields of a row, in the order of the header; code page 1252
 // but for the document.
 std::vector<std::string> TableFields(const OccurrenceRow& row) {
-  return {row.target->key,       std::to_string(row.target->Count()), row.document,
-          std::to_string(row.place.page), FolioText(row.place),        std::to_string(row.start),
-          std::to_string(row.end),        row.extract};
+  return {row.target->key,
+          std::to_string(row.target->Count()),
+          row.document,
+          std::to_string(row.place.page),
+          FolioText(row.place),
+          std::to_string(row.start),
+          std::to_string(row.end),
+          row.extract};
 }
 
 constexpr std::size_t kDocumentField = 2;
-const std::vector<std::string> kTableHeader = {"key", "count", "document", "page",
-                                               "folio", "start", "end",     "extract"};
+const std::vector<std::string> kTableHeader = {"key", "count", "document", "page", "folio", "start", "end", "extract"};
 
 // Tabs, line breaks and the other control characters as blanks.
 std::string Blanked(std::string_view text) {
@@ -111,8 +113,7 @@ void WriteExport(const cTargetList& targets, std::string_view documentPath, cons
 }
 
 WriteStatus SaveExport(const std::filesystem::path& path, WriteMode mode, const cTargetList& targets,
-                       std::string_view documentPath, const ExportChoices& choices,
-                       ExtractDocuments& documents) {
+                       std::string_view documentPath, const ExportChoices& choices, ExtractDocuments& documents) {
   AtomicFileWriter out;
   const WriteStatus opened = out.Open(path, mode);
   if (opened != WriteStatus::Saved) return opened;

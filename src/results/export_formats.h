@@ -48,8 +48,8 @@ void WriteExport(const cTargetList& targets, std::string_view documentPath, cons
                  ExtractDocuments& documents, ByteSink& out);
 
 // The same into a file, replaced safely or appended to.
-[[nodiscard]] WriteStatus SaveExport(const std::filesystem::path& path, WriteMode mode,
-                                     const cTargetList& targets, std::string_view documentPath,
-                                     const ExportChoices& choices, ExtractDocuments& documents);
+[[nodiscard]] WriteStatus SaveExport(const std::filesystem::path& path, WriteMode mode, const cTargetList& targets,
+                                     std::string_view documentPath, const ExportChoices& choices,
+                                     ExtractDocuments& documents);
 
 }  // namespace varlo

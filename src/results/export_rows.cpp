@@ -51,8 +51,7 @@ OccurrenceRow RowOf(const PendingRow& pending, const std::string& path, std::str
 }  // namespace
 
 std::vector<OccurrenceRow> CollectOccurrenceRows(const cTargetList& targets, std::string_view documentPath,
-                                                 const OccurrenceRowChoices& choices,
-                                                 ExtractDocuments& documents) {
+                                                 const OccurrenceRowChoices& choices, ExtractDocuments& documents) {
   // Each document's occurrences are quoted while it is open, then put back
   // in the order of the targets.
   std::map<std::string_view, std::vector<PendingRow>> byLabel;

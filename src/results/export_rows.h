@@ -28,14 +28,14 @@ namespace varlo {
 
 struct OccurrenceRow {
   const cTarget* target = nullptr;
-  std::string document;       // the path, as the file system spells it
-  MarkPosition place;         // page, folio and side, as the search recorded them
-  int32_t start = 0;          // the first byte of the occurrence
-  int32_t end = 0;            // just after its last byte
-  std::string extract;        // empty for ExtractKind::None
-  std::string left;           // up to `width` bytes before, within the paragraph
+  std::string document;  // the path, as the file system spells it
+  MarkPosition place;    // page, folio and side, as the search recorded them
+  int32_t start = 0;     // the first byte of the occurrence
+  int32_t end = 0;       // just after its last byte
+  std::string extract;   // empty for ExtractKind::None
+  std::string left;      // up to `width` bytes before, within the paragraph
   std::string match;
-  std::string right;          // up to `width` bytes after, within the paragraph
+  std::string right;  // up to `width` bytes after, within the paragraph
 };
 
 // Targets by their place in the order shown, `first` and `last` included.

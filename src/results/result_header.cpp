@@ -9,10 +9,15 @@ namespace {
 
 // Code page 1252 bytes; "\xE9" is é.
 constexpr std::array<std::string_view, 4> kContextNames = {"Texte", "Mot", "Phrase", "Paragraphe"};
-constexpr std::array<std::string_view, 4> kOrthographyNames = {"Identique", "Majuscule", "Modifi\xE9" "e",
-                                                               "G\xE9n\xE9r\xE9" "e"};
-constexpr std::array<std::string_view, 5> kPositionNames = {"Indiff\xE9rente", "D\xE9" "but de mot", "Fin de mot",
-                                                            "Milieu de mot", "Mot entier"};
+constexpr std::array<std::string_view, 4> kOrthographyNames = {"Identique", "Majuscule",
+                                                               "Modifi\xE9"
+                                                               "e",
+                                                               "G\xE9n\xE9r\xE9"
+                                                               "e"};
+constexpr std::array<std::string_view, 5> kPositionNames = {"Indiff\xE9rente",
+                                                            "D\xE9"
+                                                            "but de mot",
+                                                            "Fin de mot", "Milieu de mot", "Mot entier"};
 
 // A value outside its table has no name rather than someone else's.
 template <std::size_t N, typename Value>

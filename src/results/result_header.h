@@ -23,7 +23,6 @@ namespace varlo {
 // written: the corpus entries' when the request ran over the corpus, the
 // window's document's otherwise.
 [[nodiscard]] std::string FormatResultHeader(const SearchRequest& request, std::string_view documentPath,
-                                             std::span<const std::string> corpusPaths,
-                                             const LanguageTables& language);
+                                             std::span<const std::string> corpusPaths, const LanguageTables& language);
 
 }  // namespace varlo

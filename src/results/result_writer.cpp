@@ -13,8 +13,8 @@ void WriteResult(const ResultSource& source, const ResultSections& sections, Ext
   }
   if (sections.list) WriteTargetList(source.targets, sections.listReferences, out);
   if (sections.extracts != ExtractKind::None) {
-    WriteExtracts(CollectExtracts(source.targets, sections.extracts), sections.extractReferences,
-                  source.documentPath, documents, out);
+    WriteExtracts(CollectExtracts(source.targets, sections.extracts), sections.extractReferences, source.documentPath,
+                  documents, out);
   }
 }
 

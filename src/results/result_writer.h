@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "base/language_tables.h"
 #include "base/byte_sink.h"
+#include "base/language_tables.h"
 #include "results/extract_documents.h"
 #include "results/extracts.h"
 #include "search/search_request.h"
@@ -24,19 +24,19 @@ namespace varlo {
 // The sections chosen in the result dialog. A references choice matters
 // only with its section.
 struct ResultSections {
-  bool header = true;               // "Informations"
-  bool list = true;                 // "Liste"
-  bool listReferences = true;       // the list's "Références"
+  bool header = true;          // "Informations"
+  bool list = true;            // "Liste"
+  bool listReferences = true;  // the list's "Références"
   ExtractKind extracts = ExtractKind::None;
-  bool extractReferences = true;    // the extracts' "Références"
+  bool extractReferences = true;  // the extracts' "Références"
 };
 
 // What the result is made of, all owned by the window that writes it.
 struct ResultSource {
   const cTargetList& targets;
   const SearchRequest& request;
-  std::string_view documentPath;              // the window's document, empty when none
-  std::span<const std::string> corpusPaths;   // the corpus entries, in corpus order
+  std::string_view documentPath;             // the window's document, empty when none
+  std::span<const std::string> corpusPaths;  // the corpus entries, in corpus order
   const LanguageTables& language;
 };
 

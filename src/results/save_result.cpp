@@ -6,11 +6,10 @@ namespace varlo {
 
 std::string ResultFileName(std::string_view typed) { return std::string(TrimBlanks(typed)); }
 
-WriteStatus SaveResult(const ResultFileChoice& file, const ResultSource& source,
-                            const ResultSections& sections, ExtractDocuments& documents) {
+WriteStatus SaveResult(const ResultFileChoice& file, const ResultSource& source, const ResultSections& sections,
+                       ExtractDocuments& documents) {
   AtomicFileWriter out;
-  const WriteStatus opened =
-      out.Open(file.path, file.append ? WriteMode::Append : WriteMode::Replace);
+  const WriteStatus opened = out.Open(file.path, file.append ? WriteMode::Append : WriteMode::Replace);
   if (opened != WriteStatus::Saved) return opened;
   if (file.utf8) {
     Utf8Sink converted(out);

@@ -31,6 +31,6 @@ struct ResultFileChoice {
 // With no section chosen the file is still opened, and when replaced, left
 // empty.
 [[nodiscard]] WriteStatus SaveResult(const ResultFileChoice& file, const ResultSource& source,
-                                          const ResultSections& sections, ExtractDocuments& documents);
+                                     const ResultSections& sections, ExtractDocuments& documents);
 
 }  // namespace varlo

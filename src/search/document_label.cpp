@@ -41,8 +41,6 @@ std::string LabelToPath(std::string_view label) {
   return path;
 }
 
-std::string_view LabelFileName(std::string_view label) {
-  return label.substr(0, label.find(kLabelSeparator));
-}
+std::string_view LabelFileName(std::string_view label) { return label.substr(0, label.find(kLabelSeparator)); }
 
 }  // namespace varlo

@@ -40,13 +40,11 @@ namespace varlo {
 // form and symbols) and records what passes `filters` into `targets` under
 // `label` (empty outside a corpus search). The strings' `compared` forms
 // must be set (PrepareStrings).
-void SearchText(const std::string& text, const PagePositions& pages, const SearchRequest& options,
-                cArrowList& strings, const cFilterList& filters, std::string_view label,
-                const RuleTables& tables, cTargetList& targets);
+void SearchText(const std::string& text, const PagePositions& pages, const SearchRequest& options, cArrowList& strings,
+                const cFilterList& filters, std::string_view label, const RuleTables& tables, cTargetList& targets);
 
 // The same over a loaded document, its marks giving page and folio.
-void SearchDocument(const cRtf& document, const SearchRequest& options, cArrowList& strings,
-                    const cFilterList& filters, std::string_view label, const RuleTables& tables,
-                    cTargetList& targets);
+void SearchDocument(const cRtf& document, const SearchRequest& options, cArrowList& strings, const cFilterList& filters,
+                    std::string_view label, const RuleTables& tables, cTargetList& targets);
 
 }  // namespace varlo

@@ -9,12 +9,13 @@
 namespace varlo {
 
 std::string VariantBoundText(const LanguageTables& language) {
-  return language.TranslateText("Variantes coup\xE9" "es \xE0 ") + std::to_string(kGenorClosureBound) +
-         language.TranslateText(" mots par cha\xEEne");
+  return language.TranslateText(
+             "Variantes coup\xE9"
+             "es \xE0 ") +
+         std::to_string(kGenorClosureBound) + language.TranslateText(" mots par cha\xEEne");
 }
 
-GenerationOutcome GenerateVariants(cArrowList& strings, const GenorRules& rules, int level,
-                                   GenorLog* log) {
+GenerationOutcome GenerateVariants(cArrowList& strings, const GenorRules& rules, int level, GenorLog* log) {
   GenerationOutcome outcome;
   std::unordered_set<std::string> inList;
   for (const auto& string : strings) inList.insert(string->compared);
@@ -41,8 +42,8 @@ GenerationOutcome GenerateVariants(cArrowList& strings, const GenorRules& rules,
   return outcome;
 }
 
-GenerationOutcome GenerateVariants(cArrowList& strings, const GenorRules& rules, int level,
-                                   bool save, const std::filesystem::path& programFolder) {
+GenerationOutcome GenerateVariants(cArrowList& strings, const GenorRules& rules, int level, bool save,
+                                   const std::filesystem::path& programFolder) {
   if (!save) return GenerateVariants(strings, rules, level, nullptr);
   GenorLog log;
   const bool open = log.Open(GenorListPath(programFolder));

@@ -28,14 +28,13 @@ struct GenerationOutcome {
 };
 
 // Lists every rule application in `log` when there is one.
-[[nodiscard]] GenerationOutcome GenerateVariants(cArrowList& strings, const GenorRules& rules,
-                                                 int level, GenorLog* log);
+[[nodiscard]] GenerationOutcome GenerateVariants(cArrowList& strings, const GenorRules& rules, int level,
+                                                 GenorLog* log);
 
 // With `save` on, the Genor list file beside the program is created or
 // emptied first and lists this generation; when it cannot be written, the
 // variants are generated all the same and `genorListFailed` says so.
-[[nodiscard]] GenerationOutcome GenerateVariants(cArrowList& strings, const GenorRules& rules,
-                                                 int level, bool save,
+[[nodiscard]] GenerationOutcome GenerateVariants(cArrowList& strings, const GenorRules& rules, int level, bool save,
                                                  const std::filesystem::path& programFolder);
 
 // Says that a closure left words out at its bound, in the interface

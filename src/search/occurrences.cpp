@@ -20,13 +20,9 @@ uint32_t EntryOf(std::vector<Entry>& table, const Entry& value, uint32_t now) {
 
 OccurrenceTables::OccurrenceTables() : contexts_(1), places_(1) {}
 
-uint32_t OccurrenceTables::ContextOf(const Context& context, uint32_t now) {
-  return EntryOf(contexts_, context, now);
-}
+uint32_t OccurrenceTables::ContextOf(const Context& context, uint32_t now) { return EntryOf(contexts_, context, now); }
 
-uint32_t OccurrenceTables::PlaceOf(const Place& place, uint32_t now) {
-  return EntryOf(places_, place, now);
-}
+uint32_t OccurrenceTables::PlaceOf(const Place& place, uint32_t now) { return EntryOf(places_, place, now); }
 
 cStarts::cStarts() : tables_(std::make_shared<OccurrenceTables>()) {}
 

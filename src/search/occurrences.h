@@ -94,12 +94,32 @@ class cStarts {
     const_iterator(const cStarts* list, std::size_t i) : list_(list), i_(i) {}
     cStart operator*() const { return (*list_)[i_]; }
     cStart operator[](difference_type n) const { return (*list_)[Offset(n)]; }
-    const_iterator& operator++() { ++i_; return *this; }
-    const_iterator operator++(int) { const_iterator was = *this; ++i_; return was; }
-    const_iterator& operator--() { --i_; return *this; }
-    const_iterator operator--(int) { const_iterator was = *this; --i_; return was; }
-    const_iterator& operator+=(difference_type n) { i_ = Offset(n); return *this; }
-    const_iterator& operator-=(difference_type n) { i_ = Offset(-n); return *this; }
+    const_iterator& operator++() {
+      ++i_;
+      return *this;
+    }
+    const_iterator operator++(int) {
+      const_iterator was = *this;
+      ++i_;
+      return was;
+    }
+    const_iterator& operator--() {
+      --i_;
+      return *this;
+    }
+    const_iterator operator--(int) {
+      const_iterator was = *this;
+      --i_;
+      return was;
+    }
+    const_iterator& operator+=(difference_type n) {
+      i_ = Offset(n);
+      return *this;
+    }
+    const_iterator& operator-=(difference_type n) {
+      i_ = Offset(-n);
+      return *this;
+    }
     friend const_iterator operator+(const_iterator it, difference_type n) { return it += n; }
     friend const_iterator operator+(difference_type n, const_iterator it) { return it += n; }
     friend const_iterator operator-(const_iterator it, difference_type n) { return it -= n; }
@@ -164,9 +184,7 @@ class cStarts {
   [[nodiscard]] const Stored& At(std::size_t i) const {
     return i < kBlock ? first_[i] : blocks_[(i >> kBlockShift) - 1][i & (kBlock - 1)];
   }
-  [[nodiscard]] Stored& At(std::size_t i) {
-    return const_cast<Stored&>(std::as_const(*this).At(i));
-  }
+  [[nodiscard]] Stored& At(std::size_t i) { return const_cast<Stored&>(std::as_const(*this).At(i)); }
 
   // The first kBlock occurrences, then whole blocks of kBlock.
   std::vector<Stored> first_;

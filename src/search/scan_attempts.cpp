@@ -115,10 +115,8 @@ void DocumentScan::Count(int32_t k, int32_t by) {
   }
 }
 
-template void DocumentScan::Offer<Reading::AsWritten>(unsigned char, const char*, const char*,
-                                                      int32_t);
+template void DocumentScan::Offer<Reading::AsWritten>(unsigned char, const char*, const char*, int32_t);
 template void DocumentScan::Offer<Reading::Upper>(unsigned char, const char*, const char*, int32_t);
-template void DocumentScan::Offer<Reading::Modified>(unsigned char, const char*, const char*,
-                                                     int32_t);
+template void DocumentScan::Offer<Reading::Modified>(unsigned char, const char*, const char*, int32_t);
 
 }  // namespace varlo::scan

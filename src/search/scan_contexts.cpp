@@ -144,9 +144,8 @@ void DocumentScan::FillOccurrenceEnds(int cls) {
   });
   sentenceOpen_.clear();
   if (cls == ParagraphSeparator) {
-    paragraphOpen_.ForEach([&](const OccurrenceRef& ref) {
-      ref.Update([&](cStart& occurrence) { occurrence.paragraphEnd = last; });
-    });
+    paragraphOpen_.ForEach(
+        [&](const OccurrenceRef& ref) { ref.Update([&](cStart& occurrence) { occurrence.paragraphEnd = last; }); });
     paragraphOpen_.clear();
   }
 }
@@ -155,8 +154,7 @@ void DocumentScan::RecordPending(int cls) {
   recorder_.BeginBatch();
   for (const cMatch& match : pending_) {
     const auto n = static_cast<int32_t>(match.wordEnd - match.wordStart + 1);
-    if (!noFilters_ &&
-        !FilterAccepts(tables_, match.wordStart, n, options_.skipSymbols, filters_)) {
+    if (!noFilters_ && !FilterAccepts(tables_, match.wordStart, n, options_.skipSymbols, filters_)) {
       continue;
     }
     const OccurrenceRef recorded = recorder_.Record(match, n);

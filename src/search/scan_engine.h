@@ -55,8 +55,8 @@ struct StringPlan {
 
 class DocumentScan {
  public:
-  DocumentScan(const SearchRequest& options, cArrowList& strings, const cFilterList& filters,
-               const RuleTables& tables, TargetRecorder& recorder);
+  DocumentScan(const SearchRequest& options, cArrowList& strings, const cFilterList& filters, const RuleTables& tables,
+               TargetRecorder& recorder);
 
   void Run(std::string_view text);
 
@@ -113,14 +113,11 @@ class DocumentScan {
     }
     return selfValue_[c];
   }
-  [[nodiscard]] const char* NextEvent(const std::vector<unsigned char>& events, const char* p,
-                                      const char* end) const;
+  [[nodiscard]] const char* NextEvent(const std::vector<unsigned char>& events, const char* p, const char* end) const;
   // Whether a word separator can only begin a word: nothing is pending
   // whose word has not ended, and word separators close no context and
   // record nothing.
-  [[nodiscard]] bool Quiet() const {
-    return !havePending_ || (wordFrom_ == pending_.size() && wordSeparatorsPass_);
-  }
+  [[nodiscard]] bool Quiet() const { return !havePending_ || (wordFrom_ == pending_.size() && wordSeparatorsPass_); }
   template <Reading kReading>
   [[nodiscard]] unsigned char ValueAt(const char* p, SubstitutionState& state) const;
 
@@ -138,9 +135,8 @@ class DocumentScan {
   // Counts one more value offered, with the scan's state at its byte `p`.
   void RememberOffer(const char* p, int32_t j) {
     ++offer_;
-    ring_[offer_ & ringMask_] = MatchSnapshot{j,        contextPos_,     contextIndex_,
-                                              wordPtr_, p,               paragraphIndex_,
-                                              sentenceIndex_, wordIndex_, p == wordPtr_};
+    ring_[offer_ & ringMask_] = MatchSnapshot{
+        j, contextPos_, contextIndex_, wordPtr_, p, paragraphIndex_, sentenceIndex_, wordIndex_, p == wordPtr_};
   }
   // True when string k is in an attempt afterwards.
   [[nodiscard]] bool Advance(int32_t k, unsigned char value);
@@ -224,7 +220,7 @@ class DocumentScan {
   SubstitutionState substitution_;
 
   const char* text_ = nullptr;
-  int32_t breaks_ = 0;  // line breaks before the byte being read
+  int32_t breaks_ = 0;          // line breaks before the byte being read
   const char* last_ = nullptr;  // the last compared byte read; the first byte at the start
 
   std::vector<cMatch> pending_;

@@ -8,9 +8,8 @@
 
 namespace varlo::scan {
 
-DocumentScan::DocumentScan(const SearchRequest& options, cArrowList& strings,
-                           const cFilterList& filters, const RuleTables& tables,
-                           TargetRecorder& recorder)
+DocumentScan::DocumentScan(const SearchRequest& options, cArrowList& strings, const cFilterList& filters,
+                           const RuleTables& tables, TargetRecorder& recorder)
     : options_(options),
       tables_(tables),
       filters_(filters),
@@ -24,9 +23,9 @@ DocumentScan::DocumentScan(const SearchRequest& options, cArrowList& strings,
     indexOf.emplace(strings[k].get(), static_cast<int32_t>(k));
   }
   for (int cls = WordSeparator; cls <= ParagraphSeparator; ++cls) {
-    resetsAt_[static_cast<std::size_t>(cls)] =
-        options.context == Context::Text ? !options.ignoreSeparators || cls >= SentenceSeparator
-                                         : EndsContext(options.context, cls);
+    resetsAt_[static_cast<std::size_t>(cls)] = options.context == Context::Text
+                                                   ? !options.ignoreSeparators || cls >= SentenceSeparator
+                                                   : EndsContext(options.context, cls);
   }
   std::size_t longest = 1;
   std::vector<const std::string*> forms(strings.size());
@@ -130,8 +129,8 @@ void DocumentScan::MarkEvents() {
     const unsigned char v = selfValue_[c];
     const auto upper = tables_.upperTable[c];
     for (std::size_t n = 0; n < 256; ++n) {
-      const bool substitutes = kReading == Reading::Modified && kind_[c] == kCompared &&
-                               pairBegins_[upper << 8 | tables_.upperTable[n]];
+      const bool substitutes =
+          kReading == Reading::Modified && kind_[c] == kCompared && pairBegins_[upper << 8 | tables_.upperTable[n]];
       const bool plain = v != 0 && !substitutes;
       // The value of the next byte is its own unless a substitution begins
       // there, which the byte after it decides.
@@ -165,13 +164,12 @@ void DocumentScan::MarkEvents() {
 // The first byte at or after `p` that needs a step, under `events`; `end` at
 // the latest. The byte after each byte before `end` is at most the
 // terminating NUL, and the plain bytes after a plain byte end before it.
-const char* DocumentScan::NextEvent(const std::vector<unsigned char>& events, const char* p,
-                                    const char* end) const {
+const char* DocumentScan::NextEvent(const std::vector<unsigned char>& events, const char* p, const char* end) const {
   const unsigned char* const table = events.data();
   for (; p != end; ++p) {
-    const unsigned char e =
-        table[static_cast<unsigned char>(p[0]) << 8 | static_cast<unsigned char>(p[1])];
-    if (e == 0) [[likely]] continue;
+    const unsigned char e = table[static_cast<unsigned char>(p[0]) << 8 | static_cast<unsigned char>(p[1])];
+    if (e == 0) [[likely]]
+      continue;
     if (e == kStep || (ThirdMayFollow(p) && MayBeginAmongPlain(p))) break;
   }
   return p;
@@ -227,8 +225,7 @@ bool DocumentScan::NeedsStep(const char* q) const {
   const auto& upper = tables_.upperTable;
   if (v == 0) return true;
   if constexpr (kReading == Reading::Modified) {
-    if (pairBegins_[upper[static_cast<unsigned char>(q[0])] << 8 |
-                    upper[static_cast<unsigned char>(q[1])]]) {
+    if (pairBegins_[upper[static_cast<unsigned char>(q[0])] << 8 | upper[static_cast<unsigned char>(q[1])]]) {
       // The substitution that the first two bytes allow may not match.
       SubstitutionState state;
       (void)NextModifiedChar(tables_, state, q);
@@ -328,8 +325,8 @@ void DocumentScan::Step(const char* p, const char* end) {
     last_ = p;
     const unsigned char value = ValueAt<kReading>(p, substitution_);
     if (level_ != 0) StartWord(p, i, j);
-    if (value != 0 && (!active_.empty() || (filter_.Begins(value) &&
-                                            filter_.MayBeginAt(value, ValuesAfter<kReading>(*this, p, end))))) {
+    if (value != 0 && (!active_.empty() ||
+                       (filter_.Begins(value) && filter_.MayBeginAt(value, ValuesAfter<kReading>(*this, p, end))))) {
       Offer<kReading>(value, p, end, j);
     }
   }
@@ -348,10 +345,22 @@ void DocumentScan::StartWord(const char* p, int32_t i, int32_t j) {
   wordPtr_ = p;
   wordIndex_ = i;
   switch (options_.context) {
-    case Context::Word: contextIndex_ = i; contextPos_ = j; break;
-    case Context::Sentence: contextIndex_ = sentenceIndex_; contextPos_ = sentencePos_; break;
-    case Context::Paragraph: contextIndex_ = paragraphIndex_; contextPos_ = paragraphPos_; break;
-    default: contextIndex_ = 0; contextPos_ = -1; break;
+    case Context::Word:
+      contextIndex_ = i;
+      contextPos_ = j;
+      break;
+    case Context::Sentence:
+      contextIndex_ = sentenceIndex_;
+      contextPos_ = sentencePos_;
+      break;
+    case Context::Paragraph:
+      contextIndex_ = paragraphIndex_;
+      contextPos_ = paragraphPos_;
+      break;
+    default:
+      contextIndex_ = 0;
+      contextPos_ = -1;
+      break;
   }
   level_ = 0;
 }

@@ -52,8 +52,7 @@ void NumberStrings(cArrowList& strings) {
   for (std::size_t k = 0; k < strings.size(); ++k) strings[k]->order = static_cast<int32_t>(k);
 }
 
-void SetFieldsFromDialog(SearchRequest& request, const FindDialogChoices& choices,
-                         bool documentOpen, bool corpusOpen) {
+void SetFieldsFromDialog(SearchRequest& request, const FindDialogChoices& choices, bool documentOpen, bool corpusOpen) {
   ClearOptions(request);
   request.useCorpus = corpusOpen && (choices.corpus || !documentOpen);
   request.SetOrthography(choices.orthography);

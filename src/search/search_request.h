@@ -17,7 +17,6 @@
 
 namespace varlo {
 
-
 enum class Orthography : int16_t {
   Identical = 0,  // "Identique"
   Upper = 1,      // "Majuscule"
@@ -82,17 +81,17 @@ struct SearchRequest {
 // The state of the Find dialog's controls when it closes with "OK".
 struct FindDialogChoices {
   Orthography orthography = Orthography::Modified;  // pnlOrtho
-  bool separators = true;                 // chkSepar
-  Context context = Context::Text;                 // pnlContext
-  bool allEnabled = false;                // chkAll
+  bool separators = true;                           // chkSepar
+  Context context = Context::Text;                  // pnlContext
+  bool allEnabled = false;                          // chkAll
   bool allChecked = true;
-  bool orderEnabled = false;              // chkOrder
+  bool orderEnabled = false;  // chkOrder
   bool orderChecked = false;
   bool asOrthography = true;              // chkAsOrtho
   std::string filterNames;                // built by "OK"
   int generationLevel = 1;                // udGenoa
   bool saveGenerations = false;           // chkSvGenoa
-  ResultForm result = ResultForm::Upper;           // pnlResult
+  ResultForm result = ResultForm::Upper;  // pnlResult
   bool symbols = true;                    // chkSymbol
   bool rightSort = false;                 // chkRightSort
   bool corpus = false;                    // chkCorpus
@@ -103,8 +102,7 @@ void NumberStrings(cArrowList& strings);
 
 // Clears the option fields and sets them from the dialog. Strings and
 // filters are left to the dialog, which has already changed them.
-void SetFieldsFromDialog(SearchRequest& request, const FindDialogChoices& choices,
-                         bool documentOpen, bool corpusOpen);
+void SetFieldsFromDialog(SearchRequest& request, const FindDialogChoices& choices, bool documentOpen, bool corpusOpen);
 
 // Every option field back to zero, false or empty; strings, filters and
 // their names are not options.

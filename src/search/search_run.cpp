@@ -34,15 +34,13 @@ bool PrepareSearch(SearchRequest& request, const RuleTables& tables, const Varia
   return true;
 }
 
-bool BeginSearch(SearchRequest& request, const RuleTables& tables, const VariantStep& variants,
-                 cTargetList& targets) {
+bool BeginSearch(SearchRequest& request, const RuleTables& tables, const VariantStep& variants, cTargetList& targets) {
   if (!PrepareSearch(request, tables, variants)) return false;
   targets.Clear();
   return true;
 }
 
-std::string SearchStatusLine(const SearchRequest& request, const cTargetList& targets,
-                             const LanguageTables& language) {
+std::string SearchStatusLine(const SearchRequest& request, const cTargetList& targets, const LanguageTables& language) {
   std::string line = "\"";
   for (std::size_t k = 0; k < request.strings.size(); ++k) {
     const cArrow& s = *request.strings[k];
@@ -71,8 +69,7 @@ std::string SearchStatusLine(const SearchRequest& request, const cTargetList& ta
   return line;
 }
 
-int FinishSearch(SearchRequest& request, cTargetList& targets, const LanguageTables& language,
-                 MessageSink& sink) {
+int FinishSearch(SearchRequest& request, cTargetList& targets, const LanguageTables& language, MessageSink& sink) {
   RemoveGeneratedStrings(request.strings);
   sink.SetStatus(SearchStatusLine(request, targets, language));
   const int code = request.rightSort ? SortRightKeyUp : SortKeyUp;
@@ -81,8 +78,8 @@ int FinishSearch(SearchRequest& request, cTargetList& targets, const LanguageTab
 }
 
 SearchOutcome RunSearch(SearchRequest& request, const cRtf& document, const RuleTables& tables,
-                        const VariantStep& variants, const LanguageTables& language,
-                        MessageSink& sink, cTargetList& targets) {
+                        const VariantStep& variants, const LanguageTables& language, MessageSink& sink,
+                        cTargetList& targets) {
   if (!BeginSearch(request, tables, variants, targets)) return {true, 0};
   SearchDocument(document, request, request.strings, request.filters, "", tables, targets);
   return {false, FinishSearch(request, targets, language, sink)};

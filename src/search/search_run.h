@@ -38,26 +38,23 @@ void RemoveGeneratedStrings(cArrowList& strings);
 // Prepares the strings and, under "Générée", runs `variants` (an empty step
 // adds none). When the step cancels, the generated strings are removed and
 // false is returned.
-[[nodiscard]] bool PrepareSearch(SearchRequest& request, const RuleTables& tables,
-                                 const VariantStep& variants);
+[[nodiscard]] bool PrepareSearch(SearchRequest& request, const RuleTables& tables, const VariantStep& variants);
 
 // PrepareSearch, then the targets emptied, ready for the scans; a cancelled
 // step leaves them untouched.
-[[nodiscard]] bool BeginSearch(SearchRequest& request, const RuleTables& tables,
-                               const VariantStep& variants, cTargetList& targets);
+[[nodiscard]] bool BeginSearch(SearchRequest& request, const RuleTables& tables, const VariantStep& variants,
+                               cTargetList& targets);
 
 // The status line of a finished search: the strings, the context and its
 // tests, the numbers of targets and of occurrences, in the interface
 // language.
-[[nodiscard]] std::string SearchStatusLine(const SearchRequest& request,
-                                           const cTargetList& targets,
+[[nodiscard]] std::string SearchStatusLine(const SearchRequest& request, const cTargetList& targets,
                                            const LanguageTables& language);
 
 // Removes the generated strings, shows the status line, and sorts the
 // targets by key, or by key from the right under "Tri à droite". Returns
 // the sort code applied (SortKeyUp or SortRightKeyUp).
-int FinishSearch(SearchRequest& request, cTargetList& targets, const LanguageTables& language,
-                 MessageSink& sink);
+int FinishSearch(SearchRequest& request, cTargetList& targets, const LanguageTables& language, MessageSink& sink);
 
 struct SearchOutcome {
   bool cancelled = false;
@@ -66,9 +63,8 @@ struct SearchOutcome {
 
 // The whole run over the open `document`, whatever `useCorpus` says (the
 // corpus run is the caller's).
-[[nodiscard]] SearchOutcome RunSearch(SearchRequest& request, const cRtf& document,
-                                      const RuleTables& tables, const VariantStep& variants,
-                                      const LanguageTables& language, MessageSink& sink,
+[[nodiscard]] SearchOutcome RunSearch(SearchRequest& request, const cRtf& document, const RuleTables& tables,
+                                      const VariantStep& variants, const LanguageTables& language, MessageSink& sink,
                                       cTargetList& targets);
 
 }  // namespace varlo

@@ -31,15 +31,11 @@ class StartFilter {
   [[nodiscard]] bool Begins(unsigned char v) const { return begins_[v]; }
 
   // Whether some string beginning with `v` is `v` alone or goes on with `w`.
-  [[nodiscard]] bool MayFollow(unsigned char v, unsigned char w) const {
-    return single_[v] || pairs_[Pair(v, w)];
-  }
+  [[nodiscard]] bool MayFollow(unsigned char v, unsigned char w) const { return single_[v] || pairs_[Pair(v, w)]; }
 
   // Whether a string is `v` alone, or `v` and `w` (`w` 0 asks for the
   // first only): nothing after them can rule a match out.
-  [[nodiscard]] bool EndsWithin(unsigned char v, unsigned char w) const {
-    return single_[v] || pairEnds_[Pair(v, w)];
-  }
+  [[nodiscard]] bool EndsWithin(unsigned char v, unsigned char w) const { return single_[v] || pairEnds_[Pair(v, w)]; }
 
   // Whether some string of three values or more begins with `v`, `w`, `x`;
   // true also for a few others, which share a slot of a small table read

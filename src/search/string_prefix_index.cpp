@@ -5,8 +5,7 @@
 
 namespace varlo::scan {
 
-void StringPrefixIndex::Build(const std::vector<const std::string*>& forms,
-                              const std::vector<int32_t>& indexed) {
+void StringPrefixIndex::Build(const std::vector<const std::string*>& forms, const std::vector<int32_t>& indexed) {
   firstLevel_.fill(kNone);
   nodes_.clear();
   children_.clear();
@@ -14,11 +13,8 @@ void StringPrefixIndex::Build(const std::vector<const std::string*>& forms,
   // Ordered by the first kDepth values, a form that ends first before the
   // others, and by list order among equals: every node's strings are then
   // one range, those ending at it first.
-  const auto key = [&](int32_t k) {
-    return std::string_view(*forms[static_cast<std::size_t>(k)]).substr(0, kDepth);
-  };
-  std::stable_sort(strings_.begin(), strings_.end(),
-                   [&](int32_t a, int32_t b) { return key(a) < key(b); });
+  const auto key = [&](int32_t k) { return std::string_view(*forms[static_cast<std::size_t>(k)]).substr(0, kDepth); };
+  std::stable_sort(strings_.begin(), strings_.end(), [&](int32_t a, int32_t b) { return key(a) < key(b); });
 
   // Nodes of one depth, each made from the range of strings below it.
   struct Pending {
@@ -32,20 +28,17 @@ void StringPrefixIndex::Build(const std::vector<const std::string*>& forms,
     std::vector<std::pair<unsigned char, uint32_t>> made;
     uint32_t i = from;
     while (i < to) {
-      const auto value = static_cast<unsigned char>(
-          (*forms[static_cast<std::size_t>(strings_[i])])[depth - 1]);
+      const auto value = static_cast<unsigned char>((*forms[static_cast<std::size_t>(strings_[i])])[depth - 1]);
       uint32_t j = i;
       while (j < to &&
-             static_cast<unsigned char>((*forms[static_cast<std::size_t>(strings_[j])])[depth - 1]) ==
-                 value) {
+             static_cast<unsigned char>((*forms[static_cast<std::size_t>(strings_[j])])[depth - 1]) == value) {
         ++j;
       }
       Node node;
       node.from = i;
       node.to = j;
       node.ownEnd = i;
-      while (node.ownEnd < j &&
-             forms[static_cast<std::size_t>(strings_[node.ownEnd])]->size() <= depth) {
+      while (node.ownEnd < j && forms[static_cast<std::size_t>(strings_[node.ownEnd])]->size() <= depth) {
         ++node.ownEnd;
       }
       nodes_.push_back(node);
@@ -73,8 +66,8 @@ void StringPrefixIndex::Build(const std::vector<const std::string*>& forms,
 uint32_t StringPrefixIndex::Child(const Node& n, unsigned char value) const {
   const auto begin = children_.begin() + n.childFrom;
   const auto end = children_.begin() + n.childTo;
-  const auto found = std::lower_bound(begin, end, value,
-                                      [](const auto& child, unsigned char v) { return child.first < v; });
+  const auto found =
+      std::lower_bound(begin, end, value, [](const auto& child, unsigned char v) { return child.first < v; });
   return found != end && found->first == value ? found->second : kNone;
 }
 

@@ -57,9 +57,8 @@ int CompareTargets(const cTarget& a, const cTarget& b, int code, bool byDocument
 }
 
 void SortTargets(cTargetList& targets, int code, bool byDocument) {
-  targets.Sort([code, byDocument](const cTarget& a, const cTarget& b) {
-    return CompareTargets(a, b, code, byDocument) < 0;
-  });
+  targets.Sort(
+      [code, byDocument](const cTarget& a, const cTarget& b) { return CompareTargets(a, b, code, byDocument) < 0; });
 }
 
 }  // namespace varlo

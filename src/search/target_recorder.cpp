@@ -25,9 +25,8 @@ void OpenOccurrences::push_back(const OccurrenceRef& ref) {
   runs_.push_back({ref.target, ref.index, 1});
 }
 
-TargetRecorder::TargetRecorder(cTargetList& targets, const RuleTables& tables, ResultForm resultForm,
-                               bool showSymbols, const PagePositions& pages,
-                               std::string_view label)
+TargetRecorder::TargetRecorder(cTargetList& targets, const RuleTables& tables, ResultForm resultForm, bool showSymbols,
+                               const PagePositions& pages, std::string_view label)
     : targets_(targets),
       tables_(tables),
       resultForm_(resultForm),

@@ -55,8 +55,7 @@ void cTargetList::Clear() {
 
 void cTargetList::Sort(const std::function<bool(const cTarget&, const cTarget&)>& less) {
   Shown();
-  std::stable_sort(shown_.begin(), shown_.end(),
-                   [&less](const cTarget* a, const cTarget* b) { return less(*a, *b); });
+  std::stable_sort(shown_.begin(), shown_.end(), [&less](const cTarget* a, const cTarget* b) { return less(*a, *b); });
 }
 
 int64_t cTargetList::TotalOccurrences() const {

@@ -24,9 +24,7 @@ class WordListKeyIndex {
  public:
   WordListKeyIndex() : slots_(kFirstSlots) {}
 
-  [[nodiscard]] static std::size_t Hash(std::string_view key) {
-    return std::hash<std::string_view>()(key);
-  }
+  [[nodiscard]] static std::size_t Hash(std::string_view key) { return std::hash<std::string_view>()(key); }
 
   void Prefetch(std::size_t hash) const { PrefetchForRead(&slots_[hash & (slots_.size() - 1)]); }
 

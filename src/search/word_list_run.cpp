@@ -5,8 +5,7 @@
 
 namespace varlo {
 
-void SetWordListFields(SearchRequest& request, const WordDialogChoices& choices,
-                       bool documentOpen, bool corpusOpen) {
+void SetWordListFields(SearchRequest& request, const WordDialogChoices& choices, bool documentOpen, bool corpusOpen) {
   request.resultForm = choices.result;
   request.showSymbols = choices.symbols && choices.result < ResultForm::Modified;
   request.useCorpus = corpusOpen && (choices.corpus || !documentOpen);
@@ -19,8 +18,8 @@ std::string WordListStatusLine(const cTargetList& targets, const LanguageTables&
          language.TranslateText("  Occurrences : ") + std::to_string(targets.TotalOccurrences());
 }
 
-int FinishWordList(const SearchRequest& request, cTargetList& targets,
-                   const LanguageTables& language, MessageSink& sink) {
+int FinishWordList(const SearchRequest& request, cTargetList& targets, const LanguageTables& language,
+                   MessageSink& sink) {
   const int code = request.rightSort ? SortRightKeyUp : SortKeyUp;
   SortTargets(targets, code, false);
   sink.SetStatus(WordListStatusLine(targets, language));

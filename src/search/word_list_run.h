@@ -25,28 +25,26 @@ namespace varlo {
 // The state of the word-list dialog's controls when it closes with "OK".
 struct WordDialogChoices {
   ResultForm result = ResultForm::Modified;  // pnlResult
-  bool symbols = false;         // chkResSep
-  bool corpus = false;          // chkCorpus
-  bool rightSort = false;       // chkRightSort
-  std::string filterNames;      // built by "OK"
+  bool symbols = false;                      // chkResSep
+  bool corpus = false;                       // chkCorpus
+  bool rightSort = false;                    // chkRightSort
+  std::string filterNames;                   // built by "OK"
 };
 
 // Sets the request's word-list fields from the dialog. Symbols are shown
 // only in the two result forms that can keep them; the corpus is used when
 // one is loaded and it was chosen or no document is open.
-void SetWordListFields(SearchRequest& request, const WordDialogChoices& choices,
-                       bool documentOpen, bool corpusOpen);
+void SetWordListFields(SearchRequest& request, const WordDialogChoices& choices, bool documentOpen, bool corpusOpen);
 
 // "Mots : ", the number of targets, "  Occurrences : " and the number of
 // occurrences of all targets, in the interface language.
-[[nodiscard]] std::string WordListStatusLine(const cTargetList& targets,
-                                             const LanguageTables& language);
+[[nodiscard]] std::string WordListStatusLine(const cTargetList& targets, const LanguageTables& language);
 
 // Sorts the targets by key, or by key from the right under "Tri à droite",
 // without grouping by document, and shows the status line. Returns the sort
 // code applied (SortKeyUp or SortRightKeyUp).
-int FinishWordList(const SearchRequest& request, cTargetList& targets,
-                   const LanguageTables& language, MessageSink& sink);
+int FinishWordList(const SearchRequest& request, cTargetList& targets, const LanguageTables& language,
+                   MessageSink& sink);
 
 // The whole run over the open `document` with the request's filters,
 // whatever `useCorpus` says (the corpus run is the caller's). Returns the

@@ -35,8 +35,7 @@ struct ScannedWord {
 // order, and `onSeparator(cls, lastIndex)` at every separator after its
 // word, with the text index of the last letter read so far.
 template <typename OnWord, typename OnSeparator>
-void WalkWords(std::string_view text, const RuleTables& tables, OnWord&& onWord,
-               OnSeparator&& onSeparator) {
+void WalkWords(std::string_view text, const RuleTables& tables, OnWord&& onWord, OnSeparator&& onSeparator) {
   const auto& charClass = tables.charClass;
   const char* const begin = text.data();
   const char* const end = begin + text.size();
@@ -279,15 +278,14 @@ void WordListScan::EndSentence(int cls, int32_t lastIndex) {
 }  // namespace
 
 void WordScanText(const std::string& text, const PagePositions& pages, const SearchRequest& options,
-                  const cFilterList& filters, std::string_view label, const RuleTables& tables,
-                  cTargetList& targets) {
+                  const cFilterList& filters, std::string_view label, const RuleTables& tables, cTargetList& targets) {
   TargetRecorder recorder(targets, tables, options.resultForm, options.showSymbols, pages, label);
   WordListScan scan(options, filters, tables, recorder);
   scan.Run(std::string_view(text.c_str()));
 }
 
-void WordScan(const cRtf& document, const SearchRequest& options, const cFilterList& filters,
-              std::string_view label, const RuleTables& tables, cTargetList& targets) {
+void WordScan(const cRtf& document, const SearchRequest& options, const cFilterList& filters, std::string_view label,
+              const RuleTables& tables, cTargetList& targets) {
   const PagePositions pages(document.marks);
   WordScanText(document.text, pages, options, filters, label, tables, targets);
 }

@@ -46,11 +46,10 @@ namespace varlo {
 // `resultForm` of `options` with its `showSymbols`. Targets already in the
 // list stay, so a corpus run calls it once per document.
 void WordScanText(const std::string& text, const PagePositions& pages, const SearchRequest& options,
-                  const cFilterList& filters, std::string_view label, const RuleTables& tables,
-                  cTargetList& targets);
+                  const cFilterList& filters, std::string_view label, const RuleTables& tables, cTargetList& targets);
 
 // The same over a loaded document, its marks giving page and folio.
-void WordScan(const cRtf& document, const SearchRequest& options, const cFilterList& filters,
-              std::string_view label, const RuleTables& tables, cTargetList& targets);
+void WordScan(const cRtf& document, const SearchRequest& options, const cFilterList& filters, std::string_view label,
+              const RuleTables& tables, cTargetList& targets);
 
 }  // namespace varlo

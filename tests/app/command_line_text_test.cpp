@@ -29,8 +29,8 @@ TEST(JoinArguments, JoinsWithBlanksAndQuotesWhatHoldsABlank) {
 
 TEST(JoinArguments, RejectsWhatCodePage1252CannotHold) {
   EXPECT_EQ(JoinArguments({"-L", "\xC4\x80.lng"}), std::nullopt);  // U+0100
-  EXPECT_EQ(JoinArguments({"a.rtf", "\xFF"}), std::nullopt);        // not UTF-8
-  EXPECT_EQ(JoinArguments({"\xE4\xB8\xAD.rtf"}), std::nullopt);     // U+4E2D
+  EXPECT_EQ(JoinArguments({"a.rtf", "\xFF"}), std::nullopt);       // not UTF-8
+  EXPECT_EQ(JoinArguments({"\xE4\xB8\xAD.rtf"}), std::nullopt);    // U+4E2D
 }
 
 TEST(JoinArguments, SkipsTheProgramName) {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "support/file_size_limit.h"
-#include "support/temp_folder.h"
 #include "support/file_bytes.h"
+#include "support/file_size_limit.h"
 #include "support/scoped_variable.h"
+#include "support/temp_folder.h"
 
 namespace varlo {
 namespace {
@@ -46,10 +46,10 @@ TEST_F(IniFileTest, ReadsKeysOfTheirOwnSectionWithDefaults) {
 TEST_F(IniFileTest, WritingKeepsWhatItDoesNotKnowAndItsOrder) {
   IniFile file = LoadWith(ReadFileBytes(kFixture));
 
-  ASSERT_TRUE(file.WriteInteger("window", "TOP", 7));        // replaced where it stands
-  ASSERT_TRUE(file.WriteInteger("Window", "Width", 1000));   // added to its section
+  ASSERT_TRUE(file.WriteInteger("window", "TOP", 7));                 // replaced where it stands
+  ASSERT_TRUE(file.WriteInteger("Window", "Width", 1000));            // added to its section
   ASSERT_TRUE(file.WriteString("Varlo", "Language", "Anglais.lng"));  // before the blank line
-  ASSERT_TRUE(file.WriteString("Genor", "Level", "2"));      // a new section at the end
+  ASSERT_TRUE(file.WriteString("Genor", "Level", "2"));               // a new section at the end
 
   EXPECT_EQ(ReadFileBytes(path),
             "; Varlo settings\r\n"
@@ -81,7 +81,8 @@ TEST_F(IniFileTest, ReadsLineFeedsAndWritesCarriageReturnLineFeeds) {
   IniFile file = LoadWith("[Window]\nState=1\n;State=5\nnot a key\n[Varlo]\nDocumentPath=/home/me/\n");
   EXPECT_EQ(file.ReadInteger("Window", "State", 2), 1);
   ASSERT_TRUE(file.WriteInteger("Window", "State", 0));
-  EXPECT_EQ(ReadFileBytes(path), "[Window]\r\nState=0\r\n;State=5\r\nnot a key\r\n[Varlo]\r\nDocumentPath=/home/me/\r\n");
+  EXPECT_EQ(ReadFileBytes(path),
+            "[Window]\r\nState=0\r\n;State=5\r\nnot a key\r\n[Varlo]\r\nDocumentPath=/home/me/\r\n");
 }
 
 TEST_F(IniFileTest, ComparesNamesTrimmedAndIgnoringCaseAndReadsTheFirst) {
@@ -133,7 +134,11 @@ TEST_F(IniFileTest, AWriteOnAFullDiskKeepsTheOldFile) {
 
 TEST_F(IniFileTest, RefusesNamesAndValuesThatWouldNotReadBack) {
   IniFile file = LoadWith("[Varlo]\r\nDocumentPath=/a/\r\n");
-  struct Case { const char* section; const char* key; const char* value; };
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* value;
+  };
   const Case cases[] = {
       {"Varlo", "DocumentPath", "/a\r\n[Window]\r\nState=1"},
       {"Varlo", "DocumentPath", "/a\n/"},

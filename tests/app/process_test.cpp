@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/settings_location.h"
-#include "support/temp_folder.h"
 #include "support/file_bytes.h"
 #include "support/scoped_variable.h"
+#include "support/temp_folder.h"
 
 namespace varlo {
 namespace {
@@ -20,12 +20,9 @@ TEST(Process, RulesFileFromCommandLineOrSettingInTheProgramFolder) {
     const char* expected;
   };
   const Case cases[] = {
-      {"", "Varlo_nac.rul", "/opt/varlo/Varlo_nac.rul"},
-      {"", "Latin.rul", "/opt/varlo/Latin.rul"},
-      {"Grec.rul", "Latin.rul", "/opt/varlo/Grec.rul"},
-      {"/home/me/Grec.rul", "Latin.rul", "/home/me/Grec.rul"},
-      {"", "règles/Latin.rul", "règles/Latin.rul"},
-      {"", "", "/opt/varlo/"},
+      {"", "Varlo_nac.rul", "/opt/varlo/Varlo_nac.rul"}, {"", "Latin.rul", "/opt/varlo/Latin.rul"},
+      {"Grec.rul", "Latin.rul", "/opt/varlo/Grec.rul"},  {"/home/me/Grec.rul", "Latin.rul", "/home/me/Grec.rul"},
+      {"", "règles/Latin.rul", "règles/Latin.rul"},      {"", "", "/opt/varlo/"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(StartRulesPath(c.rulesFile, c.setting, "/opt/varlo/"), c.expected)

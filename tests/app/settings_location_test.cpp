@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/ini_file.h"
-#include "support/temp_folder.h"
 #include "support/file_bytes.h"
 #include "support/scoped_variable.h"
+#include "support/temp_folder.h"
 
 namespace varlo {
 namespace {

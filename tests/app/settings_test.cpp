@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/temp_folder.h"
 #include "support/file_bytes.h"
 #include "support/scoped_variable.h"
+#include "support/temp_folder.h"
 
 namespace varlo {
 namespace {
@@ -52,7 +52,8 @@ TEST(Settings, GeometryIsReadOnlyForANormalWindow) {
             (WindowSettings{kWindowMaximized, 0, 0, 605, 830, 150, 60, 300, 7}));
 
   WriteFileBytes(path, "[Window]\r\nState=0\r\n" + geometry);
-  EXPECT_EQ(ReadWindowSettings(LoadedFrom(path), 7), (WindowSettings{kWindowNormal, 10, 20, 400, 500, 150, 60, 300, 7}));
+  EXPECT_EQ(ReadWindowSettings(LoadedFrom(path), 7),
+            (WindowSettings{kWindowNormal, 10, 20, 400, 500, 150, 60, 300, 7}));
 }
 
 TEST(Settings, WindowSettingsReadBackAsWritten) {

@@ -98,9 +98,19 @@ TEST_F(StartFilesTest, WhatCannotBeReadIsReturnedAndTheDefaultsStand) {
   const std::string notLanguage = folder + "langues/pas_une_langue.lng";
   const Case cases[] = {
       {"nothing beside the program", "", "", folder + "Varlo_nac.rul", folder, "", {}},
-      {"named files that do not exist", folder + "absent.rul", folder + "absent.lng", folder + "absent.rul",
-       folder + "absent.lng", "", {}},
-      {"a language file without its header", "", notLanguage, folder + "Varlo_nac.rul", "", notLanguage,
+      {"named files that do not exist",
+       folder + "absent.rul",
+       folder + "absent.lng",
+       folder + "absent.rul",
+       folder + "absent.lng",
+       "",
+       {}},
+      {"a language file without its header",
+       "",
+       notLanguage,
+       folder + "Varlo_nac.rul",
+       "",
+       notLanguage,
        {notLanguage + "\nn'est pas un fichier langue."}},
   };
   for (const Case& c : cases) {

@@ -89,8 +89,7 @@ class WindowCoreTest : public ::testing::Test {
 };
 
 TEST_F(WindowCoreTest, CorpusRunLabelsTheTargetsAndLeavesNoDocumentOpen) {
-  const std::vector<std::string> corpus = {Document("un.txt", "chat noir, chat gris"),
-                                           Document("deux.txt", "le chat")};
+  const std::vector<std::string> corpus = {Document("un.txt", "chat noir, chat gris"), Document("deux.txt", "le chat")};
   ASSERT_TRUE(core_.OpenWindowDocument(Document("ouvert.txt", "chat"), OpenOptions{}));
   Ask("chat", true);
 
@@ -192,8 +191,8 @@ TEST_F(WindowCoreTest, EveryChangeToTheTargetsIsReported) {
   EXPECT_EQ(Listing(), (std::vector<std::string>{"b 2 ", "a 1 "}));
   core_.ClearTargets();
   EXPECT_TRUE(core_.Targets().empty());
-  EXPECT_EQ(observer_.reports, (std::vector<std::string>{"about to change", "changed", "about to change",
-                                                         "changed", "about to change", "changed"}));
+  EXPECT_EQ(observer_.reports, (std::vector<std::string>{"about to change", "changed", "about to change", "changed",
+                                                         "about to change", "changed"}));
 }
 
 // A regular file this process cannot read: one without read permission,

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "support/temp_folder.h"
 #include "support/file_bytes.h"
+#include "support/temp_folder.h"
 
 namespace varlo {
 namespace {
 
-using test::TempFolder;
 using test::ReadFileBytes;
+using test::TempFolder;
 using test::WriteFileBytes;
 
 namespace fs = std::filesystem;
@@ -106,8 +106,8 @@ TEST_F(AtomicFileWriterTest, AppendAddsInPlaceAndCreatesAMissingFile) {
 TEST_F(AtomicFileWriterTest, ANameThatCannotBeAFileIsReportedAndNothingIsWritten) {
   fs::create_directory(folder_.Path() / "folder");
   fs::create_symlink(folder_.Path() / "gone.txt", folder_.Path() / "dangling");
-  for (const fs::path& path : {folder_.Path() / "missing" / "result.txt", folder_.Path() / "folder",
-                               folder_.Path() / "dangling"}) {
+  for (const fs::path& path :
+       {folder_.Path() / "missing" / "result.txt", folder_.Path() / "folder", folder_.Path() / "dangling"}) {
     for (const WriteMode mode : {WriteMode::Replace, WriteMode::Append}) {
       AtomicFileWriter file;
       EXPECT_EQ(file.Open(path, mode), WriteStatus::CannotOpen) << path;

@@ -20,19 +20,21 @@ TEST(CodePage1252, EveryByteRoundTripsThroughUtf8) {
 }
 
 TEST(CodePage1252, MapsTheHighControlRange) {
-  struct Case { unsigned char byte; char32_t unicode; };
-  for (const Case& c : {Case{0x80, 0x20AC}, Case{0x8C, 0x0152}, Case{0x92, 0x2019},
-                        Case{0x9C, 0x0153}, Case{0x9F, 0x0178}, Case{0x81, 0x0081},
-                        Case{0xE9, 0x00E9}, Case{0x41, 0x0041}}) {
+  struct Case {
+    unsigned char byte;
+    char32_t unicode;
+  };
+  for (const Case& c : {Case{0x80, 0x20AC}, Case{0x8C, 0x0152}, Case{0x92, 0x2019}, Case{0x9C, 0x0153},
+                        Case{0x9F, 0x0178}, Case{0x81, 0x0081}, Case{0xE9, 0x00E9}, Case{0x41, 0x0041}}) {
     EXPECT_EQ(ToUnicode(c.byte), c.unicode) << "byte " << int(c.byte);
   }
 }
 
 TEST(CodePage1252, RejectsWhatTheCodePageLacksAndMalformedUtf8) {
   EXPECT_FALSE(FromUnicode(0x0100).has_value());
-  EXPECT_FALSE(FromUtf8("\xC4\x80").has_value());     // U+0100
-  EXPECT_FALSE(FromUtf8("\xC3").has_value());         // truncated
-  EXPECT_FALSE(FromUtf8("\xC0\xA9").has_value());     // overlong
+  EXPECT_FALSE(FromUtf8("\xC4\x80").has_value());  // U+0100
+  EXPECT_FALSE(FromUtf8("\xC3").has_value());      // truncated
+  EXPECT_FALSE(FromUtf8("\xC0\xA9").has_value());  // overlong
   EXPECT_EQ(FromUtf8("d\xC3\xA9j\xC3\xA0"), std::string("d\xE9j\xE0"));
   EXPECT_EQ(FromUtf8("\xE2\x82\xAC"), std::string("\x80"));
 }

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "base/language_tables.h"
-#include "support/file_size_limit.h"
-#include "support/temp_folder.h"
 #include "support/file_bytes.h"
+#include "support/file_size_limit.h"
 #include "support/scoped_variable.h"
+#include "support/temp_folder.h"
 
 namespace varlo {
 namespace {
@@ -26,8 +26,7 @@ TEST(FormatLabelLine, QuotesCaptionHintAndARadioGroupsItems) {
   };
   const Case cases[] = {
       {{"frmMain", "mnuOpen", "&Ouvrir", "", std::nullopt}, R"(frmMain:mnuOpen:"&Ouvrir":"")"},
-      {{"frmMain", "btnOpen", "", "Ouvrir un document", std::nullopt},
-       R"(frmMain:btnOpen:"":"Ouvrir un document")"},
+      {{"frmMain", "btnOpen", "", "Ouvrir un document", std::nullopt}, R"(frmMain:btnOpen:"":"Ouvrir un document")"},
       {{"frmFind", "frmFind", "Recherche", "", std::nullopt}, R"(frmFind:frmFind:"Recherche":"")"},
       {{"frmFind", "pnlContext", "Contexte", "", Items{"Texte", "Mot", "Phrase", "Paragraphe"}},
        R"(frmFind:pnlContext:"Contexte":"":"Texte\r\nMot\r\nPhrase\r\nParagraphe\r\n")"},
@@ -58,11 +57,18 @@ TEST(LabelFileText, ReadsBackAsTheControlLinesOfALanguageFile) {
       {"frmMain", "mnuOpen", "&Ouvrir", "Ouvrir un document", std::nullopt},
       {"frmMain", "btnHelp", "", "Aide", std::nullopt},
       {"frmFind", "pnlOrtho", "Orthographe", "",
-       Items{"Identique", "Majuscule", "Modifi\xE9" "e", "G\xE9n\xE9r\xE9" "e"}},
+       Items{"Identique", "Majuscule",
+             "Modifi\xE9"
+             "e",
+             "G\xE9n\xE9r\xE9"
+             "e"}},
       {"frmFind", "pnlEmpty", "Vide", "Aucun choix", Items{}},
   };
   LanguageTables language;
-  ASSERT_TRUE(language.ReadLanguage("Varlo:fra:Fran\xE7" "ais" + LabelFileText(entries)));
+  ASSERT_TRUE(
+      language.ReadLanguage("Varlo:fra:Fran\xE7"
+                            "ais" +
+                            LabelFileText(entries)));
   for (const LabelEntry& written : entries) {
     const std::optional<ControlEntry> read = language.FindControlEntry(written.formName, written.name);
     ASSERT_TRUE(read) << written.name;

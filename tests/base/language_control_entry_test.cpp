@@ -52,8 +52,7 @@ TEST(ControlItems, CutsAtEachBackslashRBackslashN) {
   };
   const Case cases[] = {
       {"", {}},
-      {R"(Identical\r\nUpper case\r\nModified\r\nGenerated\r\n)",
-       {"Identical", "Upper case", "Modified", "Generated"}},
+      {R"(Identical\r\nUpper case\r\nModified\r\nGenerated\r\n)", {"Identical", "Upper case", "Modified", "Generated"}},
       {R"(A\r\nB)", {"A", "B"}},
       {R"(A)", {"A"}},
       {R"(A\r\n\r\nB\r\n)", {"A", "", "B"}},

@@ -40,8 +40,7 @@ TEST(LanguageFileLines, ReadsLongLinesInPiecesOf127Bytes) {
   EXPECT_EQ(LanguageFileLines(visible126 + "\nb"), (Lines{visible126, "b"}));
 
   const std::string longer = std::string(127, 'a') + std::string(130, 'b') + "cc";
-  EXPECT_EQ(LanguageFileLines(longer + "\r\nd"),
-            (Lines{std::string(127, 'a'), std::string(127, 'b'), "bbbcc", "d"}));
+  EXPECT_EQ(LanguageFileLines(longer + "\r\nd"), (Lines{std::string(127, 'a'), std::string(127, 'b'), "bbbcc", "d"}));
 }
 
 TEST(LanguageHeaderCode, IsTheTextBetweenVarloAndTheNextColon) {
@@ -50,16 +49,11 @@ TEST(LanguageHeaderCode, IsTheTextBetweenVarloAndTheNextColon) {
     std::optional<std::string_view> code;
   };
   const Case cases[] = {
-      {"Varlo:eng:English", "eng"},
-      {"Varlo:eng:", "eng"},
-      {"Varlo:deu:Deutsch:mehr", "deu"},
-      {"Varlo::", ""},
-      {"Varlo:eng", std::nullopt},
-      {"Varlo:", std::nullopt},
-      {"varlo:eng:", std::nullopt},
-      {" Varlo:eng:", std::nullopt},
-      {"Varlo;eng:", std::nullopt},
-      {"\"Mots\"=\"Words\"", std::nullopt},
+      {"Varlo:eng:English", "eng"},      {"Varlo:eng:", "eng"},
+      {"Varlo:deu:Deutsch:mehr", "deu"}, {"Varlo::", ""},
+      {"Varlo:eng", std::nullopt},       {"Varlo:", std::nullopt},
+      {"varlo:eng:", std::nullopt},      {" Varlo:eng:", std::nullopt},
+      {"Varlo;eng:", std::nullopt},      {"\"Mots\"=\"Words\"", std::nullopt},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(LanguageHeaderCode(c.line), c.code) << c.line;

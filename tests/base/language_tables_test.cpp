@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "base/message_sink.h"
-#include "support/temp_folder.h"
 #include "support/file_bytes.h"
-#include "support/scoped_variable.h"
 #include "support/recording_sink.h"
+#include "support/scoped_variable.h"
+#include "support/temp_folder.h"
 
 namespace varlo {
 namespace {
@@ -154,13 +154,12 @@ TEST(LanguageTables, FindsTheFirstControlLineOfTheFormAndName) {
   }
   const std::optional<ControlEntry> ortho = language.FindControlEntry("frmFind", "pnlOrtho");
   ASSERT_TRUE(ortho);
-  EXPECT_EQ(ControlItems(ortho->items),
-            (std::vector<std::string>{"Identical", "Upper case", "Modified", "Generated"}));
+  EXPECT_EQ(ControlItems(ortho->items), (std::vector<std::string>{"Identical", "Upper case", "Modified", "Generated"}));
 }
 
 TEST(LanguageTables, AValidFileReplacesTheWholeLanguageAndAnInvalidOneNothing) {
-  LanguageTables language = Loaded(
-      "Varlo:eng:\r\n\"Mots : \"=\"Words: \"\r\n\"tout\"=\"all\"\r\nfrmMain:mnuOpen:\"&Open\":\"\"\r\n");
+  LanguageTables language =
+      Loaded("Varlo:eng:\r\n\"Mots : \"=\"Words: \"\r\n\"tout\"=\"all\"\r\nfrmMain:mnuOpen:\"&Open\":\"\"\r\n");
 
   EXPECT_FALSE(language.ReadLanguage("Varlo:deu\r\n\"Mots : \"=\"W\xF6rter: \"\r\n"));
   EXPECT_EQ(language.LanguageCode(), "eng");

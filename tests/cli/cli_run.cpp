@@ -25,12 +25,10 @@ CliFolder::~CliFolder() {
   fs::remove_all(path_, ignored);
 }
 
-int CliFolder::Execute(const std::string& launcher, const std::string& arguments,
-                       const std::string& out) const {
+int CliFolder::Execute(const std::string& launcher, const std::string& arguments, const std::string& out) const {
   // A settings folder of its own keeps the user's settings out of the run.
-  const std::string command = "cd '" + path_.string() + "' && XDG_CONFIG_HOME='" + path_.string() +
-                              "/config' " + launcher + " '" VARLO_CLI_PATH "' " + arguments + " >'" +
-                              out + "' 2>stderr.bin";
+  const std::string command = "cd '" + path_.string() + "' && XDG_CONFIG_HOME='" + path_.string() + "/config' " +
+                              launcher + " '" VARLO_CLI_PATH "' " + arguments + " >'" + out + "' 2>stderr.bin";
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -50,8 +48,7 @@ CliRun CliFolder::RunWithOutputTo(const std::string& arguments, const std::strin
 
 CliRun CliFolder::RunOnTerminal(const std::string& arguments) const {
   CliRun run;
-  run.exitCode =
-      Execute("python3 '" VARLO_CLI_TESTS_DIR "/run_on_terminal.py' terminal.bin", arguments, "stdout.bin");
+  run.exitCode = Execute("python3 '" VARLO_CLI_TESTS_DIR "/run_on_terminal.py' terminal.bin", arguments, "stdout.bin");
   run.out = Read("stdout.bin");
   run.err = Read("terminal.bin");
   return run;

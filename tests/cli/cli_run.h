@@ -31,8 +31,7 @@ class CliFolder {
 
  private:
   // Runs varlo-cli through `launcher` (empty: none), standard output to `out`.
-  [[nodiscard]] int Execute(const std::string& launcher, const std::string& arguments,
-                            const std::string& out) const;
+  [[nodiscard]] int Execute(const std::string& launcher, const std::string& arguments, const std::string& out) const;
 
   std::filesystem::path path_;
 };

@@ -16,13 +16,14 @@ TEST(ExportFormat, CsvReadsBackFieldByFieldWithAStandardReader) {
   CliFolder folder;
   const CliRun run = folder.Run(std::string(kSearch) + "--extracts sentences --format csv -o out.csv");
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  const std::string read = "cd '" + folder.path().string() + "' && python3 '" VARLO_CLI_TESTS_DIR
-                           "/read_csv.py' out.csv >records.txt";
+  const std::string read =
+      "cd '" + folder.path().string() + "' && python3 '" VARLO_CLI_TESTS_DIR "/read_csv.py' out.csv >records.txt";
   ASSERT_EQ(std::system(read.c_str()), 0) << folder.Read("records.txt");
   EXPECT_EQ(folder.Read("records.txt"),
             "[\"key\", \"count\", \"document\", \"page\", \"folio\", \"start\", \"end\", \"extract\"]\n"
             "[\"\\\"FARE\\\"\", \"1\", \"export.txt\", \"1\", \"1R\", \"6\", \"11\", "
-            "\"Le \\\"phare\\\", dit-on, \xC3\xA9" "claire l'\xC3\xAEle\"]\n"
+            "\"Le \\\"phare\\\", dit-on, \xC3\xA9"
+            "claire l'\xC3\xAEle\"]\n"
             "[\"FARE\", \"1\", \"export.txt\", \"1\", \"1V\", \"41\", \"46\", \"Un phare\"]\n"
             "[\"FARES\", \"1\", \"export.txt\", \"1\", \"1V\", \"53\", \"58\", \"deux phares\"]\n");
 }
@@ -73,8 +74,7 @@ TEST(ExportFormat, WordsOverACorpusNameEachRowsDocumentAndSkipTheMissingOne) {
   const CliRun run = folder.Run("words --rules search.rul --corpus corpus.cor --format tsv -o words.tsv");
   EXPECT_EQ(run.exitCode, 1);  // missing.txt was skipped
   const std::string table = folder.Read("words.tsv");
-  for (const char* row : {"\nAU\t1\tletter.txt\t1\t1R\t2\t4\t\n",
-                          "\nAUTRE\t1\tchronicle.txt\t1\t1V\t44\t49\t\n",
+  for (const char* row : {"\nAU\t1\tletter.txt\t1\t1R\t2\t4\t\n", "\nAUTRE\t1\tchronicle.txt\t1\t1V\t44\t49\t\n",
                           "\nVILLE\t1\tletter.txt\t1\t1R\t23\t28\t\n"}) {
     EXPECT_NE(table.find(row), std::string::npos) << row << table;
   }

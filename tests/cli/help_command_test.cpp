@@ -11,8 +11,8 @@ TEST(HelpCommand, DescribesEveryCommandOrTheOneNamed) {
   EXPECT_EQ(all.exitCode, 0) << all.err;
   EXPECT_TRUE(all.out.starts_with("usage: varlo-cli dump [--rules FILE] DOCUMENT\n")) << all.out;
   for (const char* part : {"\nvarlo-cli search [OPTIONS] (DOCUMENT | --corpus FILE)\n",
-                           "\n  --position any|start|end|middle|whole\n      where the string",
-                           "\n  --symbols\n", "\nvarlo-cli variants [--rules FILE] [--level N] WORD...\n"}) {
+                           "\n  --position any|start|end|middle|whole\n      where the string", "\n  --symbols\n",
+                           "\nvarlo-cli variants [--rules FILE] [--level N] WORD...\n"}) {
     EXPECT_NE(all.out.find(part), std::string::npos) << part;
   }
   // The options of search and words are listed once.

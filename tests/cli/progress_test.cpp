@@ -48,8 +48,7 @@ TEST(TerminalProgress, ACorpusRunDrawsItsDocumentsAndClearsTheLineBeforeEachMess
     EXPECT_NE(run.err.find(part), std::string::npos) << part << "\n" << run.err;
   }
   // The terminal turns each line feed into CR LF.
-  EXPECT_NE(run.err.find(std::string(kClearLine) + "Fichier non trouv\xC3\xA9 :\r\nmissing.txt\r\n"),
-            std::string::npos)
+  EXPECT_NE(run.err.find(std::string(kClearLine) + "Fichier non trouv\xC3\xA9 :\r\nmissing.txt\r\n"), std::string::npos)
       << run.err;
   EXPECT_TRUE(run.err.ends_with(std::string(kClearLine) + "Mots : 18  Occurrences : 25\r\n")) << run.err;
 }

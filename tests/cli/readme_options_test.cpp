@@ -43,7 +43,8 @@ TEST(ReadmeOptionTables, ShowEachGroupOfOptionsAsTheHelpDoes) {
     for (const OptionGroupText& group : command.options()) {
       const std::string table = MarkdownTable(group);
       EXPECT_NE(readme.find("\n\n" + table + "\n"), std::string::npos)
-          << "the README lacks this table of " << command.name << ":\n" << table;
+          << "the README lacks this table of " << command.name << ":\n"
+          << table;
       for (const OptionText& row : group.rows) rows.insert(MarkdownRow(row));
     }
   }

@@ -46,20 +46,19 @@ TEST(SearchCommand, UnreadableDocumentIsToldWithExitCodeOne) {
   EXPECT_EQ(alone.err, "Impossible de lire le fichier :\n" + unreadable + "\n");
 
   // In a corpus it is skipped as a missing one is, and an empty entry silently.
-  std::ofstream(folder.path() / "unreadable.cor", std::ios::binary)
-      << "chronicle.txt\r\n\r\n" << unreadable << "\r\nletter.txt\r\n";
+  std::ofstream(folder.path() / "unreadable.cor", std::ios::binary) << "chronicle.txt\r\n\r\n"
+                                                                    << unreadable << "\r\nletter.txt\r\n";
   const CliRun corpus = folder.Run(std::string(kRules) + "-s ville --corpus unreadable.cor --no-list");
   EXPECT_EQ(corpus.exitCode, 1);
   EXPECT_TRUE(corpus.out.starts_with("DOCUMENT: chronicle.txt, letter.txt\r\n")) << corpus.out;
   EXPECT_EQ(corpus.err.find("Fichier non trouv"), std::string::npos) << corpus.err;
-  EXPECT_NE(corpus.err.find("Impossible de lire le fichier :\n" + unreadable + "\n"), std::string::npos)
-      << corpus.err;
+  EXPECT_NE(corpus.err.find("Impossible de lire le fichier :\n" + unreadable + "\n"), std::string::npos) << corpus.err;
 }
 
 TEST(SearchCommand, WritesAndAppendsToAFileInUtf8) {
   CliFolder folder;
-  const std::string search = std::string(kRules) +
-                             "-s ville --no-header --no-list-refs --utf8 -o out.txt chronicle.txt";
+  const std::string search =
+      std::string(kRules) + "-s ville --no-header --no-list-refs --utf8 -o out.txt chronicle.txt";
   ASSERT_EQ(folder.Run(search).exitCode, 0);
   ASSERT_EQ(folder.Run(search + " --append").exitCode, 0);
   EXPECT_EQ(folder.Read("out.txt"), "GRANDEVILLE\r\nVILLE\r\n\r\nGRANDEVILLE\r\nVILLE\r\n\r\n");
@@ -71,10 +70,8 @@ TEST(SearchCommand, ShowsTheStringsAsTypedInTheHeaderWhateverTheirForm) {
                                 "-s 'pr\xC3\xA8s' --position whole --exclude -s '100%' "
                                 "--no-list --utf8 letter.txt");
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_NE(run.out.find("pr\xC3\xA8s, POSITION :Mot entier, EXCLURE :oui\r\n"), std::string::npos)
-      << run.out;
-  EXPECT_NE(run.out.find("100%, POSITION :Indiff\xC3\xA9rente, EXCLURE :non\r\n"), std::string::npos)
-      << run.out;
+  EXPECT_NE(run.out.find("pr\xC3\xA8s, POSITION :Mot entier, EXCLURE :oui\r\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("100%, POSITION :Indiff\xC3\xA9rente, EXCLURE :non\r\n"), std::string::npos) << run.out;
 }
 
 TEST(SearchCommand, ReportsAMissingDocumentWithExitCodeOne) {
@@ -116,8 +113,7 @@ TEST(SearchCommand, RejectsBadCommandLinesWithExitCodeTwo) {
 
 TEST(SearchCommand, RefusesOptionsThatDoNotGoTogetherBeforeSearching) {
   CliFolder folder;
-  for (const char* arguments :
-       {"-s ville --append chronicle.txt", "-s ville --by-document -o out.txt chronicle.txt"}) {
+  for (const char* arguments : {"-s ville --append chronicle.txt", "-s ville --by-document -o out.txt chronicle.txt"}) {
     const CliRun run = folder.Run(std::string(kRules) + arguments);
     EXPECT_EQ(run.exitCode, 2) << arguments;
     EXPECT_EQ(run.err.find("Occurrences"), std::string::npos) << run.err;
@@ -130,7 +126,9 @@ TEST(SearchCommand, TellsAResultFileThatCannotBeWrittenOnce) {
   const CliRun run = folder.Run(std::string(kRules) + "-s ville -o nowhere/out.txt chronicle.txt");
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.out, "");
-  EXPECT_TRUE(run.err.ends_with("Impossible d'\xC3\xA9" "crire le fichier :\nnowhere/out.txt\n"))
+  EXPECT_TRUE(
+      run.err.ends_with("Impossible d'\xC3\xA9"
+                        "crire le fichier :\nnowhere/out.txt\n"))
       << run.err;
   EXPECT_EQ(run.err.find("nowhere/out.txt"), run.err.rfind("nowhere/out.txt")) << run.err;
 }
@@ -151,11 +149,12 @@ namespace {
 TEST(SearchCommand, TranslatesHeadingsAndStatusLineWithALanguageFile) {
   CliFolder folder;
   const CliRun run = folder.Run(std::string(kRules) + "--language '" VARLO_SAMPLES_DIR
-                                "/Varlo_eng.lng' -s ville --context sentence --no-list "
-                                "--extracts none letter.txt");
+                                                      "/Varlo_eng.lng' -s ville --context sentence --no-list "
+                                                      "--extracts none letter.txt");
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.out,
-            "DOCUMENT: letter.txt\r\nCONTEXT: Phrase\r\nSPELLING: Modifi\xE9" "e, SEPARATORS: with\r\n"
+            "DOCUMENT: letter.txt\r\nCONTEXT: Phrase\r\nSPELLING: Modifi\xE9"
+            "e, SEPARATORS: with\r\n"
             "FILTER: without\r\nSTRINGS: 1 or more, ORDER: no\r\nRESULTS :Modified, SYMBOLS :no\r\n\r\n"
             "ville, POSITION :Indiff\xE9rente, EXCLUDE :no\r\n\r\n");
   EXPECT_EQ(run.err, "\"VILLE\" (Context: Sentence)  Words: 1  Occurrences: 1\n");
@@ -166,7 +165,9 @@ TEST(SearchCommand, SaysWhenTheGeneratedVariantsWereCut) {
   std::ofstream(folder.path() / "growing.rul", std::ios::binary) << "[Genor]\r\n1,A,AA,1\r\n";
   const CliRun run = folder.Run("search --rules growing.rul --ortho generated -s a --no-list letter.txt");
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_NE(run.err.find("  Variantes coup\xC3\xA9" "es \xC3\xA0 4096 mots par cha\xC3\xAEne\n"), std::string::npos)
+  EXPECT_NE(run.err.find("  Variantes coup\xC3\xA9"
+                         "es \xC3\xA0 4096 mots par cha\xC3\xAEne\n"),
+            std::string::npos)
       << run.err;
 }
 
@@ -189,8 +190,8 @@ namespace {
 
 TEST(SearchCommand, AddsTheTrimmedEntriesOfAThesaurusAfterTheStringsBeforeIt) {
   CliFolder folder;
-  const CliRun run = folder.Run(std::string(kRules) +
-                                "-s dort --thesaurus strings.the --no-list --extracts none chronicle.txt");
+  const CliRun run =
+      folder.Run(std::string(kRules) + "-s dort --thesaurus strings.the --no-list --extracts none chronicle.txt");
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(run.out.find("\r\n\r\ndort, POSITION :Indiff\xE9rente, EXCLURE :non\r\n"
                          "ville, POSITION :Indiff\xE9rente, EXCLURE :non\r\n"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "support/temp_folder.h"
 #include "support/file_bytes.h"
 #include "support/scoped_variable.h"
+#include "support/temp_folder.h"
 
 namespace varlo {
 namespace {

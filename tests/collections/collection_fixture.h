@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "base/language_tables.h"
-#include "support/temp_folder.h"
-#include "support/file_bytes.h"
-#include "support/scoped_variable.h"
 #include "collections/collection.h"
 #include "collections/scripted_prompts.h"
+#include "support/file_bytes.h"
+#include "support/scoped_variable.h"
+#include "support/temp_folder.h"
 
 namespace varlo::test {
 

@@ -355,8 +355,9 @@ TEST(CollectionSave, AFileThatCannotBeWrittenIsNamedInAWarningAndTheOldFileStays
     b.LoadAndChange(name, "roi\r\n", "reine");
     b.prompts.saveChoices.push_back(b.File(name));
     EXPECT_FALSE(b.collection.Save(b.prompts));
-    EXPECT_EQ(b.prompts.warnings,
-              std::vector<std::string>{"Impossible d'\xE9" "crire le fichier :\n" + b.File(name)});
+    EXPECT_EQ(b.prompts.warnings, std::vector<std::string>{"Impossible d'\xE9"
+                                                           "crire le fichier :\n" +
+                                                           b.File(name)});
     EXPECT_EQ(ReadFileBytes(b.folder / name), "roi\r\n");
     EXPECT_TRUE(b.collection.IsChanged());
     EXPECT_EQ(b.collection.MenuLevel(), kChanged);

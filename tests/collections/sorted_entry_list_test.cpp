@@ -23,8 +23,8 @@ TEST(SortedEntryList, TypedTextCanBeAddedWhenTrimmedItIsNewExactly) {
     bool addable;
   };
   const Case cases[] = {
-      {"", false},          {" \t ", false},   {"de la", false}, {"  de la\t", false},
-      {"De la", true},      {"de l\xE0", true}, {"reine", true},  {" ro", true},
+      {"", false},     {" \t ", false},    {"de la", false}, {"  de la\t", false},
+      {"De la", true}, {"de l\xE0", true}, {"reine", true},  {" ro", true},
   };
   for (const Case& c : cases) EXPECT_EQ(list.CanAdd(c.typed), c.addable) << "typed: \"" << c.typed << "\"";
 }
@@ -49,8 +49,8 @@ TEST(SortedEntryList, ReplacingKeepsThePlaceWithoutSortingAgain) {
 
 TEST(SortedEntryList, DocumentsAreAddedOnceIgnoringCase) {
   SortedEntryList list({"/docs/Lettre.rtf"});
-  list.AddDocuments({"/docs/acte.rtf", "/DOCS/LETTRE.RTF", "/docs/\xC9t\xE9.txt", "/docs/ACTE.rtf",
-                     "/docs/\xE9t\xE9.TXT"});
+  list.AddDocuments(
+      {"/docs/acte.rtf", "/DOCS/LETTRE.RTF", "/docs/\xC9t\xE9.txt", "/docs/ACTE.rtf", "/docs/\xE9t\xE9.TXT"});
   EXPECT_EQ(list.Entries(), (Entries{"/docs/acte.rtf", "/docs/Lettre.rtf", "/docs/\xC9t\xE9.txt"}));
   EXPECT_TRUE(list.Changed());
 }
@@ -69,8 +69,8 @@ TEST(SortedEntryList, RemovingTellsWhichEntryNowStandsWhereTheFirstRemovedOneSto
     std::optional<std::size_t> current;
   };
   const Case cases[] = {
-      {{1, 2}, {"a", "d", "e"}, 1},          // two adjacent entries
-      {{3, 1}, {"a", "c", "e"}, 1},          // apart, selected in any order
+      {{1, 2}, {"a", "d", "e"}, 1},             // two adjacent entries
+      {{3, 1}, {"a", "c", "e"}, 1},             // apart, selected in any order
       {{3, 4}, {"a", "b", "c"}, std::nullopt},  // the last ones
       {{0, 1, 2, 3, 4}, {}, std::nullopt},
       {{2, 2, 9}, {"a", "b", "d", "e"}, 2},  // repeats and indices past the end

@@ -32,16 +32,19 @@ TEST_P(ReadsFormattedText, AsTheDocumentReaderReadsIt) {
   EXPECT_EQ(PlainText(ReadFormattedRtf(GetParam().rtf)), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(SameRtf, ReadsFormattedText, ::testing::Values(
-    FormattedCase{"\\uN with a fallback per group", "{\\rtf1 caf\\u233\\'e9 {\\uc0 \\u383 oit}\\u8217?s}",
-                  u"caf\u00e9 \u017foit\u2019s|"},
-    FormattedCase{"starred field results are read, other starred groups skipped",
-                  "{\\rtf1{\\*\\generator G;}{\\field{\\*\\fldinst HYPERLINK x}{\\*\\fldrslt link}} x}", u"link x|"},
-    FormattedCase{"every header and footer is skipped, and notes",
-                  "{\\rtf1{\\headerf h}{\\footerl f}a{\\*\\footnote n}b}", u"ab|"},
-    FormattedCase{"binary data is passed over, braces and all", "{\\rtf1 a{\\pict\\bin2 }{}b}", u"ab|"},
-    FormattedCase{"nested rows end paragraphs, nested cells are tabs",
-                  "{\\rtf1 a\\nestcell b\\nestrow c}", u"a\tb|c|"}));
+INSTANTIATE_TEST_SUITE_P(
+    SameRtf, ReadsFormattedText,
+    ::testing::Values(
+        FormattedCase{"\\uN with a fallback per group", "{\\rtf1 caf\\u233\\'e9 {\\uc0 \\u383 oit}\\u8217?s}",
+                      u"caf\u00e9 \u017foit\u2019s|"},
+        FormattedCase{"starred field results are read, other starred groups skipped",
+                      "{\\rtf1{\\*\\generator G;}{\\field{\\*\\fldinst HYPERLINK x}{\\*\\fldrslt link}} x}",
+                      u"link x|"},
+        FormattedCase{"every header and footer is skipped, and notes",
+                      "{\\rtf1{\\headerf h}{\\footerl f}a{\\*\\footnote n}b}", u"ab|"},
+        FormattedCase{"binary data is passed over, braces and all", "{\\rtf1 a{\\pict\\bin2 }{}b}", u"ab|"},
+        FormattedCase{"nested rows end paragraphs, nested cells are tabs", "{\\rtf1 a\\nestcell b\\nestrow c}",
+                      u"a\tb|c|"}));
 
 TEST(FormattedRtf, RunsKeepTheirLookAndParagraphsTheirs) {
   const std::vector<FormattedParagraph> paragraphs = ReadFormattedRtf(

@@ -48,8 +48,8 @@ TEST(Metafile, RejectsWhatIsNoMetafile) {
   overlong[18] = 0x40;  // the first record claims 64 words
   auto tooShort = WmfBuilder().WindowExt(1, 1).Bytes();
   tooShort[18] = 2;  // less than its own header
-  for (const auto& bytes : {std::vector<unsigned char>{}, std::vector<unsigned char>(17, 1), badType,
-                            badHeaderSize, overlong, tooShort}) {
+  for (const auto& bytes :
+       {std::vector<unsigned char>{}, std::vector<unsigned char>(17, 1), badType, badHeaderSize, overlong, tooShort}) {
     const Metafile metafile(bytes);
     EXPECT_FALSE(metafile.valid()) << bytes.size() << " bytes";
     EXPECT_TRUE(metafile.records().empty()) << bytes.size() << " bytes";

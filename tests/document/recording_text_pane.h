@@ -19,9 +19,7 @@ class RecordingTextPane : public TextPane {
   void Clear() override { Record("clear"); }
   void AppendLine(std::string_view text) override { Record("line " + std::string(text)); }
   void SetVisible(bool visible) override { Record(visible ? "show" : "hide"); }
-  void ColourAll(TextColour colour) override {
-    Record(colour == TextColour::Black ? "all black" : "all red");
-  }
+  void ColourAll(TextColour colour) override { Record(colour == TextColour::Black ? "all black" : "all red"); }
   void ColourRange(int start, int length, TextColour) override {
     Record("colour " + std::to_string(start) + " " + std::to_string(length));
   }

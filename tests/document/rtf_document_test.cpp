@@ -50,12 +50,22 @@ TEST(PositionInfo, CountsTheMarkBeforeThePositionNotTheOneAtIt) {
 
 TEST(PositionInfo, GivesPageFolioSideGlyphAndPicture) {
   cRtf doc;
-  ReadDocument(doc, "\xB1" "a\xF2" "b\xAD{\\pict\\wmetafile8 00}c\xBE" "d\xB1" "e", MarkerChars{});
+  ReadDocument(doc,
+               "\xB1"
+               "a\xF2"
+               "b\xAD{\\pict\\wmetafile8 00}c\xBE"
+               "d\xB1"
+               "e",
+               MarkerChars{});
   ASSERT_EQ(DescribeMarks(doc), "p1@0 f1r@2 g1@4# f1v@6 p2@8");
-  struct Case { int pos; int page, folio, side, glyph; bool picture; };
-  for (const Case& c : {Case{0, 0, 0, 0, 0, false}, Case{1, 1, 0, 0, 0, false}, Case{3, 1, 1, 0, 0, false},
-                        Case{5, 1, 1, 0, 1, true}, Case{7, 1, 1, 1, 1, true}, Case{9, 2, 1, 1, 1, true},
-                        Case{1000, 2, 1, 1, 1, true}}) {
+  struct Case {
+    int pos;
+    int page, folio, side, glyph;
+    bool picture;
+  };
+  for (const Case& c :
+       {Case{0, 0, 0, 0, 0, false}, Case{1, 1, 0, 0, 0, false}, Case{3, 1, 1, 0, 0, false}, Case{5, 1, 1, 0, 1, true},
+        Case{7, 1, 1, 1, 1, true}, Case{9, 2, 1, 1, 1, true}, Case{1000, 2, 1, 1, 1, true}}) {
     const MarkPosition at = doc.PositionInfo(c.pos);
     EXPECT_EQ(at.page, c.page) << "at " << c.pos;
     EXPECT_EQ(at.folio, c.folio) << "at " << c.pos;
@@ -73,7 +83,8 @@ TEST(PositionInfo, CursorAgreesWithPositionInfoOverAForwardScan) {
     const MarkPosition a = cursor.At(p);
     const MarkPosition b = doc.PositionInfo(p);
     EXPECT_EQ(std::tie(a.page, a.folio, a.side, a.glyph, a.picture),
-              std::tie(b.page, b.folio, b.side, b.glyph, b.picture)) << "at " << p;
+              std::tie(b.page, b.folio, b.side, b.glyph, b.picture))
+        << "at " << p;
   }
 }
 
@@ -87,12 +98,15 @@ TEST(GoToMark, PutsTheCaretJustAfterTheFirstMarkReachingTheWantedNumber) {
   AddMark(doc, 50, MarkFolio, 1, SideVerso);
   AddMark(doc, 70, MarkPage, 2, 0);
   AddMark(doc, 90, MarkGlyph, 2, SideNone);
-  struct Case { int kind, page, folioKey, glyph; Calls calls; };
-  for (const Case& c : {Case{MarkFolio, 0, 3, 0, {"select 51 0"}}, Case{MarkFolio, 0, 2, 0, {"select 11 0"}},
-                        Case{MarkFolio, 0, 4, 0, {}}, Case{MarkFolio, 0, 0, 0, {"select 11 0"}},
-                        Case{MarkPage, 2, 0, 0, {"select 71 0"}}, Case{MarkPage, 3, 0, 0, {}},
-                        Case{MarkGlyph, 0, 0, 2, {"select 91 0"}}, Case{MarkGlyph, 9, 0, 1, {"select 31 0"}},
-                        Case{0, 0, 0, 0, {}}}) {
+  struct Case {
+    int kind, page, folioKey, glyph;
+    Calls calls;
+  };
+  for (const Case& c :
+       {Case{MarkFolio, 0, 3, 0, {"select 51 0"}}, Case{MarkFolio, 0, 2, 0, {"select 11 0"}},
+        Case{MarkFolio, 0, 4, 0, {}}, Case{MarkFolio, 0, 0, 0, {"select 11 0"}},
+        Case{MarkPage, 2, 0, 0, {"select 71 0"}}, Case{MarkPage, 3, 0, 0, {}},
+        Case{MarkGlyph, 0, 0, 2, {"select 91 0"}}, Case{MarkGlyph, 9, 0, 1, {"select 31 0"}}, Case{0, 0, 0, 0, {}}}) {
     pane.calls.clear();
     doc.GoToMark(c.kind, c.page, c.folioKey, c.glyph);
     EXPECT_EQ(pane.calls, c.calls) << "kind " << c.kind << " page " << c.page << " folio key " << c.folioKey
@@ -117,7 +131,11 @@ TEST(SelectLine, SelectsAnExistingLineAndOtherwiseGoesToTheLastStart) {
   doc.view = &pane;
   ReadDocument(doc, "ab\ncd\\line e\nf", MarkerChars{});
   ASSERT_EQ(DescribeLines(doc), "0+2 4+5 11+1 11+1");
-  struct Case { int line; bool exists; std::string call; };
+  struct Case {
+    int line;
+    bool exists;
+    std::string call;
+  };
   for (const Case& c : {Case{0, true, "select 0 2"}, Case{1, true, "select 4 5"}, Case{3, true, "select 11 1"},
                         Case{4, false, "select 11 0"}, Case{-1, false, "select 11 0"}}) {
     pane.calls.clear();
@@ -204,8 +222,8 @@ TEST(Load, ReadsTheFileAndNamesTheDocumentAfterIt) {
 TEST(Load, AFileLongerThanAChunkReadsAsInMemory) {
   std::string bytes = "{\\rtf1 ";
   for (int i = 0; bytes.size() < 20000; ++i) {
-    bytes += "\\'b1 page " + std::to_string(i) + "\xF2 r\\'e9cto\\par\r\n\xBE{\\footnote n" +
-             std::to_string(i) + "}\xAD{\\pict\\wmetafile8 0100}\\line ";
+    bytes += "\\'b1 page " + std::to_string(i) + "\xF2 r\\'e9cto\\par\r\n\xBE{\\footnote n" + std::to_string(i) +
+             "}\xAD{\\pict\\wmetafile8 0100}\\line ";
   }
   bytes += "}";
   const TempFile file("long.rtf", bytes);
@@ -220,8 +238,8 @@ TEST(Load, AFileLongerThanAChunkReadsAsInMemory) {
 }
 
 TEST(Load, WhatCannotBeReadLeavesTheDocumentEmpty) {
-  for (const std::string& path : {std::string("/nonexistent/varlo/none.rtf"),
-                                  std::filesystem::temp_directory_path().string()}) {
+  for (const std::string& path :
+       {std::string("/nonexistent/varlo/none.rtf"), std::filesystem::temp_directory_path().string()}) {
     cRtf doc;
     RecordingTextPane pane(&doc);
     doc.view = &pane;

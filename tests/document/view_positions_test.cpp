@@ -33,7 +33,8 @@ TEST(ViewPositions, ViewToIndexFindsTheByteCoveringThePosition) {
     for (std::size_t i = 0; i < text.size(); ++i) {
       const int view = NaiveView(text, i);
       for (int half = 0; half < ViewWidth(static_cast<unsigned char>(text[i])); ++half) {
-        EXPECT_EQ(index.IndexOf(view + half), i) << "text " << ::testing::PrintToString(text) << " view " << view + half;
+        EXPECT_EQ(index.IndexOf(view + half), i)
+            << "text " << ::testing::PrintToString(text) << " view " << view + half;
       }
     }
     const int end = NaiveView(text, text.size());
@@ -45,7 +46,7 @@ TEST(ViewPositions, ViewToIndexFindsTheByteCoveringThePosition) {
 
 TEST(ViewPositions, TheDocumentExample) {
   const ViewPositionIndex index("ab\nc");
-  EXPECT_EQ(index.ViewOf(3), 4);  // c
+  EXPECT_EQ(index.ViewOf(3), 4);    // c
   EXPECT_EQ(index.IndexOf(3), 2u);  // the second position of the line feed
   EXPECT_EQ(index.IndexOf(4), 3u);
 }

@@ -33,8 +33,12 @@ TEST_P(WriterFixture, AccentedWordsAndLongSReadInTheCodePage) {
   EXPECT_EQ(Count("rivi\xE8re"), 3);
   EXPECT_EQ(Count("soixante"), 1);
   EXPECT_EQ(Count("Raismes"), 1);
-  EXPECT_EQ(Count("l\x92" "abb\xE9"), 1);
-  EXPECT_EQ(Count("c\x9Curs de b\x9C" "uf"), 1);
+  EXPECT_EQ(Count("l\x92"
+                  "abb\xE9"),
+            1);
+  EXPECT_EQ(Count("c\x9Curs de b\x9C"
+                  "uf"),
+            1);
   EXPECT_EQ(Count("paroissiale \x97 elle"), 1);
   // No character was lost to a stand-in.
   EXPECT_EQ(Count("?"), 0);
@@ -66,16 +70,22 @@ TEST_P(WriterFixture, TheGlyphCarriesItsPngPicture) {
 
 TEST_P(WriterFixture, NotesAreOnTheirPages) {
   ASSERT_EQ(doc_.notes.size(), 3u);
-  EXPECT_EQ(TrimBlanks(doc_.notes[0].text), "La Scarpe, qui passe au pied des murs de l\x92" "abbaye.");
+  EXPECT_EQ(TrimBlanks(doc_.notes[0].text),
+            "La Scarpe, qui passe au pied des murs de l\x92"
+            "abbaye.");
   EXPECT_EQ(TrimBlanks(doc_.notes[1].text), "Fondue par ma\xEEtre Pierre Flament, en trois semaines.");
-  EXPECT_EQ(TrimBlanks(doc_.notes[2].text), "Voir le registre aux comptes de la ville, ann\xE9" "e 1563.");
+  EXPECT_EQ(TrimBlanks(doc_.notes[2].text),
+            "Voir le registre aux comptes de la ville, ann\xE9"
+            "e 1563.");
   for (int i = 0; i < 3; ++i) EXPECT_EQ(doc_.notes[i].page, i + 1) << "note " << i + 1;
   EXPECT_EQ(Count("\xB9"), 3);
 }
 
 TEST_P(WriterFixture, HeadersAreLeftOutAndLinkTextsKept) {
   EXPECT_EQ(Count("Archives de la ville"), 0);
-  EXPECT_EQ(Count("l\x92\xE9" "dition en ligne des archives."), 1);
+  EXPECT_EQ(Count("l\x92\xE9"
+                  "dition en ligne des archives."),
+            1);
 }
 
 // pandoc ends each cell's paragraph before the cell: a line feed may come
@@ -84,11 +94,14 @@ TEST_P(WriterFixture, TableCellsStayApart) {
   for (const std::string cell : {"D\xE9pense", "Somme", "douze", "huit sols"}) {
     const std::size_t at = doc_.text.find(cell);
     ASSERT_NE(at, std::string::npos) << cell;
-    EXPECT_TRUE(doc_.text.compare(at + cell.size(), 1, "\t") == 0 || doc_.text.compare(at + cell.size(), 2, "\n\t") == 0)
+    EXPECT_TRUE(doc_.text.compare(at + cell.size(), 1, "\t") == 0 ||
+                doc_.text.compare(at + cell.size(), 2, "\n\t") == 0)
         << cell;
   }
   EXPECT_EQ(Count("douzecharbon"), 0);
-  EXPECT_EQ(Count("journ\xE9" "esdouze"), 0);
+  EXPECT_EQ(Count("journ\xE9"
+                  "esdouze"),
+            0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, WriterFixture, ::testing::Values("libreoffice", "abiword", "pandoc", "latex2rtf"));

@@ -75,8 +75,7 @@ TEST(ModifiedForm, EndsAtTheFirstNul) {
 }
 
 TEST(ModifiedForm, EverySingleByteTakesItsSubstitutedUpperForm) {
-  const RuleTables t = RulesFromText(
-      "[Uppers]\n0xe9=0xc9\n[Substitutions]\n\xC9=E\nY=\nQ=K\n[Separators]\n-=1\n");
+  const RuleTables t = RulesFromText("[Uppers]\n0xe9=0xc9\n[Substitutions]\n\xC9=E\nY=\nQ=K\n[Separators]\n-=1\n");
   for (int b = 1; b < 256; ++b) {
     const unsigned char c = t.substitutionTable[t.upperTable[b]];
     const std::string expected = c == 0 ? "" : std::string(1, static_cast<char>(c));
@@ -148,8 +147,8 @@ TEST(NextModifiedChar, IndexedPairsGiveTheResultsOfTryingPairsInFileOrder) {
       ASSERT_EQ(form, ModifiedForm(unindexed, text)) << '"' << text << "\" under " << rules;
     }
   }
-  const RuleTables indexed = RulesFromText(
-      "[Substitutions]\nAB=X\nBA=\nABA=YZ\nB\xC9=Q\nCC=C\nCA=\nBB=BB\n[Uppers]\n0xe9=0xc9\n");
+  const RuleTables indexed =
+      RulesFromText("[Substitutions]\nAB=X\nBA=\nABA=YZ\nB\xC9=Q\nCC=C\nCA=\nBB=BB\n[Uppers]\n0xe9=0xc9\n");
   EXPECT_EQ(ModifiedForm(indexed, "abab\xE9"), "XX\xC9");
 
   RuleTables byHand;
@@ -163,8 +162,7 @@ TEST(NextModifiedChar, IndexedPairsGiveTheResultsOfTryingPairsInFileOrder) {
 }
 
 TEST(TargetKeyText, GivesTheFoundStringInTheResultForm) {
-  const RuleTables t =
-      RulesFromText("[Separators]\n32=2\n-=1\n'=1\n.=3\n[Substitutions]\nPH=F\n");
+  const RuleTables t = RulesFromText("[Separators]\n32=2\n-=1\n'=1\n.=3\n[Substitutions]\nPH=F\n");
   const std::string text = "d'un-Phare vu.";
   const int n = static_cast<int>(text.size());
   struct Case {
@@ -173,11 +171,8 @@ TEST(TargetKeyText, GivesTheFoundStringInTheResultForm) {
     std::string key;
   };
   const Case cases[] = {
-      {0, false, "dunPharevu"},
-      {0, true, "d'un-Phare vu."},
-      {1, false, "DUNPHARE VU."},
-      {1, true, "D'UN-PHARE VU."},
-      {2, false, "DUNFARE VU."},
+      {0, false, "dunPharevu"},    {0, true, "d'un-Phare vu."}, {1, false, "DUNPHARE VU."},
+      {1, true, "D'UN-PHARE VU."}, {2, false, "DUNFARE VU."},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(TargetKeyText(t, text.c_str(), n, c.form, c.showSymbols), c.key)

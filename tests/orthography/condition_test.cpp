@@ -19,8 +19,7 @@ struct Case {
 void ExpectAll(std::initializer_list<Case> cases) {
   for (const Case& c : cases) {
     const std::string word(c.word);
-    EXPECT_EQ(EvaluateCondition(c.condition, word.c_str(), c.x, static_cast<int>(word.size())),
-              c.expected)
+    EXPECT_EQ(EvaluateCondition(c.condition, word.c_str(), c.x, static_cast<int>(word.size())), c.expected)
         << "condition [" << c.condition << "] on " << c.word << " at " << c.x;
   }
 }

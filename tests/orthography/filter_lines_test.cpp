@@ -12,8 +12,8 @@ namespace {
 
 using test::RulesFromText;
 
-const RuleTables kTables = RulesFromText(
-    "[Filters]\nA\nAB:Double=X\nA:Avec=^PRE,MENT$\nB:Sans\n:Vide=Y\nA:Second=Z\nC=D:=E\n");
+const RuleTables kTables =
+    RulesFromText("[Filters]\nA\nAB:Double=X\nA:Avec=^PRE,MENT$\nB:Sans\n:Vide=Y\nA:Second=Z\nC=D:=E\n");
 
 TEST(FilterLines, FindsTheFirstLineWithTheCodeAndAColon) {
   struct Case {

@@ -59,10 +59,8 @@ TEST(FilterPatterns, AppendAfterThoseAlreadyThereUntilCleared) {
   EXPECT_TRUE(list.empty());
 }
 
-bool Accepts(const RuleTables& t, const std::string& word, bool skipSymbols,
-             std::string_view line) {
-  return FilterAccepts(t, word.c_str(), static_cast<int>(word.size()), skipSymbols,
-                       FiltersOf(line));
+bool Accepts(const RuleTables& t, const std::string& word, bool skipSymbols, std::string_view line) {
+  return FilterAccepts(t, word.c_str(), static_cast<int>(word.size()), skipSymbols, FiltersOf(line));
 }
 
 TEST(FilterAccepts, TestsEachAnchorAgainstTheUpperCaseWord) {
@@ -115,8 +113,7 @@ TEST(FilterAccepts, TestsEachAnchorAgainstTheUpperCaseWord) {
 TEST(FilterAccepts, AnEmptyListAcceptsEveryWord) {
   const RuleTables t;
   for (const std::string word : {"", "a", "pr\xE9sentement"}) {
-    EXPECT_TRUE(FilterAccepts(t, word.c_str(), static_cast<int>(word.size()), true, {}))
-        << word;
+    EXPECT_TRUE(FilterAccepts(t, word.c_str(), static_cast<int>(word.size()), true, {})) << word;
   }
 }
 

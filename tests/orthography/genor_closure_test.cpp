@@ -43,8 +43,7 @@ TEST(RuleApplies, NeedsTheLevelTheFromAndTheCondition) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(RuleApplies(c.rule, c.word, c.level, c.x), c.expected)
-        << c.rule.from << "," << c.rule.condition << " on " << c.word << " at " << c.x << " level "
-        << c.level;
+        << c.rule.from << "," << c.rule.condition << " on " << c.word << " at " << c.x << " level " << c.level;
   }
 }
 
@@ -87,8 +86,7 @@ TEST(ExpandOnce, KeepsAtMost128BytesAfterTheRewrittenPiece) {
 }
 
 TEST(VariantClosure, ReachesEveryCombination) {
-  const VariantClosureResult closure =
-      VariantClosure(RulesOf({{1, "PH", "F", "1"}}), "PHOTOGRAPHE", 1, nullptr);
+  const VariantClosureResult closure = VariantClosure(RulesOf({{1, "PH", "F", "1"}}), "PHOTOGRAPHE", 1, nullptr);
   EXPECT_EQ(closure.words, (Words{"FOTOGRAFE", "FOTOGRAPHE", "PHOTOGRAFE", "PHOTOGRAPHE"}));
   EXPECT_FALSE(closure.boundReached);
 }
@@ -109,8 +107,7 @@ TEST(VariantClosure, OrdersIgnoringCaseAndCountsCaseVariantsAsOne) {
 TEST(VariantClosure, StopsAtItsBoundOfWords) {
   const std::string twelve(12, 'A');
   // 2^12 words fill the closure exactly: nothing is left out.
-  const VariantClosureResult exact =
-      VariantClosure(RulesOf({{1, "A", "B", "1"}}), twelve, 1, nullptr);
+  const VariantClosureResult exact = VariantClosure(RulesOf({{1, "A", "B", "1"}}), twelve, 1, nullptr);
   EXPECT_EQ(exact.words.size(), kGenorClosureBound);
   EXPECT_FALSE(exact.boundReached);
 
@@ -126,8 +123,7 @@ TEST(VariantClosure, StopsAtItsBoundOfWords) {
 }
 
 TEST(VariantClosure, StopsARuleThatGrowsTheWordForever) {
-  const VariantClosureResult closure =
-      VariantClosure(RulesOf({{1, "A", "AA", "1"}}), "A", 1, nullptr);
+  const VariantClosureResult closure = VariantClosure(RulesOf({{1, "A", "AA", "1"}}), "A", 1, nullptr);
   EXPECT_TRUE(closure.boundReached);
   ASSERT_EQ(closure.words.size(), kMaxVariantBytes);
   for (std::size_t i = 0; i < closure.words.size(); ++i) {
@@ -138,8 +134,7 @@ TEST(VariantClosure, StopsARuleThatGrowsTheWordForever) {
 TEST(VariantClosure, LeavesAWordLongerThanAVariantUnexpanded) {
   // The rule would make "C" and the 128 bytes after it of this word.
   const std::string word = "A" + std::string(kMaxVariantBytes, 'B');
-  const VariantClosureResult closure =
-      VariantClosure(RulesOf({{1, "A", "C", "1"}}), word, 1, nullptr);
+  const VariantClosureResult closure = VariantClosure(RulesOf({{1, "A", "C", "1"}}), word, 1, nullptr);
   EXPECT_EQ(closure.words, Words{word});
   EXPECT_TRUE(closure.boundReached);
 

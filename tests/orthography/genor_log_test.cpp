@@ -21,14 +21,12 @@ namespace fs = std::filesystem;
 class GenorLogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ =
-        fs::path(::testing::TempDir()) /
-        ("genor_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    folder_ = fs::path(::testing::TempDir()) /
+              ("genor_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(folder_);
     fs::create_directories(folder_);
   }
   void TearDown() override { fs::remove_all(folder_); }
-
 
   fs::path folder_;
 };
@@ -53,8 +51,7 @@ TEST_F(GenorLogTest, ListsARuleWithoutReplacementAndItsLevel) {
   const GenorRules rules{.rules = {{3, "S", "", "X+1=' '"}, {1, "A", "A", "1"}}};
   GenorLog log;
   ASSERT_TRUE(log.Open(folder_ / "list.txt"));
-  EXPECT_EQ(VariantClosure(rules, "ROSES", 3, &log).words,
-            (std::vector<std::string>{"ROSE", "ROSES"}));
+  EXPECT_EQ(VariantClosure(rules, "ROSES", 3, &log).words, (std::vector<std::string>{"ROSE", "ROSES"}));
   EXPECT_TRUE(log.Close());
   EXPECT_EQ(test::ReadFileBytes(folder_ / "list.txt"), "ROSES\tS\t\tROSE\t3\t5\r\n");
 

@@ -9,15 +9,12 @@
 namespace varlo {
 
 void PrintTo(const cGenoa& rule, std::ostream* out) {
-  *out << "{" << rule.level << ", [" << rule.from << "], [" << rule.to << "], [" << rule.condition
-       << "]}";
+  *out << "{" << rule.level << ", [" << rule.from << "], [" << rule.to << "], [" << rule.condition << "]}";
 }
 
 namespace {
 
-std::string Fixture(const std::string& name) {
-  return std::string(VARLO_FIXTURES_DIR) + "/genor/" + name;
-}
+std::string Fixture(const std::string& name) { return std::string(VARLO_FIXTURES_DIR) + "/genor/" + name; }
 
 GenorRules Load(const std::string& name, const RuleTables& tables = RuleTables()) {
   GenorRules rules;

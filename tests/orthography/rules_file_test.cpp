@@ -3,12 +3,12 @@
 #include <array>
 #include <string>
 
+#include "base/language_tables.h"
 #include "orthography/rules_file.h"
 #include "orthography/rules_text.h"
-#include "base/language_tables.h"
+#include "support/file_bytes.h"
 #include "support/recording_sink.h"
 #include "support/temp_folder.h"
-#include "support/file_bytes.h"
 
 namespace varlo {
 namespace {
@@ -18,9 +18,7 @@ using namespace std::string_literals;
 
 const std::string kFixtures = std::string(VARLO_FIXTURES_DIR) + "/orthography/";
 
-std::array<int, 5> MarkersOf(const MarkerChars& m) {
-  return {m.page, m.recto, m.verso, m.glyph, m.note};
-}
+std::array<int, 5> MarkersOf(const MarkerChars& m) { return {m.page, m.recto, m.verso, m.glyph, m.note}; }
 
 constexpr std::array<int, 5> kDefaultMarkers = {0xB1, 0xF2, 0xBE, 0xAD, 0xB9};
 
@@ -79,8 +77,7 @@ TEST(RulesFile, MarkerLinesChooseTheFirstWordTheirNameBegins) {
       {"P|", kDefaultMarkers},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(MarkersOf(RulesFromText("[Markers]\n" + c.line + "\n").markers), c.markers)
-        << c.line;
+    EXPECT_EQ(MarkersOf(RulesFromText("[Markers]\n" + c.line + "\n").markers), c.markers) << c.line;
   }
 }
 
@@ -93,7 +90,9 @@ TEST(RulesFile, AMarkerOfValueZeroKeepsItsDefaultWithAWarning) {
   ASSERT_TRUE(LoadRules(t, path, LanguageTables{}, sink));
   EXPECT_EQ(MarkersOf(t.markers), DefaultMarkersWith(0, '|'));
   ASSERT_EQ(sink.warnings.size(), 1u);
-  EXPECT_EQ(sink.warnings[0], path + "\nUn marqueur de valeur 0 reprend sa valeur par d\xE9" "faut : Note, Glyph");
+  EXPECT_EQ(sink.warnings[0], path +
+                                  "\nUn marqueur de valeur 0 reprend sa valeur par d\xE9"
+                                  "faut : Note, Glyph");
 
   test::WriteFileBytes(path, "[Markers]\nPage=|\n");
   ASSERT_TRUE(LoadRules(t, path, LanguageTables{}, sink));
@@ -137,15 +136,9 @@ TEST(RulesFile, UpperLinesMapPrintableCharacters) {
     int upper;
   };
   const Case cases[] = {
-      {"0x61=a", 'a', 'a'},
-      {"\xE9=\xC9", 0xE9, 0xC9},
-      {"233=201", 0xE9, 0xC9},
-      {"a=", 'a', 0},
-      {"32=_", ' ', '_'},
-      {"31=A", 31, 0},
-      {"9=A", 9, 0},
-      {"a", 'a', 'A'},
-      {"ab=c", 'a', 'A'},
+      {"0x61=a", 'a', 'a'}, {"\xE9=\xC9", 0xE9, 0xC9}, {"233=201", 0xE9, 0xC9},
+      {"a=", 'a', 0},       {"32=_", ' ', '_'},        {"31=A", 31, 0},
+      {"9=A", 9, 0},        {"a", 'a', 'A'},           {"ab=c", 'a', 'A'},
   };
   for (const Case& c : cases) {
     const RuleTables t = RulesFromText("[Uppers]\n" + c.line + "\n");
@@ -171,11 +164,7 @@ TEST(RulesFile, OneCharacterSubstitutionsFillTheTable) {
     int replacement;
   };
   const Case cases[] = {
-      {"\xC9=E", 0xC9, 'E'},
-      {"Y=", 'Y', 0},
-      {"A=BC", 'A', 'B'},
-      {"0x41=0x42", 'A', 'B'},
-      {"A==", 'A', '='},
+      {"\xC9=E", 0xC9, 'E'}, {"Y=", 'Y', 0}, {"A=BC", 'A', 'B'}, {"0x41=0x42", 'A', 'B'}, {"A==", 'A', '='},
   };
   for (const Case& c : cases) {
     const RuleTables t = RulesFromText("[Substitutions]\n" + c.line + "\n");
@@ -185,8 +174,7 @@ TEST(RulesFile, OneCharacterSubstitutionsFillTheTable) {
 }
 
 TEST(RulesFile, LongerSubstitutionsBecomePairsInFileOrder) {
-  const RuleTables t = RulesFromText(
-      "[Substitutions]\nPH=F\nAB=\nOEU=E\n0x500x48=70\nABC=X==Y\nph=f\nPH\n=X\n");
+  const RuleTables t = RulesFromText("[Substitutions]\nPH=F\nAB=\nOEU=E\n0x500x48=70\nABC=X==Y\nph=f\nPH\n=X\n");
   struct Expected {
     std::string from;
     std::string to;
@@ -226,8 +214,7 @@ TEST(RulesFile, VowelAndConsonantLinesMarkEveryItem) {
 }
 
 TEST(RulesFile, FilterLinesAreKeptAsWritten) {
-  const RuleTables t =
-      RulesFromText("[Filters]\r\nA:Avec=^PRE,MENT$\r\nB:Sans = X \r\nno colon\n");
+  const RuleTables t = RulesFromText("[Filters]\r\nA:Avec=^PRE,MENT$\r\nB:Sans = X \r\nno colon\n");
   const std::vector<std::string> expected = {"A:Avec=^PRE,MENT$", "B:Sans = X ", "no colon"};
   EXPECT_EQ(t.filterLines, expected);
 }
@@ -244,8 +231,7 @@ TEST(RulesFile, UnrecognisedHeadersIgnoreTheirLinesUpToTheNextHeader) {
   };
   const Case cases[] = {{"[Uppers] "}, {"[uppers]"}, {"[Genor]"}, {"[Other]"}, {"["}};
   for (const Case& c : cases) {
-    const RuleTables t =
-        RulesFromText("[Markers]\n" + c.header + "\n0x61=a\nP=|\n[Separators]\n32=2\n");
+    const RuleTables t = RulesFromText("[Markers]\n" + c.header + "\n0x61=a\nP=|\n[Separators]\n32=2\n");
     EXPECT_EQ(t.upperTable['a'], 'A') << c.header;
     EXPECT_EQ(t.markers.page, 0xB1) << c.header;
     EXPECT_EQ(t.charClass[' '], WordSeparator) << c.header;
@@ -253,8 +239,7 @@ TEST(RulesFile, UnrecognisedHeadersIgnoreTheirLinesUpToTheNextHeader) {
 }
 
 TEST(RulesFile, CommentsEmptyLinesAndLineEndsAreSkipped) {
-  const RuleTables t = RulesFromText(
-      "; a comment\r\n\r\n\n[Vowels]\r\n;AEIOU\r\nA \r\n\rB\n");
+  const RuleTables t = RulesFromText("; a comment\r\n\r\n\n[Vowels]\r\n;AEIOU\r\nA \r\n\rB\n");
   std::bitset<256> expected;
   expected.set('A');
   expected.set(' ');

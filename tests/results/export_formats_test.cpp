@@ -32,12 +32,20 @@ class ExportTest : public ::testing::Test {
  protected:
   void SetUp() override {
     documents_.Show({kText, {{0, MarkPage, 1, 0}, {1, MarkFolio, 1, SideRecto}, {29, MarkFolio, 1, SideVerso}}});
-    const Occurrence firstParagraph{.page = 1, .folio = 1, .side = SideRecto,
-                                    .sentenceStart = 2, .sentenceEnd = 24,
-                                    .paragraphStart = 2, .paragraphEnd = 24};
-    const Occurrence secondParagraph{.page = 1, .folio = 1, .side = SideVerso,
-                                     .sentenceStart = 28, .sentenceEnd = 51,
-                                     .paragraphStart = 28, .paragraphEnd = 51};
+    const Occurrence firstParagraph{.page = 1,
+                                    .folio = 1,
+                                    .side = SideRecto,
+                                    .sentenceStart = 2,
+                                    .sentenceEnd = 24,
+                                    .paragraphStart = 2,
+                                    .paragraphEnd = 24};
+    const Occurrence secondParagraph{.page = 1,
+                                     .folio = 1,
+                                     .side = SideVerso,
+                                     .sentenceStart = 28,
+                                     .sentenceEnd = 51,
+                                     .paragraphStart = 28,
+                                     .paragraphEnd = 51};
     AddTarget(targets_, "", "\"ROI\",", {At(firstParagraph, 5, 10, 5)});
     AddTarget(targets_, "", "ROI", {At(secondParagraph, 31, 33, 33), At(secondParagraph, 45, 47, 47)});
     AddTarget(targets_, "", "R\xC9GNE", {At(firstParagraph, 20, 24, 21)});
@@ -120,7 +128,8 @@ TEST_F(ExportTest, EachFormatWritesOneEntryPerOccurrenceInUtf8) {
        "\"extract\": \"Le \\\"roi\\\", dit-on,\\nr\xC3\xA9gne\"}]},\n"
        "{\"key\": \"ROI\", \"count\": 2, \"document\": \"/textes/roi.txt\", \"occurrences\": [\n"
        "  {\"page\": 1, \"folio\": \"1V\", \"start\": 31, \"end\": 34, \"extract\": \"Un roi\\tpasse, un roi rit\"},\n"
-       "  {\"page\": 1, \"folio\": \"1V\", \"start\": 45, \"end\": 48, \"extract\": \"Un roi\\tpasse, un roi rit\"}]},\n"
+       "  {\"page\": 1, \"folio\": \"1V\", \"start\": 45, \"end\": 48, \"extract\": \"Un roi\\tpasse, un roi "
+       "rit\"}]},\n"
        "{\"key\": \"R\xC3\x89GNE\", \"count\": 1, \"document\": \"/textes/roi.txt\", \"occurrences\": [\n"
        "  {\"page\": 1, \"folio\": \"1R\", \"start\": 20, \"end\": 25, "
        "\"extract\": \"Le \\\"roi\\\", dit-on,\\nr\xC3\xA9gne\"}]}\n"
@@ -173,9 +182,9 @@ TEST_F(ExportTest, FolioNumbersAndSidesAreTheOnesTheSearchRecorded) {
 
 TEST_F(ExportTest, ADocumentChangedSinceTheSearchGivesWhatIsLeftOfItsOccurrences) {
   targets_.Clear();
-  AddTarget(targets_, DocumentLabel("/corpus/a.txt"), "ROI",
-            {At({.page = 1, .sentenceStart = 28, .sentenceEnd = 51, .paragraphStart = 28, .paragraphEnd = 51},
-                31, 33, 33)});
+  AddTarget(
+      targets_, DocumentLabel("/corpus/a.txt"), "ROI",
+      {At({.page = 1, .sentenceStart = 28, .sentenceEnd = 51, .paragraphStart = 28, .paragraphEnd = 51}, 31, 33, 33)});
   documents_.files["/corpus/a.txt"] = {"Le roi.\n", {}};
   EXPECT_EQ(Export({.format = ExportFormat::Kwic, .extracts = ExtractKind::Sentences, .width = 4}),
             "              /corpus/a.txt  p1  f0R\n");

@@ -18,9 +18,12 @@ namespace {
 class WindowDocument : public ::testing::Test {
  protected:
   const std::string text_ =
-      "\xB1" "Le chat dort.\n"
-      "\xF2" "Le chien\rmange 50%.\n"
-      "\xBE" "Le chat\nsort.\n";
+      "\xB1"
+      "Le chat dort.\n"
+      "\xF2"
+      "Le chien\rmange 50%.\n"
+      "\xBE"
+      "Le chat\nsort.\n";
   const int a_ = Index("Le chat dort");
   const int b_ = Index("Le chien");
   const int c_ = Index("Le chat\nsort");
@@ -28,30 +31,38 @@ class WindowDocument : public ::testing::Test {
   void SetUp() override {
     // View positions: the marker of the recto stands after one line feed,
     // the verso's after three line breaks.
-    documents_.Show({text_, {{0, MarkPage, 1, 0},
-                             {Index("\xF2") + 1, MarkFolio, 1, SideRecto},
-                             {Index("\xBE") + 3, MarkFolio, 1, SideVerso}}});
+    documents_.Show({text_,
+                     {{0, MarkPage, 1, 0},
+                      {Index("\xF2") + 1, MarkFolio, 1, SideRecto},
+                      {Index("\xBE") + 3, MarkFolio, 1, SideVerso}}});
   }
 
   int Index(std::string_view part) const { return static_cast<int>(text_.find(part)); }
   static int End(int first, std::string_view part) { return first + static_cast<int>(part.size()) - 1; }
 
-  Occurrence InSentence(int wordStart, std::string_view word, int sentenceStart, std::string_view sentence,
-                        int page, int folio, int side) const {
-    return {.page = page, .folio = folio, .side = side,
-            .wordStart = wordStart, .wordEnd = End(wordStart, word),
-            .sentenceStart = sentenceStart, .sentenceEnd = End(sentenceStart, sentence),
-            .paragraphStart = sentenceStart, .paragraphEnd = End(sentenceStart, sentence)};
+  Occurrence InSentence(int wordStart, std::string_view word, int sentenceStart, std::string_view sentence, int page,
+                        int folio, int side) const {
+    return {.page = page,
+            .folio = folio,
+            .side = side,
+            .wordStart = wordStart,
+            .wordEnd = End(wordStart, word),
+            .sentenceStart = sentenceStart,
+            .sentenceEnd = End(sentenceStart, sentence),
+            .paragraphStart = sentenceStart,
+            .paragraphEnd = End(sentenceStart, sentence)};
   }
 
   // LE in all three sentences, CHAT in the first and the third, DORT in the
   // first: the list in an order that is not the text's.
   void AddTargets() {
-    AddTarget(targets_, "", "CHAT", {InSentence(c_ + 3, "chat", c_, "Le chat\nsort", 1, 1, 1),
-                                     InSentence(a_ + 3, "chat", a_, "Le chat dort", 1, 0, 0)});
-    AddTarget(targets_, "", "LE", {InSentence(a_, "Le", a_, "Le chat dort", 1, 0, 0),
-                                   InSentence(b_, "Le", b_, "Le chien\rmange 50%", 1, 1, 0),
-                                   InSentence(c_, "Le", c_, "Le chat\nsort", 1, 1, 1)});
+    AddTarget(targets_, "", "CHAT",
+              {InSentence(c_ + 3, "chat", c_, "Le chat\nsort", 1, 1, 1),
+               InSentence(a_ + 3, "chat", a_, "Le chat dort", 1, 0, 0)});
+    AddTarget(
+        targets_, "", "LE",
+        {InSentence(a_, "Le", a_, "Le chat dort", 1, 0, 0), InSentence(b_, "Le", b_, "Le chien\rmange 50%", 1, 1, 0),
+         InSentence(c_, "Le", c_, "Le chat\nsort", 1, 1, 1)});
     AddTarget(targets_, "", "DORT", {InSentence(a_ + 8, "dort", a_, "Le chat dort", 1, 0, 0)});
     ShowInOrder(targets_, {"CHAT", "LE", "DORT"});
   }
@@ -79,7 +90,12 @@ TEST_F(WindowDocument, GivesEachSentenceOnceInTextOrderWithItsPlace) {
 TEST_F(WindowDocument, WithoutReferencesEachExtractLineKeepsItsTab) {
   AddTargets();
   EXPECT_EQ(Write(ExtractKind::Words, false),
-            "Le\t\r\n" "chat\t\r\n" "dort\t\r\n" "Le\t\r\n" "Le\t\r\n" "chat\t\r\n");
+            "Le\t\r\n"
+            "chat\t\r\n"
+            "dort\t\r\n"
+            "Le\t\r\n"
+            "Le\t\r\n"
+            "chat\t\r\n");
 }
 
 TEST_F(WindowDocument, AnUnknownEndRunsToTheEndOfTheTextAndBoundsStayInside) {
@@ -87,7 +103,10 @@ TEST_F(WindowDocument, AnUnknownEndRunsToTheEndOfTheTextAndBoundsStayInside) {
   AddTarget(targets_, "", "SORT", {{.wordStart = c_ + 8, .wordEnd = 0}});
   AddTarget(targets_, "", "FIN", {{.wordStart = c_ + 10, .wordEnd = size + 40}});
   AddTarget(targets_, "", "AU-DELA", {{.wordStart = size + 5, .wordEnd = size + 9}});
-  EXPECT_EQ(Write(ExtractKind::Words, false), "sort.\r\n\t\r\n" "rt.\r\n\t\r\n" "\t\r\n");
+  EXPECT_EQ(Write(ExtractKind::Words, false),
+            "sort.\r\n\t\r\n"
+            "rt.\r\n\t\r\n"
+            "\t\r\n");
 }
 
 // Two corpus documents whose names differ in case order from byte order,
@@ -95,9 +114,17 @@ TEST_F(WindowDocument, AnUnknownEndRunsToTheEndOfTheTextAndBoundsStayInside) {
 class CorpusDocuments : public ::testing::Test {
  protected:
   void SetUp() override {
-    documents_.files["/corpus/B.txt"] = {"\xB1" "Un roi.\n" "\xB1" "Une reine, un roi.\n",
-                                         {{0, MarkPage, 1, 0}, {10, MarkPage, 2, 0}}};
-    documents_.files["/corpus/a.txt"] = {"Le roi%.\n" "\xF2" "La reine.\n", {{10, MarkFolio, 3, SideRecto}}};
+    documents_.files["/corpus/B.txt"] = {
+        "\xB1"
+        "Un roi.\n"
+        "\xB1"
+        "Une reine, un roi.\n",
+        {{0, MarkPage, 1, 0}, {10, MarkPage, 2, 0}}};
+    documents_.files["/corpus/a.txt"] = {
+        "Le roi%.\n"
+        "\xF2"
+        "La reine.\n",
+        {{10, MarkFolio, 3, SideRecto}}};
   }
 
   std::string Write(bool references) {
@@ -134,19 +161,25 @@ TEST_F(CorpusDocuments, LeavesOutTheExtractsOfADocumentThatCannotBeOpened) {
   AddTarget(targets_, DocumentLabel("/corpus/aa-gone.txt"), "ROI", {Sentence(0, 5), Sentence(7, 9)});
   AddTarget(targets_, DocumentLabel("/corpus/a.txt"), "ROI", {Sentence(0, 6)});
   AddTarget(targets_, DocumentLabel("/corpus/B.txt"), "ROI", {Sentence(1, 6)});
-  EXPECT_EQ(Write(false), "Le roi%\t\r\n" "Un roi\t\r\n");
-  EXPECT_EQ(documents_.calls, (std::vector<std::string>{"close", "open /corpus/a.txt", "close",
-                                                        "open /corpus/aa-gone.txt", "close", "open /corpus/B.txt",
-                                                        "close"}));
+  EXPECT_EQ(Write(false),
+            "Le roi%\t\r\n"
+            "Un roi\t\r\n");
+  EXPECT_EQ(documents_.calls,
+            (std::vector<std::string>{"close", "open /corpus/a.txt", "close", "open /corpus/aa-gone.txt", "close",
+                                      "open /corpus/B.txt", "close"}));
 }
 
 TEST_F(CorpusDocuments, KeepsTheExtractsOfNamesThatDifferOnlyInCaseApart) {
   documents_.files["/corpus/b.txt"] = {"Roi b.\n", {}};
   AddTarget(targets_, DocumentLabel("/corpus/B.txt"), "ROI", {Sentence(1, 6), Sentence(14, 18)});
   AddTarget(targets_, DocumentLabel("/corpus/b.txt"), "ROI", {Sentence(0, 4), Sentence(3, 4)});
-  EXPECT_EQ(Write(false), "Un roi\t\r\n" "reine\t\r\n" "Roi b\t\r\n" " b\t\r\n");
-  EXPECT_EQ(documents_.calls, (std::vector<std::string>{"close", "open /corpus/B.txt", "close",
-                                                        "open /corpus/b.txt", "close"}));
+  EXPECT_EQ(Write(false),
+            "Un roi\t\r\n"
+            "reine\t\r\n"
+            "Roi b\t\r\n"
+            " b\t\r\n");
+  EXPECT_EQ(documents_.calls,
+            (std::vector<std::string>{"close", "open /corpus/B.txt", "close", "open /corpus/b.txt", "close"}));
 }
 
 TEST(ExtractKindForContext, QuotesTheSentenceOrParagraphOfThoseContextsOnly) {

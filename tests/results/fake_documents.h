@@ -16,7 +16,9 @@ namespace varlo {
 // A document's text and its marks; a mark's position is a view position.
 struct DocumentContent {
   std::string text;
-  struct Mark { int pos, kind, number, side; };
+  struct Mark {
+    int pos, kind, number, side;
+  };
   std::vector<Mark> marks;
 };
 

@@ -32,26 +32,41 @@ TEST(ResultHeader, RestatesTheRequestWithTheBlanksWhereTheHeadingsHaveThem) {
   EXPECT_EQ(FormatResultHeader(request, "/home/ana/textes/chronique%1.rtf", {}, french),
             "DOCUMENT: chronique%1.rtf\r\n"
             "CONTEXTE: Phrase\r\n"
-            "ORTHOGRAPHE: Modifi\xE9" "e, SEPARATEURS: sans\r\n"
+            "ORTHOGRAPHE: Modifi\xE9"
+            "e, SEPARATEURS: sans\r\n"
             "FILTRE: Fin -ER, D%ebut\r\n"
             "CHAINES: toutes, ORDRE: non\r\n"
             "RESULTATS :Majuscule, SYMBOLES :oui\r\n"
             "\r\n"
-            "ch%at, POSITION :D\xE9" "but de mot, EXCLURE :non\r\n"
+            "ch%at, POSITION :D\xE9"
+            "but de mot, EXCLURE :non\r\n"
             "%s%d, POSITION :Mot entier, EXCLURE :oui\r\n"
             "\r\n");
 }
 
 TEST(ResultHeader, TranslatesHeadingsWordsAndTheResultFormButNotTheOtherNames) {
   LanguageTables english;
-  for (const auto& [french, translation] : std::vector<std::pair<std::string, std::string>>{
-           {"DOCUMENT: ", "FILE: "}, {"CONTEXTE: ", "CONTEXT: "}, {"ORTHOGRAPHE: ", "SPELLING: "},
-           {"SEPARATEURS: ", "SEPARATORS: "}, {"sans", "without"}, {"avec", "with"},
-           {"FILTRE: ", "FILTER: "}, {"CHAINES: ", "STRINGS: "}, {"toutes", "all"},
-           {"1 ou plus", "1 or more"}, {"ORDRE: ", "ORDER: "}, {"oui", "yes"}, {"non", "no"},
-           {"RESULTATS :", "RESULTS :"}, {"SYMBOLES :", "SYMBOLS :"}, {"POSITION :", "PLACE :"},
-           {"EXCLURE :", "EXCLUDE :"}, {"Majuscule", "Upper case"}, {"Paragraphe", "Paragraph"},
-           {"Milieu de mot", "Mid-word"}}) {
+  for (const auto& [french, translation] :
+       std::vector<std::pair<std::string, std::string>>{{"DOCUMENT: ", "FILE: "},
+                                                        {"CONTEXTE: ", "CONTEXT: "},
+                                                        {"ORTHOGRAPHE: ", "SPELLING: "},
+                                                        {"SEPARATEURS: ", "SEPARATORS: "},
+                                                        {"sans", "without"},
+                                                        {"avec", "with"},
+                                                        {"FILTRE: ", "FILTER: "},
+                                                        {"CHAINES: ", "STRINGS: "},
+                                                        {"toutes", "all"},
+                                                        {"1 ou plus", "1 or more"},
+                                                        {"ORDRE: ", "ORDER: "},
+                                                        {"oui", "yes"},
+                                                        {"non", "no"},
+                                                        {"RESULTATS :", "RESULTS :"},
+                                                        {"SYMBOLES :", "SYMBOLS :"},
+                                                        {"POSITION :", "PLACE :"},
+                                                        {"EXCLURE :", "EXCLUDE :"},
+                                                        {"Majuscule", "Upper case"},
+                                                        {"Paragraphe", "Paragraph"},
+                                                        {"Milieu de mot", "Mid-word"}}) {
     english.SetMessage(french, translation);
   }
   SearchRequest request;

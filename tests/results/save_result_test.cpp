@@ -8,22 +8,25 @@
 
 #include "document/mark.h"
 #include "results/fake_documents.h"
-#include "support/temp_folder.h"
-#include "support/file_bytes.h"
 #include "search/document_label.h"
+#include "support/file_bytes.h"
+#include "support/temp_folder.h"
 
 namespace varlo {
 namespace {
 
-using test::TempFolder;
 using test::ReadFileBytes;
+using test::TempFolder;
 using test::WriteFileBytes;
 
 // A window that has searched its document for 100% in context "Phrase".
 class SaveResultTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    documents_.Show({"\xB1" "Le chat a 100% raison.\n", {{0, MarkPage, 1, 0}}});
+    documents_.Show(
+        {"\xB1"
+         "Le chat a 100% raison.\n",
+         {{0, MarkPage, 1, 0}}});
     auto string = std::make_unique<cArrow>();
     string->SetValue("100%");
     request_.strings.push_back(std::move(string));
@@ -31,8 +34,8 @@ class SaveResultTest : public ::testing::Test {
     request_.SetOrthography(Orthography::Upper);
     request_.resultForm = ResultForm::Upper;
     request_.showSymbols = true;
-    AddTarget(targets_, "", "100%", {{.page = 1, .wordStart = 11, .wordEnd = 14, .sentenceStart = 1,
-                                      .sentenceEnd = 21}});
+    AddTarget(targets_, "", "100%",
+              {{.page = 1, .wordStart = 11, .wordEnd = 14, .sentenceStart = 1, .sentenceEnd = 21}});
     sections_.extracts = ExtractKindForContext(request_.context);
   }
 

@@ -32,7 +32,8 @@ TEST(TargetListSection, GivesAReferenceAtEveryChangeOfPageFolioOrSide) {
        {{.page = 4, .folio = 7, .side = 1}, {.page = 4, .folio = 7, .side = 1}, {.page = 5, .folio = 7, .side = 1}},
        "LE\t3\tp0004\tf0007V\tp0005\tf0007V"},
       {"before every mark", {{}, {}}, "LE\t2\tp0000\tf0000R"},
-      {"a new folio on the same page", {{.page = 2, .folio = 3}, {.page = 2, .folio = 4}},
+      {"a new folio on the same page",
+       {{.page = 2, .folio = 3}, {.page = 2, .folio = 4}},
        "LE\t2\tp0002\tf0003R\tp0002\tf0004R"},
   };
   for (const Case& c : cases) {

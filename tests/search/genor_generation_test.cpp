@@ -47,8 +47,7 @@ TEST(GenerateVariants, CopiesTheOriginForEachVariant) {
   EXPECT_EQ(outcome.added, 3u);
   EXPECT_FALSE(outcome.boundReached);
   EXPECT_FALSE(outcome.genorListFailed);
-  EXPECT_EQ(ComparedOf(strings),
-            (std::vector<std::string>{"PHOTOGRAPHE", "FOTOGRAFE", "FOTOGRAPHE", "PHOTOGRAFE"}));
+  EXPECT_EQ(ComparedOf(strings), (std::vector<std::string>{"PHOTOGRAPHE", "FOTOGRAFE", "FOTOGRAPHE", "PHOTOGRAFE"}));
   EXPECT_EQ(strings[0].get(), origin);
   EXPECT_EQ(origin->text, "photographe");
   EXPECT_EQ(origin->source, nullptr);

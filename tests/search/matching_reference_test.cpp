@@ -24,24 +24,22 @@ namespace {
 
 struct Occurrence {
   std::string key;
-  int start, length, wordStart, wordEnd, sentenceStart, sentenceEnd, paragraphStart,
-      paragraphEnd, contextStart, contextLength, contextIndex, contextSize;
+  int start, length, wordStart, wordEnd, sentenceStart, sentenceEnd, paragraphStart, paragraphEnd, contextStart,
+      contextLength, contextIndex, contextSize;
 
   auto Tied() const {
-    return std::tie(start, key, length, wordStart, wordEnd, sentenceStart, sentenceEnd,
-                    paragraphStart, paragraphEnd, contextStart, contextLength, contextIndex,
-                    contextSize);
+    return std::tie(start, key, length, wordStart, wordEnd, sentenceStart, sentenceEnd, paragraphStart, paragraphEnd,
+                    contextStart, contextLength, contextIndex, contextSize);
   }
   bool operator==(const Occurrence& o) const { return Tied() == o.Tied(); }
   bool operator<(const Occurrence& o) const { return Tied() < o.Tied(); }
 };
 
 std::ostream& operator<<(std::ostream& out, const Occurrence& o) {
-  return out << '{' << o.key << " start " << o.start << " length " << o.length << " word "
-             << o.wordStart << '-' << o.wordEnd << " sentence " << o.sentenceStart << '-'
-             << o.sentenceEnd << " paragraph " << o.paragraphStart << '-' << o.paragraphEnd
-             << " context " << o.contextStart << '+' << o.contextLength << " at "
-             << o.contextIndex << '+' << o.contextSize << '}';
+  return out << '{' << o.key << " start " << o.start << " length " << o.length << " word " << o.wordStart << '-'
+             << o.wordEnd << " sentence " << o.sentenceStart << '-' << o.sentenceEnd << " paragraph "
+             << o.paragraphStart << '-' << o.paragraphEnd << " context " << o.contextStart << '+' << o.contextLength
+             << " at " << o.contextIndex << '+' << o.contextSize << '}';
 }
 
 class Reference {
@@ -82,9 +80,7 @@ class Reference {
 
  private:
   static bool StartAllowed(int position, bool first) {
-    return position == WordStart || position == WholeWord ? first
-           : position == WordMiddle                   ? !first
-                                                      : true;
+    return position == WordStart || position == WholeWord ? first : position == WordMiddle ? !first : true;
   }
   static bool EndAllowed(int position, bool first, bool last) {
     return position == WordEnd      ? last
@@ -139,8 +135,10 @@ class Reference {
       sentenceFirst_[i] = sentence;
       paragraphFirst_[i] = paragraph;
       for (int k = word; k <= static_cast<int>(i); ++k) wordLast_[static_cast<std::size_t>(k)] = static_cast<int>(i);
-      for (int k = sentence; k <= static_cast<int>(i); ++k) sentenceLast_[static_cast<std::size_t>(k)] = static_cast<int>(i);
-      for (int k = paragraph; k <= static_cast<int>(i); ++k) paragraphLast_[static_cast<std::size_t>(k)] = static_cast<int>(i);
+      for (int k = sentence; k <= static_cast<int>(i); ++k)
+        sentenceLast_[static_cast<std::size_t>(k)] = static_cast<int>(i);
+      for (int k = paragraph; k <= static_cast<int>(i); ++k)
+        paragraphLast_[static_cast<std::size_t>(k)] = static_cast<int>(i);
       unsigned char v = static_cast<unsigned char>(text_[i]);
       if (request_.upperCase) v = tables_.upperTable[v];
       if (request_.substitute) v = NextModifiedChar(tables_, state, &text_[i]);
@@ -175,7 +173,7 @@ class Reference {
     if (request_.context != Context::Text) {
       const int first = request_.context == Context::Word       ? o.wordStart
                         : request_.context == Context::Sentence ? o.sentenceStart
-                                                              : o.paragraphStart;
+                                                                : o.paragraphStart;
       const std::size_t closing = NextSeparator(ue, static_cast<int>(request_.context) + 1);
       o.contextIndex = first;
       o.contextStart = View(static_cast<std::size_t>(first));
@@ -191,17 +189,15 @@ class Reference {
   std::vector<unsigned char> values_;
   std::vector<int> byte_;
   std::vector<int> unitOf_;
-  std::vector<int> wordFirst_, wordLast_, sentenceFirst_, sentenceLast_, paragraphFirst_,
-      paragraphLast_;
+  std::vector<int> wordFirst_, wordLast_, sentenceFirst_, sentenceLast_, paragraphFirst_, paragraphLast_;
 };
 
 std::vector<Occurrence> Scanned(const cTargetList& targets) {
   std::vector<Occurrence> got;
   for (std::size_t t = 0; t < targets.size(); ++t) {
     for (const cStart& o : targets[t].starts) {
-      got.push_back({targets[t].key, o.start, o.length, o.wordStart, o.wordEnd, o.sentenceStart,
-                     o.sentenceEnd, o.paragraphStart, o.paragraphEnd, o.contextStart,
-                     o.contextLength, o.contextIndex, o.contextSize});
+      got.push_back({targets[t].key, o.start, o.length, o.wordStart, o.wordEnd, o.sentenceStart, o.sentenceEnd,
+                     o.paragraphStart, o.paragraphEnd, o.contextStart, o.contextLength, o.contextIndex, o.contextSize});
     }
   }
   std::sort(got.begin(), got.end());
@@ -224,8 +220,7 @@ TEST(MatchingReference, AgreesOnRandomTexts) {
 
     std::string text;
     for (int k = 0, length = 1 + pick(60); k < length; ++k) {
-      text += pick(4) == 0 ? separators[static_cast<std::size_t>(pick(4))]
-                           : letters[static_cast<std::size_t>(pick(7))];
+      text += pick(4) == 0 ? separators[static_cast<std::size_t>(pick(4))] : letters[static_cast<std::size_t>(pick(7))];
     }
     text += ".\n";
     std::string s;
@@ -242,8 +237,8 @@ TEST(MatchingReference, AgreesOnRandomTexts) {
       std::string written;
       for (const char c : s) {
         written += c == 'F' && options.orthography == Orthography::Modified ? std::string("ph")
-                   : c == '-'                                            ? std::string("-")
-                   : std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+                   : c == '-'                                               ? std::string("-")
+                              : std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
       }
       text.insert(static_cast<std::size_t>(pick(static_cast<int>(text.size()))), written);
     }
@@ -255,9 +250,9 @@ TEST(MatchingReference, AgreesOnRandomTexts) {
     std::string shown = text;
     std::replace(shown.begin(), shown.end(), '\n', '|');
     ASSERT_EQ(Scanned(targets), reference.Find(*request.strings[0]))
-        << "string " << s << " position " << request.strings[0]->position << " orthography "
-        << int(options.orthography) << " context " << int(options.context) << " ignoring separators "
-        << options.ignoreSeparators << " in \"" << shown << '"';
+        << "string " << s << " position " << request.strings[0]->position << " orthography " << int(options.orthography)
+        << " context " << int(options.context) << " ignoring separators " << options.ignoreSeparators << " in \""
+        << shown << '"';
   }
 }
 

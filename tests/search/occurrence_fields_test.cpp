@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "orthography/filters.h"
-#include "search/document_label.h"
 #include "scan_helpers.h"
+#include "search/document_label.h"
 
 namespace varlo::test {
 namespace {

@@ -30,14 +30,14 @@ cStart Made(int k, int perSentence) {
 }
 
 void ExpectSame(const cStart& got, const cStart& want, std::size_t k) {
-  const std::vector<int32_t> g{got.start, got.length, got.contextStart, got.contextLength,
-                               got.contextIndex, got.contextSize, got.page, got.folio, got.side,
-                               got.paragraphStart, got.sentenceStart, got.wordStart,
-                               got.paragraphEnd, got.sentenceEnd, got.wordEnd};
-  const std::vector<int32_t> w{want.start, want.length, want.contextStart, want.contextLength,
-                               want.contextIndex, want.contextSize, want.page, want.folio,
-                               want.side, want.paragraphStart, want.sentenceStart,
-                               want.wordStart, want.paragraphEnd, want.sentenceEnd, want.wordEnd};
+  const std::vector<int32_t> g{got.start,        got.length,         got.contextStart,  got.contextLength,
+                               got.contextIndex, got.contextSize,    got.page,          got.folio,
+                               got.side,         got.paragraphStart, got.sentenceStart, got.wordStart,
+                               got.paragraphEnd, got.sentenceEnd,    got.wordEnd};
+  const std::vector<int32_t> w{want.start,        want.length,         want.contextStart,  want.contextLength,
+                               want.contextIndex, want.contextSize,    want.page,          want.folio,
+                               want.side,         want.paragraphStart, want.sentenceStart, want.wordStart,
+                               want.paragraphEnd, want.sentenceEnd,    want.wordEnd};
   EXPECT_EQ(g, w) << "occurrence " << k;
 }
 

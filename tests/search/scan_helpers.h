@@ -7,8 +7,8 @@
 #pragma once
 
 #include <initializer_list>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,8 +30,8 @@ inline RuleTables TestRules() {
   tables.charClass['\n'] = ParagraphSeparator;
   tables.charClass['-'] = Symbol;
   tables.charClass['\''] = Symbol;
-  tables.upperTable[0xE9] = 0xC9;         // é -> É
-  tables.substitutionTable[0xC9] = 'E';   // É -> E
+  tables.upperTable[0xE9] = 0xC9;        // é -> É
+  tables.substitutionTable[0xC9] = 'E';  // É -> E
   tables.substitutionPairs.push_back({"PH", "F"});
   IndexSubstitutionPairs(tables);
   return tables;
@@ -77,9 +77,8 @@ inline SearchRequest MakeRequest(const std::vector<StringSpec>& strings, const O
 }
 
 // Prepares the request's strings and scans `text` into `targets`.
-inline void Scan(const RuleTables& tables, SearchRequest& request, const std::string& text,
-                 cTargetList& targets, std::string_view label = "",
-                 const PagePositions& pages = PagePositions()) {
+inline void Scan(const RuleTables& tables, SearchRequest& request, const std::string& text, cTargetList& targets,
+                 std::string_view label = "", const PagePositions& pages = PagePositions()) {
   PrepareStrings(request, tables);
   SearchText(text, pages, request, request.strings, request.filters, label, tables, targets);
 }

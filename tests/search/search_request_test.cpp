@@ -49,8 +49,8 @@ FindDialogChoices Choices(void (*change)(FindDialogChoices&)) {
 TEST(SearchRequest, FieldsFromTheDialog) {
   const DialogCase cases[] = {
       {"defaults", FindDialogChoices(), true, false, false, false, false, ResultForm::Modified, false},
-      {"checked but disabled all strings", Choices([](FindDialogChoices& c) { c.allChecked = true; }),
-       true, false, false, false, false, ResultForm::Modified, false},
+      {"checked but disabled all strings", Choices([](FindDialogChoices& c) { c.allChecked = true; }), true, false,
+       false, false, false, ResultForm::Modified, false},
       {"enabled all strings and order", Choices([](FindDialogChoices& c) {
          c.context = Context::Sentence;
          c.allEnabled = c.orderEnabled = c.orderChecked = true;
@@ -61,8 +61,8 @@ TEST(SearchRequest, FieldsFromTheDialog) {
          c.symbols = true;
        }),
        true, false, false, false, false, ResultForm::Modified, false},
-      {"upper case as orthography", Choices([](FindDialogChoices& c) { c.orthography = Orthography::Upper; }),
-       true, false, false, false, false, ResultForm::Upper, true},
+      {"upper case as orthography", Choices([](FindDialogChoices& c) { c.orthography = Orthography::Upper; }), true,
+       false, false, false, false, ResultForm::Upper, true},
       {"result form chosen", Choices([](FindDialogChoices& c) {
          c.asOrthography = false;
          c.result = ResultForm::Identical;
@@ -74,14 +74,13 @@ TEST(SearchRequest, FieldsFromTheDialog) {
          c.result = ResultForm::Modified;
        }),
        true, false, false, false, false, ResultForm::Modified, false},
-      {"corpus when no document is open", FindDialogChoices(), false, true, true, false, false,
-       ResultForm::Modified, false},
-      {"corpus checked", Choices([](FindDialogChoices& c) { c.corpus = true; }), true, true, true,
-       false, false, ResultForm::Modified, false},
-      {"corpus not checked", FindDialogChoices(), true, true, false, false, false, ResultForm::Modified,
+      {"corpus when no document is open", FindDialogChoices(), false, true, true, false, false, ResultForm::Modified,
        false},
-      {"corpus checked but none open", Choices([](FindDialogChoices& c) { c.corpus = true; }), true,
-       false, false, false, false, ResultForm::Modified, false},
+      {"corpus checked", Choices([](FindDialogChoices& c) { c.corpus = true; }), true, true, true, false, false,
+       ResultForm::Modified, false},
+      {"corpus not checked", FindDialogChoices(), true, true, false, false, false, ResultForm::Modified, false},
+      {"corpus checked but none open", Choices([](FindDialogChoices& c) { c.corpus = true; }), true, false, false,
+       false, false, ResultForm::Modified, false},
   };
   for (const DialogCase& c : cases) {
     SearchRequest request;

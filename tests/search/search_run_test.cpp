@@ -7,8 +7,8 @@
 #include "base/language_tables.h"
 #include "base/message_sink.h"
 #include "document/rtf_document.h"
-#include "search/genor_generation.h"
 #include "scan_helpers.h"
+#include "search/genor_generation.h"
 #include "search/target_order.h"
 #include "support/recording_sink.h"
 
@@ -70,8 +70,8 @@ TEST(SearchRun, GeneratedStringsPassTheirFindsToTheirSources) {
   cTargetList targets;
   ASSERT_TRUE(BeginSearch(request, tables, Generate(rules), targets));
   ASSERT_EQ(request.strings.size(), 4u);  // KHAT and KHIEN added
-  SearchText("le khat et le chien. le chat dort.", PagePositions(), request, request.strings,
-             request.filters, "", tables, targets);
+  SearchText("le khat et le chien. le chat dort.", PagePositions(), request, request.strings, request.filters, "",
+             tables, targets);
   EXPECT_EQ(Listed(targets), (std::vector<Found>{{"CHIEN", {14}}, {"KHAT", {3}}}));
 
   LanguageTables language;
@@ -88,8 +88,8 @@ TEST(SearchRun, AGeneratedFindOfAnExcludedStringExcludes) {
   request.allStrings = false;
   cTargetList targets;
   ASSERT_TRUE(BeginSearch(request, tables, Generate(rules), targets));
-  SearchText("le chat et le khien. le chat dort.", PagePositions(), request, request.strings,
-             request.filters, "", tables, targets);
+  SearchText("le chat et le khien. le chat dort.", PagePositions(), request, request.strings, request.filters, "",
+             tables, targets);
   EXPECT_EQ(Listed(targets), (std::vector<Found>{{"CHAT", {24}}}));
 }
 
@@ -159,7 +159,8 @@ TEST(SearchRun, StatusLineSaysWhenTheVariantsWereCut) {
   ASSERT_TRUE(BeginSearch(request, TestRules(), variants, targets));
   LanguageTables language;
   EXPECT_TRUE(SearchStatusLine(request, targets, language)
-                  .ends_with("  Occurrences : 0  Variantes coup\xE9" "es \xE0 4096 mots par cha\xEEne"));
+                  .ends_with("  Occurrences : 0  Variantes coup\xE9"
+                             "es \xE0 4096 mots par cha\xEEne"));
   // The next search starts without the mark of the last.
   ASSERT_TRUE(BeginSearch(request, TestRules(), VariantStep(), targets));
   EXPECT_TRUE(SearchStatusLine(request, targets, language).ends_with("  Occurrences : 0"));
@@ -194,8 +195,7 @@ TEST(SearchRun, OverALoadedDocument) {
   cTargetList targets;
   LanguageTables language;
   test::RecordingSink sink;
-  const SearchOutcome outcome = RunSearch(request, document, tables, VariantStep(), language, sink,
-                                          targets);
+  const SearchOutcome outcome = RunSearch(request, document, tables, VariantStep(), language, sink, targets);
   EXPECT_FALSE(outcome.cancelled);
   EXPECT_EQ(outcome.sortCode, SortKeyUp);
   ASSERT_EQ(targets.size(), 1u);

@@ -22,18 +22,14 @@ struct KeyCase {
 
 TEST(TargetOrder, KeyOrders) {
   const KeyCase cases[] = {
-      {"CHAT", "CHAT", 0, 0},
-      {"CHAT", "CHATS", -1, 1},       // used up first from the left only
-      {"HAT", "CHAT", 1, -1},         // used up first from the right only
-      {"CHAT", "HAT", -1, 1},
-      {"ABC", "ABD", -1, -1},
-      {"PARLER", "CHANTER", 1, -1},   // ...LER before ...TER from the right
-      {"CHANTER", "FINIR", -1, -1},   // ...ER before ...IR
-      {"RE", "\xC9", -1, 1},          // É (201) after E as unsigned, before it as signed
-      {"E", "\xC9", -1, 1},
-      {"\x80", "\x7F", 1, -1},        // 128 is -128 from the right
-      {"\xFF", "\x01", 1, -1},
-      {"A\xE9", "B\xE9", -1, -1},     // equal last bytes, then the first decides
+      {"CHAT", "CHAT", 0, 0},       {"CHAT", "CHATS", -1, 1},  // used up first from the left only
+      {"HAT", "CHAT", 1, -1},                                  // used up first from the right only
+      {"CHAT", "HAT", -1, 1},       {"ABC", "ABD", -1, -1},
+      {"PARLER", "CHANTER", 1, -1},                              // ...LER before ...TER from the right
+      {"CHANTER", "FINIR", -1, -1},                              // ...ER before ...IR
+      {"RE", "\xC9", -1, 1},                                     // É (201) after E as unsigned, before it as signed
+      {"E", "\xC9", -1, 1},         {"\x80", "\x7F", 1, -1},     // 128 is -128 from the right
+      {"\xFF", "\x01", 1, -1},      {"A\xE9", "B\xE9", -1, -1},  // equal last bytes, then the first decides
   };
   for (const KeyCase& c : cases) {
     EXPECT_EQ(Sign(KeyOrder(c.x, c.y)), c.key) << c.x << " / " << c.y;
@@ -79,8 +75,7 @@ struct SortCase {
 
 TEST(TargetOrder, SortCodesWithLabels) {
   const std::vector<Made> made = {
-      {"b", "PARLER", 2}, {"a", "CHANTER", 1}, {"a", "PARLER", 3}, {"b", "\xC9T\xC9", 1},
-      {"b", "ETE", 3},
+      {"b", "PARLER", 2}, {"a", "CHANTER", 1}, {"a", "PARLER", 3}, {"b", "\xC9T\xC9", 1}, {"b", "ETE", 3},
   };
   const SortCase cases[] = {
       {SortCountUp, false, {"a:CHANTER:1", "b:\xC9T\xC9:1", "b:PARLER:2", "a:PARLER:3", "b:ETE:3"}},

@@ -11,8 +11,8 @@
 #include "search/target_order.h"
 #include "search/word_list_run.h"
 #include "search/word_list_scan.h"
-#include "word_list_test_rules.h"
 #include "support/recording_sink.h"
+#include "word_list_test_rules.h"
 
 namespace varlo::test {
 namespace {

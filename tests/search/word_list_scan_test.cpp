@@ -34,8 +34,7 @@ TEST_P(WordListWords, ListsEachDistinctKeyWithItsStarts) {
   cFilterList filters;
   for (const std::string& line : c.filters) AddFilterPatterns(filters, line);
   cTargetList targets;
-  WordScanText(c.text, PagePositions(), WordListRequest(c.resultForm, c.showSymbols), filters, "",
-               tables, targets);
+  WordScanText(c.text, PagePositions(), WordListRequest(c.resultForm, c.showSymbols), filters, "", tables, targets);
   EXPECT_EQ(Listed(targets), c.expected);
 }
 
@@ -44,42 +43,87 @@ const std::string kChats = "Le chat, le chien.";
 INSTANTIATE_TEST_SUITE_P(
     Cases, WordListWords,
     ::testing::Values(
-        WordCase{"upper case joins le and Le", kChats, ResultForm::Upper, false, {},
+        WordCase{"upper case joins le and Le",
+                 kChats,
+                 ResultForm::Upper,
+                 false,
+                 {},
                  {{"CHAT", {3}}, {"CHIEN", {12}}, {"LE", {0, 9}}}},
-        WordCase{"as written keeps Le and le apart", kChats, ResultForm::Identical, false, {},
+        WordCase{"as written keeps Le and le apart",
+                 kChats,
+                 ResultForm::Identical,
+                 false,
+                 {},
                  {{"Le", {0}}, {"chat", {3}}, {"chien", {12}}, {"le", {9}}}},
-        WordCase{"modified form", "ph\xE9nix, Ph\xE9nix.", ResultForm::Modified, false, {},
-                 {{"FENIX", {0, 8}}}},
-        WordCase{"upper form does not substitute", "ph\xE9nix.", ResultForm::Upper, false, {},
-                 {{"PH\xC9NIX", {0}}}},
-        WordCase{"a symbol between letters stays in the word", "porte-plume.", ResultForm::Upper,
-                 false, {}, {{"PORTEPLUME", {0}}}},
-        WordCase{"shown symbols go into the key", "porte-plume.", ResultForm::Upper, true, {},
-                 {{"PORTE-PLUME", {0}}}},
-        WordCase{"as written without symbols keeps the letters", "porte-plume.",
-                 ResultForm::Identical, false, {}, {{"porteplume", {0}}}},
-        WordCase{"as written with symbols", "l'homme porte-plume.", ResultForm::Identical, true, {},
+        WordCase{"modified form", "ph\xE9nix, Ph\xE9nix.", ResultForm::Modified, false, {}, {{"FENIX", {0, 8}}}},
+        WordCase{"upper form does not substitute", "ph\xE9nix.", ResultForm::Upper, false, {}, {{"PH\xC9NIX", {0}}}},
+        WordCase{"a symbol between letters stays in the word",
+                 "porte-plume.",
+                 ResultForm::Upper,
+                 false,
+                 {},
+                 {{"PORTEPLUME", {0}}}},
+        WordCase{"shown symbols go into the key", "porte-plume.", ResultForm::Upper, true, {}, {{"PORTE-PLUME", {0}}}},
+        WordCase{"as written without symbols keeps the letters",
+                 "porte-plume.",
+                 ResultForm::Identical,
+                 false,
+                 {},
+                 {{"porteplume", {0}}}},
+        WordCase{"as written with symbols",
+                 "l'homme porte-plume.",
+                 ResultForm::Identical,
+                 true,
+                 {},
                  {{"l'homme", {0}}, {"porte-plume", {8}}}},
-        WordCase{"symbols before and after the letters are not in the word", "-plume- .",
-                 ResultForm::Identical, true, {}, {{"plume", {1}}}},
-        WordCase{"symbols alone make no word", "--- ,chat.", ResultForm::Upper, false, {},
-                 {{"CHAT", {5}}}},
-        WordCase{"every separator closes the word", "un,deux.trois\nquatre ", ResultForm::Upper,
-                 false, {}, {{"DEUX", {3}}, {"QUATRE", {15}}, {"TROIS", {8}}, {"UN", {0}}}},
-        WordCase{"the last word without a separator after it is not counted", "le chat",
-                 ResultForm::Upper, false, {}, {{"LE", {0}}}},
+        WordCase{"symbols before and after the letters are not in the word",
+                 "-plume- .",
+                 ResultForm::Identical,
+                 true,
+                 {},
+                 {{"plume", {1}}}},
+        WordCase{"symbols alone make no word", "--- ,chat.", ResultForm::Upper, false, {}, {{"CHAT", {5}}}},
+        WordCase{"every separator closes the word",
+                 "un,deux.trois\nquatre ",
+                 ResultForm::Upper,
+                 false,
+                 {},
+                 {{"DEUX", {3}}, {"QUATRE", {15}}, {"TROIS", {8}}, {"UN", {0}}}},
+        WordCase{"the last word without a separator after it is not counted",
+                 "le chat",
+                 ResultForm::Upper,
+                 false,
+                 {},
+                 {{"LE", {0}}}},
         WordCase{"a text of separators has no word", " ,. \n!", ResultForm::Upper, false, {}, {}},
-        WordCase{"the filter of the rules file", kChats, ResultForm::Upper, false,
-                 {"C:Commencent par CH=^CH"}, {{"CHAT", {3}}, {"CHIEN", {12}}}},
-        WordCase{"a filter passes symbols over even as written", "porte-plume, porter.",
-                 ResultForm::Identical, false, {"P:P=^PORTEP"}, {{"porteplume", {0}}}},
+        WordCase{"the filter of the rules file",
+                 kChats,
+                 ResultForm::Upper,
+                 false,
+                 {"C:Commencent par CH=^CH"},
+                 {{"CHAT", {3}}, {"CHIEN", {12}}}},
+        WordCase{"a filter passes symbols over even as written",
+                 "porte-plume, porter.",
+                 ResultForm::Identical,
+                 false,
+                 {"P:P=^PORTEP"},
+                 {{"porteplume", {0}}}},
         WordCase{"a filter that equals the word once its symbols are passed over",
-                 "l'e le lea.", ResultForm::Upper, false, {"L:L=^LE$"}, {{"LE", {0, 4}}}},
-        WordCase{"a word passes when one filter accepts it", kChats, ResultForm::Upper, false,
-                 {"C:C=^CHI", "E:E=E$"}, {{"CHIEN", {12}}, {"LE", {0, 9}}}}),
+                 "l'e le lea.",
+                 ResultForm::Upper,
+                 false,
+                 {"L:L=^LE$"},
+                 {{"LE", {0, 4}}}},
+        WordCase{"a word passes when one filter accepts it",
+                 kChats,
+                 ResultForm::Upper,
+                 false,
+                 {"C:C=^CHI", "E:E=E$"},
+                 {{"CHIEN", {12}}, {"LE", {0, 9}}}}),
     [](const ::testing::TestParamInfo<WordCase>& info) {
       std::string name = info.param.name;
-      std::replace_if(name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
+      std::replace_if(
+          name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
       return name;
     });
 
@@ -155,8 +199,8 @@ TEST_F(WordListOccurrences, PageAndFolioOfTheMarksBeforeTheWord) {
     const char* key;
     int page, folio, side;
   };
-  for (const Expected& e : {Expected{"CHAT", 1, 1, SideRecto}, Expected{"CHIEN", 1, 1, SideVerso},
-                            Expected{"FIN", 2, 2, SideRecto}}) {
+  for (const Expected& e :
+       {Expected{"CHAT", 1, 1, SideRecto}, Expected{"CHIEN", 1, 1, SideVerso}, Expected{"FIN", 2, 2, SideRecto}}) {
     const cStart& o = OnlyOccurrence(targets, e.key);
     EXPECT_EQ(o.page, e.page) << e.key;
     EXPECT_EQ(o.folio, e.folio) << e.key;
@@ -172,8 +216,7 @@ TEST(WordListOccurrence, LengthCountsALineBreakInsideTheWordAsTwo) {
   RuleTables tables = WordListRules();
   tables.charClass['\r'] = Symbol;
   cTargetList targets;
-  WordScanText("ab\rcd.", PagePositions(), WordListRequest(ResultForm::Identical, false), {}, "", tables,
-               targets);
+  WordScanText("ab\rcd.", PagePositions(), WordListRequest(ResultForm::Identical, false), {}, "", tables, targets);
   const cStart& o = OnlyOccurrence(targets, "abcd");
   EXPECT_EQ(o.start, 0);
   EXPECT_EQ(o.length, 6);
@@ -220,8 +263,7 @@ TEST(WordListWords, ManyWordsKeepTheirStartsInTextOrder) {
     cFilterList filters;
     if (filtered) AddFilterPatterns(filters, "C:C=^CH");
     cTargetList targets;
-    WordScanText(text, PagePositions(), WordListRequest(ResultForm::Upper, false), filters, "", tables,
-                 targets);
+    WordScanText(text, PagePositions(), WordListRequest(ResultForm::Upper, false), filters, "", tables, targets);
     std::vector<Found> expected = {{"CHAT", chat}, {"CHIEN", chien}};
     if (!filtered) expected.push_back({"LE", le});
     EXPECT_EQ(Listed(targets), expected) << "filtered " << filtered;
@@ -234,16 +276,14 @@ TEST(WordListWords, ScanningTheSameDocumentAgainAddsNoOccurrence) {
   const std::string text = "Le chat, le chien.";
   cTargetList targets;
   for (int scan = 0; scan < 2; ++scan) {
-    WordScanText(text, PagePositions(), WordListRequest(ResultForm::Upper, false), {}, label, tables,
-                 targets);
+    WordScanText(text, PagePositions(), WordListRequest(ResultForm::Upper, false), {}, label, tables, targets);
   }
   EXPECT_EQ(Listed(targets), (std::vector<Found>{{"CHAT", {3}}, {"CHIEN", {12}}, {"LE", {0, 9}}}));
   // Another text under the same label adds what is new to the targets it
   // shares: an occurrence at a start of its own.
-  WordScanText("Oh, un chat!", PagePositions(), WordListRequest(ResultForm::Upper, false), {}, label,
-               tables, targets);
-  EXPECT_EQ(Listed(targets), (std::vector<Found>{{"CHAT", {3, 7}}, {"CHIEN", {12}}, {"LE", {0, 9}},
-                                                 {"OH", {0}}, {"UN", {4}}}));
+  WordScanText("Oh, un chat!", PagePositions(), WordListRequest(ResultForm::Upper, false), {}, label, tables, targets);
+  EXPECT_EQ(Listed(targets),
+            (std::vector<Found>{{"CHAT", {3, 7}}, {"CHIEN", {12}}, {"LE", {0, 9}}, {"OH", {0}}, {"UN", {4}}}));
   const cStart& added = targets.Find(label, "CHAT")->starts[1];
   EXPECT_EQ(added.sentenceStart, 0);
   EXPECT_EQ(added.sentenceEnd, 10);
@@ -255,8 +295,7 @@ TEST(WordListOccurrence, FilteredWordsStillBeginTheirSentence) {
   AddFilterPatterns(filters, "C:C=^CH");
   const std::string text = "Le chat dort.";
   cTargetList targets;
-  WordScanText(text, PagePositions(), WordListRequest(ResultForm::Upper, false), filters, "", tables,
-               targets);
+  WordScanText(text, PagePositions(), WordListRequest(ResultForm::Upper, false), filters, "", tables, targets);
   const cStart& chat = OnlyOccurrence(targets, "CHAT");
   EXPECT_EQ(chat.sentenceStart, 0);
   EXPECT_EQ(chat.sentenceEnd, IndexOf(text, "dort") + 3);

@@ -15,8 +15,8 @@ class TempFolder {
  public:
   TempFolder() {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::string name = test == nullptr ? std::string("outside-a-test")
-                                             : std::string(test->test_suite_name()) + "_" + test->name();
+    const std::string name =
+        test == nullptr ? std::string("outside-a-test") : std::string(test->test_suite_name()) + "_" + test->name();
     path_ = std::filesystem::path(::testing::TempDir()) / ("varlo_" + name);
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);

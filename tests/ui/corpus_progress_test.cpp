@@ -8,8 +8,8 @@
 #include <QTimer>
 
 #include "ui/commands/find_string_list.h"
-#include "ui/platform/ui_fonts.h"
 #include "ui/commands/word_list_command.h"
+#include "ui/platform/ui_fonts.h"
 #include "word_result_session.h"
 
 namespace varlo::test {
@@ -43,9 +43,7 @@ void PostStop(QDialog& dialog, Stop stop) {
     case Stop::Escape:
       QCoreApplication::postEvent(&dialog, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
       break;
-    case Stop::CloseBox:
-      QTimer::singleShot(0, &dialog, &QWidget::close);
-      break;
+    case Stop::CloseBox: QTimer::singleShot(0, &dialog, &QWidget::close); break;
   }
 }
 

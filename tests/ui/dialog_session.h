@@ -35,10 +35,8 @@ inline void Choose(QWidget& form, const char* group, int index) {
 }
 // The item of an option's value: a group lists the values in their order.
 template <typename Option>
-  requires std::is_enum_v<Option>
-void Choose(QWidget& form, const char* group, Option value) {
-  Choose(form, group, static_cast<int>(value));
-}
+requires std::is_enum_v<Option>
+void Choose(QWidget& form, const char* group, Option value) { Choose(form, group, static_cast<int>(value)); }
 
 inline QStringList Lines(QWidget& form, const char* list = "lstWord") {
   QStringList lines;
@@ -61,7 +59,8 @@ inline QStringList ComparedForms(const cArrowList& strings) {
 
 // Types `text` key by key, letters outside ASCII included.
 inline void TypeKeys(QWidget& widget, const QString& text) {
-  for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, &widget, static_cast<Qt::Key>(c.toUpper().unicode()), c, Qt::NoModifier);
+  for (const QChar c : text)
+    QTest::sendKeyEvent(QTest::Click, &widget, static_cast<Qt::Key>(c.toUpper().unicode()), c, Qt::NoModifier);
 }
 
 struct DialogSession : ScriptedDesktop {

@@ -15,16 +15,16 @@
 #include <fstream>
 
 #include "app/window_core.h"
+#include "support/wmf_builder.h"
 #include "ui/commands/document_files.h"
 #include "ui/commands/document_view.h"
-#include "ui/widgets/glyph_view.h"
 #include "ui/forms/main_toolbar.h"
 #include "ui/forms/position_bar.h"
 #include "ui/forms/text_area.h"
-#include "ui/widgets/text_pane_widget.h"
 #include "ui/platform/ui_fonts.h"
+#include "ui/widgets/glyph_view.h"
+#include "ui/widgets/text_pane_widget.h"
 #include "ui_session.h"
-#include "support/wmf_builder.h"
 
 namespace varlo::test {
 namespace {
@@ -136,7 +136,8 @@ class DocumentViewTest : public QObject {
     TfrmMain* window = session.OpenWindow();
     const std::string missing = session.InFolder("absent.rtf").toStdString();
     QVERIFY(!window->Documents().OpenDocument(missing, OpenOptions{.warn = true, .show = true}));
-    QCOMPARE(session.ui.Texts(Kind::Warning), QStringList({"Fichier non trouvé :\n" + QString::fromStdString(missing)}));
+    QCOMPARE(session.ui.Texts(Kind::Warning),
+             QStringList({"Fichier non trouvé :\n" + QString::fromStdString(missing)}));
     QVERIFY(!window->Menus().mnuFind->isEnabled());
     QVERIFY(!window->Documents().OpenDocument(missing, OpenOptions{.warn = false, .show = true}));
     QCOMPARE(session.ui.Texts(Kind::Warning).size(), 1);
@@ -146,9 +147,13 @@ class DocumentViewTest : public QObject {
     UiSession session;
     // An accented name: the command line holds it in code page 1252, the
     // file system in UTF-8.
-    const fs::path document = session.Root() / "\xC3\x89" "crit.rtf";
+    const fs::path document = session.Root() /
+                              "\xC3\x89"
+                              "crit.rtf";
     fs::copy_file(Fixture("notes.rtf"), document);
-    session.process.startup.startDocument = session.folder.path().toStdString() + "/\xC9" "crit.rtf";
+    session.process.startup.startDocument = session.folder.path().toStdString() +
+                                            "/\xC9"
+                                            "crit.rtf";
     TfrmMain* window = session.OpenWindow();
     QVERIFY(window->Texts().reText->toPlainText().isEmpty());
     QTRY_COMPARE(window->Texts().lblMain->text(), QString("Écrit"));
@@ -167,8 +172,7 @@ class DocumentViewTest : public QObject {
     window->Toolbar().btnOpen->click();
 
     const FileDialogRequest& request = session.ui.calls.at(0).request;
-    QCOMPARE(request.filter,
-             QString("Rich text file (*.rtf)|*.rtf|Text file (*.txt)|*.txt|Any file (*.*)|*.*"));
+    QCOMPARE(request.filter, QString("Rich text file (*.rtf)|*.rtf|Text file (*.txt)|*.txt|Any file (*.*)|*.*"));
     QCOMPARE(request.defaultExtension, QString("rtf"));
     QCOMPARE(request.folder, QString::fromStdString(session.process.programFolder));
     QCOMPARE(window->Texts().lblMain->text(), QString("Acte"));
@@ -319,8 +323,8 @@ class DocumentViewTest : public QObject {
     QFETCH(int, height);
     QFETCH(QRect, drawn);
     UiSession session;
-    TfrmMain* window = ShowDocument(session, "glyph.rtf",
-                                    "{\\rtf1\\ansi \\'ad" + RedBlock(width, height).RtfPicture() + "\\par}");
+    TfrmMain* window =
+        ShowDocument(session, "glyph.rtf", "{\\rtf1\\ansi \\'ad" + RedBlock(width, height).RtfPicture() + "\\par}");
     window->resize(1000, 700);
     GlyphView& area = window->Glyph();
     area.setFixedSize(254, 104);
@@ -373,8 +377,8 @@ class DocumentViewTest : public QObject {
     QTest::newRow("case counts") << "lettre.rtf" << QStringList{"Lettre_trad.rtf"} << false;
     QTest::newRow("the source of a translation") << "lettre_trad_en.rtf" << QStringList{"lettre.rtf"} << true;
     QTest::newRow("source missing") << "lettre_trad_en.rtf" << QStringList{"lettre_trad.rtf"} << false;
-    QTest::newRow("first match a folder") << "lettre.rtf" << QStringList{"lettre_trad_a.rtf/", "lettre_trad_b.rtf"}
-                                          << false;
+    QTest::newRow("first match a folder")
+        << "lettre.rtf" << QStringList{"lettre_trad_a.rtf/", "lettre_trad_b.rtf"} << false;
     QTest::newRow("first match a file") << "lettre.rtf" << QStringList{"lettre_trad_a.rtf", "lettre_trad_b.rtf/"}
                                         << true;
     QTest::newRow("no extension") << "lettre" << QStringList{"lettre_trad_en"} << true;
@@ -397,9 +401,12 @@ class DocumentViewTest : public QObject {
   void informationFileNames_data() {
     QTest::addColumn<QString>("document");
     QTest::addColumn<QString>("information");
-    QTest::newRow("with extension") << "Acte.rtf" << "Acte_fra.rtf";
-    QTest::newRow("without extension") << "Acte" << "Acte_fra";
-    QTest::newRow("the last dot counts") << "Acte.v2.rtf" << "Acte.v2_fra.rtf";
+    QTest::newRow("with extension") << "Acte.rtf"
+                                    << "Acte_fra.rtf";
+    QTest::newRow("without extension") << "Acte"
+                                       << "Acte_fra";
+    QTest::newRow("the last dot counts") << "Acte.v2.rtf"
+                                         << "Acte.v2_fra.rtf";
   }
   void informationFileNames() {
     QFETCH(QString, document);

@@ -167,11 +167,19 @@ class ExportDialogTest : public QObject {
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("extension");
     QTest::addColumn<QString>("name");
-    QTest::newRow("tsv") << 0 << "TSV file (*.tsv)|*.tsv|Any file (*.*)|*.*" << "tsv" << "lettre.tsv";
-    QTest::newRow("csv") << 1 << "CSV file (*.csv)|*.csv|Any file (*.*)|*.*" << "csv" << "lettre.csv";
+    QTest::newRow("tsv") << 0 << "TSV file (*.tsv)|*.tsv|Any file (*.*)|*.*"
+                         << "tsv"
+                         << "lettre.tsv";
+    QTest::newRow("csv") << 1 << "CSV file (*.csv)|*.csv|Any file (*.*)|*.*"
+                         << "csv"
+                         << "lettre.csv";
     // Not the document's own name.
-    QTest::newRow("kwic") << 2 << "Text file (*.txt)|*.txt|Any file (*.*)|*.*" << "txt" << "lettre.kwic.txt";
-    QTest::newRow("json") << 3 << "JSON file (*.json)|*.json|Any file (*.*)|*.*" << "json" << "lettre.json";
+    QTest::newRow("kwic") << 2 << "Text file (*.txt)|*.txt|Any file (*.*)|*.*"
+                          << "txt"
+                          << "lettre.kwic.txt";
+    QTest::newRow("json") << 3 << "JSON file (*.json)|*.json|Any file (*.*)|*.*"
+                          << "json"
+                          << "lettre.json";
   }
 
   void okAsksForTheFileTheDocumentsNameProposed() {
@@ -206,10 +214,9 @@ class ExportDialogTest : public QObject {
     SearchTheLetter(s);
     const QString file = s.InFolder("lettre.tsv");
     s.Export(file);
-    QCOMPARE(ReadFile(file), LetterRows(s, std::string(kTsvHeader) +
-                                               "CHAT\t2\t@\t1\t1R\t5\t9\tLe chat dort\n"
-                                               "CHAT\t2\t@\t1\t1V\t30\t34\tLe chat court\n"
-                                               "CHIEN\t1\t@\t1\t1R\t19\t24\tUn chien\n"));
+    QCOMPARE(ReadFile(file), LetterRows(s, std::string(kTsvHeader) + "CHAT\t2\t@\t1\t1R\t5\t9\tLe chat dort\n"
+                                                                     "CHAT\t2\t@\t1\t1V\t30\t34\tLe chat court\n"
+                                                                     "CHIEN\t1\t@\t1\t1R\t19\t24\tUn chien\n"));
 
     s.grid.SetCurrentRow(2);
     s.Export(file, [](QDialog& d) { Choose(d, "rgTargets", 0); });
@@ -222,10 +229,9 @@ class ExportDialogTest : public QObject {
       Choose(d, "rgTargets", 1);
       Choose(d, "rgExtract", 0);
     });
-    QCOMPARE(ReadFile(file), LetterRows(s, std::string(kTsvHeader) +
-                                               "CHAT\t2\t@\t1\t1R\t5\t9\t\n"
-                                               "CHAT\t2\t@\t1\t1V\t30\t34\t\n"
-                                               "CHIEN\t1\t@\t1\t1R\t19\t24\t\n"));
+    QCOMPARE(ReadFile(file), LetterRows(s, std::string(kTsvHeader) + "CHAT\t2\t@\t1\t1R\t5\t9\t\n"
+                                                                     "CHAT\t2\t@\t1\t1V\t30\t34\t\n"
+                                                                     "CHIEN\t1\t@\t1\t1R\t19\t24\t\n"));
     QVERIFY(s.ui.Texts(Kind::Warning).isEmpty());
     QVERIFY(s.core.HasDocument());
     QCOMPARE(s.documentCloses, 0);
@@ -241,8 +247,9 @@ class ExportDialogTest : public QObject {
       Choose(d, "rgTargets", 0);
       Control<QSpinBox>(d, "udWidth").setValue(5);
     });
-    QCOMPARE(ReadFile(file), LetterRows(s, "  Le   chat   dort  @  p1  f1R\n"
-                                           "  Le   chat   cour  @  p1  f1V\n"));
+    QCOMPARE(ReadFile(file), LetterRows(s,
+                                        "  Le   chat   dort  @  p1  f1R\n"
+                                        "  Le   chat   cour  @  p1  f1V\n"));
   }
 
   void aCorpusExportNamesEachDocumentAndLeavesNoneOpen() {
@@ -264,9 +271,13 @@ class ExportDialogTest : public QObject {
 
     const QString file = s.InFolder("chats.csv");
     s.Export(file, [](QDialog& d) { Choose(d, "rgFormat", 1); });
-    QCOMPARE(ReadFile(file), "key,count,document,page,folio,start,end,extract\r\n"
-                             "CHAT,1," + deux + ",1,0R,3,7,\r\n"
-                             "CHAT,1," + un + ",1,0R,3,7,\r\n");
+    QCOMPARE(ReadFile(file),
+             "key,count,document,page,folio,start,end,extract\r\n"
+             "CHAT,1," +
+                 deux +
+                 ",1,0R,3,7,\r\n"
+                 "CHAT,1," +
+                 un + ",1,0R,3,7,\r\n");
     QVERIFY(!s.core.HasDocument());
     QCOMPARE(s.documentCloses, 1);
     QCOMPARE(s.grid.RowCount(), 3);
@@ -285,10 +296,10 @@ class ExportDialogTest : public QObject {
 
   void captionsFromTheLanguageWhenShown() {
     ExportSession s;
-    QVERIFY(s.process.language.ReadLanguage(
-        "Varlo:eng:English\r\nfrmExport:frmExport:\"Export\":\"\"\r\n"
-        "frmExport:lblWidth:\"Context width\":\"\"\r\n"
-        "frmExport:rgTargets:\"Targets\":\"\":\"Selected\\r\\nAll\\r\\n\"\r\n"));
+    QVERIFY(
+        s.process.language.ReadLanguage("Varlo:eng:English\r\nfrmExport:frmExport:\"Export\":\"\"\r\n"
+                                        "frmExport:lblWidth:\"Context width\":\"\"\r\n"
+                                        "frmExport:rgTargets:\"Targets\":\"\":\"Selected\\r\\nAll\\r\\n\"\r\n"));
     QStringList captions;
     s.OnDialogs([&](QDialog& d) {
       captions << d.windowTitle() << Control<QLabel>(d, "lblWidth").text()
@@ -327,11 +338,12 @@ class ExportDialogTest : public QObject {
         Click(d, "btnOK");
       });
       item->trigger();
-      QCOMPARE(ReadFile(file), "{\"targets\": [\n{\"key\": \"UILE\", \"count\": 2, \"document\": \"" + document +
-                                   "\", \"occurrences\": [\n"
-                                   "  {\"page\": 1, \"folio\": \"0R\", \"start\": 3, \"end\": 8, \"extract\": \"\"},\n"
-                                   "  {\"page\": 1, \"folio\": \"0R\", \"start\": 15, \"end\": 20, \"extract\": \"\"}]}\n"
-                                   "]}\n");
+      QCOMPARE(ReadFile(file),
+               "{\"targets\": [\n{\"key\": \"UILE\", \"count\": 2, \"document\": \"" + document +
+                   "\", \"occurrences\": [\n"
+                   "  {\"page\": 1, \"folio\": \"0R\", \"start\": 3, \"end\": 8, \"extract\": \"\"},\n"
+                   "  {\"page\": 1, \"folio\": \"0R\", \"start\": 15, \"end\": 20, \"extract\": \"\"}]}\n"
+                   "]}\n");
     }
     QCOMPARE(session.ui.Texts(Kind::Dialog), QStringList({"frmFind", "frmExport", "frmExport"}));
   }

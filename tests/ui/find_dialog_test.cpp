@@ -51,9 +51,9 @@ class FindDialogTest : public QObject {
       const char* caption;
       bool enabled;
     };
-    const Expected buttons[] = {{"btnAdd", "&Ajouter", false},     {"btnRepl", "&Remplacer", false},
-                                {"btnDel", "&Supprimer", false},   {"btnThesaurus", "Thesaurus", true},
-                                {"btnErase", "&Effacer", true},    {"OKBtn", "OK", false},
+    const Expected buttons[] = {{"btnAdd", "&Ajouter", false},   {"btnRepl", "&Remplacer", false},
+                                {"btnDel", "&Supprimer", false}, {"btnThesaurus", "Thesaurus", true},
+                                {"btnErase", "&Effacer", true},  {"OKBtn", "OK", false},
                                 {"CancelBtn", "Annuler", true}};
     for (const Expected& b : buttons) {
       QCOMPARE(Control<QPushButton>(f, b.name).text(), QString::fromUtf8(b.caption));
@@ -65,15 +65,12 @@ class FindDialogTest : public QObject {
       bool checked;
       bool enabled;
     };
-    const Box boxes[] = {{"chkExclude", "Exclure", false, false},
-                         {"chkSepar", "Ignore les séparateurs", true, true},
-                         {"chkAll", "Toutes les chaînes", true, false},
-                         {"chkOrder", "Dans l'ordre", false, false},
-                         {"chkAsOrtho", "Comme l'orthographe", true, true},
-                         {"chkSymbol", "affiche les symboles", true, true},
-                         {"chkCorpus", "Utiliser le corpus", false, true},
-                         {"chkSvGenoa", "Sauver les générations", false, true},
-                         {"chkRightSort", "Tri à droite", false, true}};
+    const Box boxes[] = {
+        {"chkExclude", "Exclure", false, false},           {"chkSepar", "Ignore les séparateurs", true, true},
+        {"chkAll", "Toutes les chaînes", true, false},     {"chkOrder", "Dans l'ordre", false, false},
+        {"chkAsOrtho", "Comme l'orthographe", true, true}, {"chkSymbol", "affiche les symboles", true, true},
+        {"chkCorpus", "Utiliser le corpus", false, true},  {"chkSvGenoa", "Sauver les générations", false, true},
+        {"chkRightSort", "Tri à droite", false, true}};
     for (const Box& b : boxes) {
       const auto& box = Control<QCheckBox>(f, b.name);
       QCOMPARE(box.text(), QString::fromUtf8(b.caption));
@@ -128,7 +125,9 @@ class FindDialogTest : public QObject {
 
   void filtersComeFromTheRules() {
     DialogSession s;
-    s.process.rules.filterLines = {"A:Adverbes=MENT$", "P:Pr\xE9" "fixes=^PRE,^RE"};
+    s.process.rules.filterLines = {"A:Adverbes=MENT$",
+                                   "P:Pr\xE9"
+                                   "fixes=^PRE,^RE"};
     s.process.language.SetMessage("Adverbes", "Adverbs");
     s.find.FillFilters();
     QCOMPARE(Lines(s.find, "lstFilter"), QStringList({"A:Adverbs", QString::fromUtf8("P:Préfixes")}));

@@ -79,9 +79,10 @@ class GenoaDialogTest : public QObject {
     QCOMPARE(g.windowTitle(), QString("Genor"));
     QCOMPARE(g.size(), QSize(285, 383));
     const std::pair<const char*, const char*> buttons[] = {
-        {"btnAdd", "&Ajouter"}, {"btnDel", "&Supprimer"}, {"btnSort", "&Tri inverse"}, {"btnSave", "Sau&ver"},
-        {"btnAppend", "&Rajouter"}, {"OKBtn", "OK"},       {"CancelBtn", "Annuler"}};
-    for (const auto& [name, caption] : buttons) QCOMPARE(Control<QPushButton>(g, name).text(), QString::fromUtf8(caption));
+        {"btnAdd", "&Ajouter"},     {"btnDel", "&Supprimer"}, {"btnSort", "&Tri inverse"}, {"btnSave", "Sau&ver"},
+        {"btnAppend", "&Rajouter"}, {"OKBtn", "OK"},          {"CancelBtn", "Annuler"}};
+    for (const auto& [name, caption] : buttons)
+      QCOMPARE(Control<QPushButton>(g, name).text(), QString::fromUtf8(caption));
     QVERIFY(Control<QPushButton>(g, "OKBtn").isDefault());
     QCOMPARE(Control<QListWidget>(g, "lstWord").selectionMode(), QAbstractItemView::ExtendedSelection);
     QCOMPARE(g.findChild<QLabel*>("lblOccurrences")->text(), QString("Occurences :"));
@@ -89,8 +90,9 @@ class GenoaDialogTest : public QObject {
 
   void captionsFromTheLanguageWhenShown() {
     DialogSession s;
-    QVERIFY(s.process.language.ReadLanguage("Varlo:eng:English\r\nfrmGenoa:btnSort:\"&Reverse\":\"\"\r\n"
-                                            "frmAddStr:frmAddStr:\"Add a string\":\"\"\r\n"));
+    QVERIFY(
+        s.process.language.ReadLanguage("Varlo:eng:English\r\nfrmGenoa:btnSort:\"&Reverse\":\"\"\r\n"
+                                        "frmAddStr:frmAddStr:\"Add a string\":\"\"\r\n"));
     cArrowList strings;
     AddStrings(strings, {"a"}, {});
     QStringList captions;
@@ -252,7 +254,9 @@ class GenoaDialogTest : public QObject {
     QCOMPARE(shown, QStringList({QString::fromUtf8("ZÉA µ"), "N", "M"}));
     QCOMPARE(kinds, QStringList({"added", "generated", "user"}));
     const cArrow& added = *strings.back();
-    QVERIFY(added.text == "Z\xC9" "A \xB5");
+    QVERIFY(added.text ==
+            "Z\xC9"
+            "A \xB5");
     QCOMPARE(added.compared, added.text);
     QCOMPARE(added.source, &added);
     QCOMPARE(int(added.position), int(WordEnd));
@@ -324,12 +328,13 @@ class GenoaDialogTest : public QObject {
     const QStringList saves = [&] {
       QStringList filters;
       for (const auto& call : s.ui.calls) {
-        if (call.kind == Kind::SaveFile) filters << call.request.filter + "|" + call.request.defaultExtension + "|" + call.request.folder;
+        if (call.kind == Kind::SaveFile)
+          filters << call.request.filter + "|" + call.request.defaultExtension + "|" + call.request.folder;
       }
       return filters;
     }();
-    const QString expected = "Thesaurus file (*.the)|*.the|Any file (*.*)|*.*|the|" +
-                             QString::fromStdString(s.process.programFolder);
+    const QString expected =
+        "Thesaurus file (*.the)|*.the|Any file (*.*)|*.*|the|" + QString::fromStdString(s.process.programFolder);
     QCOMPARE(saves, QStringList({expected, expected, expected}));
     QVERIFY(s.ui.Texts(Kind::Warning).isEmpty());
 
@@ -364,9 +369,11 @@ class GenoaDialogTest : public QObject {
     DialogSession s;
     s.process.genorRules.rules = {{1, "PH", "F", "1"}};
     s.process.genorRules.maxGenorLevel = 1;
-    for (const char c : std::string_view(" ,")) s.process.rules.charClass[static_cast<unsigned char>(c)] = WordSeparator;
+    for (const char c : std::string_view(" ,"))
+      s.process.rules.charClass[static_cast<unsigned char>(c)] = WordSeparator;
     s.process.rules.charClass['.'] = SentenceSeparator;
-    for (const char c : std::string_view("\r\n")) s.process.rules.charClass[static_cast<unsigned char>(c)] = ParagraphSeparator;
+    for (const char c : std::string_view("\r\n"))
+      s.process.rules.charClass[static_cast<unsigned char>(c)] = ParagraphSeparator;
     WriteFile(s.InFolder("doc.txt"), "Une foto, puis une photo et la fotographie.\r\n");
     QVERIFY(s.window.OpenDocument(s.InFolder("doc.txt").toStdString(), OpenOptions{.warn = false, .show = false}));
     s.window.ClearTargets();
@@ -426,7 +433,9 @@ class GenoaDialogTest : public QObject {
     QVERIFY(!s.window.Search(s.genoa.ReviewStep(s.window), {}).cancelled);
     QVERIFY(shown);
     QCOMPARE(line, QString::fromUtf8("Variantes coupées à 4096 mots par chaîne"));
-    QVERIFY(s.sink.status.ends_with("  Variantes coup\xE9" "es \xE0 4096 mots par cha\xEEne"));
+    QVERIFY(
+        s.sink.status.ends_with("  Variantes coup\xE9"
+                                "es \xE0 4096 mots par cha\xEEne"));
   }
 };
 

@@ -41,11 +41,12 @@ class InfoWindowTest : public QObject {
 
   void characterFormats() {
     QTextDocument document;
-    ReadFormattedRtf("{\\rtf1\\ansi{\\fonttbl{\\f0\\froman Garamond;}{\\f1\\fswiss Arial;}}"
-                     "{\\colortbl ;\\red160\\green16\\blue16;}"
-                     "\\f1\\fs24 plain {\\b bold} {\\i italic} {\\ul under}{\\strike gone} "
-                     "{\\fs40 big} {\\cf1 red} {\\f0 serif}\\b0\\par}",
-                     document);
+    ReadFormattedRtf(
+        "{\\rtf1\\ansi{\\fonttbl{\\f0\\froman Garamond;}{\\f1\\fswiss Arial;}}"
+        "{\\colortbl ;\\red160\\green16\\blue16;}"
+        "\\f1\\fs24 plain {\\b bold} {\\i italic} {\\ul under}{\\strike gone} "
+        "{\\fs40 big} {\\cf1 red} {\\f0 serif}\\b0\\par}",
+        document);
     QCOMPARE(document.toPlainText(), QString("plain bold italic undergone big red serif\n"));
     QVERIFY(!FormatOf(document, "plain")->font().bold());
     QVERIFY(FormatOf(document, "bold")->font().bold());

@@ -76,14 +76,9 @@ std::vector<std::string> Texts(const std::string& line) {
 // Gives every dialog the language, as each does when it is shown.
 void ApplyToDialogs(const Desktop& desktop) {
   const std::pair<const char*, QWidget*> dialogs[] = {
-      {"frmFind", desktop.find},
-      {"frmWord", desktop.word},
-      {"frmCorpus", desktop.corpus},
-      {"frmThesaurus", desktop.thesaurus},
-      {"frmResult", desktop.result},
-      {"frmAddStr", desktop.addString},
-      {"frmGenoa", desktop.genoa},
-      {"frmExport", desktop.exportDialog}};
+      {"frmFind", desktop.find},           {"frmWord", desktop.word},          {"frmCorpus", desktop.corpus},
+      {"frmThesaurus", desktop.thesaurus}, {"frmResult", desktop.result},      {"frmAddStr", desktop.addString},
+      {"frmGenoa", desktop.genoa},         {"frmExport", desktop.exportDialog}};
   for (const auto& [name, dialog] : dialogs) ApplyLanguage(desktop.process.language, name, *dialog);
 }
 
@@ -148,9 +143,9 @@ class LanguageCommandTest : public QObject {
     const std::vector<std::string> english = LabelLines(session.desktop);
 
     // Names, and words English spells as French does.
-    const std::set<std::string> same = {"Varlo", "Genor", "Thesaurus", "&Thesaurus", "Corpus", "&Corpus",
-                                        "&Options", "OK", "T", "X", "H", "...", "1", "Page", "Folio",
-                                        "Format"};
+    const std::set<std::string> same = {"Varlo",    "Genor", "Thesaurus", "&Thesaurus", "Corpus", "&Corpus",
+                                        "&Options", "OK",    "T",         "X",          "H",      "...",
+                                        "1",        "Page",  "Folio",     "Format"};
     QCOMPARE(english.size(), french.size());
     for (std::size_t i = 0; i < french.size(); ++i) {
       const std::vector<std::string> before = Texts(french[i]);
@@ -167,7 +162,8 @@ class LanguageCommandTest : public QObject {
     UiSession session;
     session.OpenWindow();
     int menuBars = 0;
-    for (const std::string& line : LabelLines(session.desktop)) menuBars += line.starts_with("frmMain:mnuMain:") ? 1 : 0;
+    for (const std::string& line : LabelLines(session.desktop))
+      menuBars += line.starts_with("frmMain:mnuMain:") ? 1 : 0;
     QCOMPARE(menuBars, 1);
   }
 

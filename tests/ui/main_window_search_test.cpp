@@ -23,11 +23,11 @@
 #include "ui/commands/document_view.h"
 #include "ui/commands/target_commands.h"
 #include "ui/forms/main_toolbar.h"
+#include "ui/forms/text_area.h"
+#include "ui/platform/ui_fonts.h"
 #include "ui/widgets/target_grid.h"
 #include "ui/widgets/target_table_model.h"
-#include "ui/forms/text_area.h"
 #include "ui/widgets/text_pane_widget.h"
-#include "ui/platform/ui_fonts.h"
 #include "ui_session.h"
 
 namespace varlo::test {
@@ -69,7 +69,8 @@ QStringList Column(const TfrmMain& window, int column) {
   const TargetGrid& grid = window.Grid();
   const TargetTableModel& model = grid.Targets();
   QStringList cells;
-  for (int row = 1; row < grid.RowCount(); ++row) cells << model.data(model.index(row - 1, column), Qt::DisplayRole).toString();
+  for (int row = 1; row < grid.RowCount(); ++row)
+    cells << model.data(model.index(row - 1, column), Qt::DisplayRole).toString();
   return cells;
 }
 
@@ -108,7 +109,8 @@ cArrowList CommandLineStrings(const char* text) {
 // Find, the word list and their buttons, as "on" or "off" each.
 QString SearchCommands(const TfrmMain& window) {
   QStringList states;
-  for (const QAction* item : {window.Menus().mnuFind, window.Menus().mnuWord}) states << (item->isEnabled() ? "on" : "off");
+  for (const QAction* item : {window.Menus().mnuFind, window.Menus().mnuWord})
+    states << (item->isEnabled() ? "on" : "off");
   for (const QToolButton* button : {window.Toolbar().btnFind, window.Toolbar().btnWord}) {
     states << (button->isEnabled() ? "on" : "off");
   }
@@ -162,7 +164,9 @@ class SilentPrompts final : public CollectionPrompts {
   PromptAnswer Ask(std::string_view, std::string_view) override { return PromptAnswer::Cancel; }
   std::optional<std::string> ChooseFileToOpen(const FileDialogOptions&) override { return std::nullopt; }
   std::optional<std::string> ChooseFileToSave(const FileDialogOptions&) override { return std::nullopt; }
-  EditorOutcome ShowEditor(CollectionKind, SortedEntryList) override { return {EditorResult::Cancel, SortedEntryList()}; }
+  EditorOutcome ShowEditor(CollectionKind, SortedEntryList) override {
+    return {EditorResult::Cancel, SortedEntryList()};
+  }
   void ShowWarning(std::string_view) override {}
 };
 
@@ -270,7 +274,8 @@ class MainWindowSearchTest : public QObject {
     startup.orthography = Orthography::Identical;
     TfrmMain* window = session.OpenWindow();
     RunPosted();
-    QCOMPARE(session.ui.Texts(Kind::Warning), QStringList({"Fichier non trouvé :\n" + QString::fromStdString(missing)}));
+    QCOMPARE(session.ui.Texts(Kind::Warning),
+             QStringList({"Fichier non trouvé :\n" + QString::fromStdString(missing)}));
     QVERIFY(startup.searchStrings.has_value());
     QCOMPARE(SearchCommands(*window), QString("off off off off"));
     QCOMPARE(window->Grid().RowCount(), 1);
@@ -309,7 +314,8 @@ class MainWindowSearchTest : public QObject {
     const std::string first = session.Document("a.txt");
     const std::string second = session.Document("b.txt", "Une ville.");
     const std::string missing = (session.Root() / "c.txt").string();
-    session.process.startup.corpusFile = session.Write("three.cor", first + "\r\n" + missing + "\r\n" + second + "\r\n").string();
+    session.process.startup.corpusFile =
+        session.Write("three.cor", first + "\r\n" + missing + "\r\n" + second + "\r\n").string();
     TfrmMain* window = session.OpenWindow();
     QCOMPARE(SearchCommands(*window), QString("on on on on"));
 
@@ -321,7 +327,8 @@ class MainWindowSearchTest : public QObject {
     window->Toolbar().btnFind->click();
     QVERIFY(corpusTicked);
     QVERIFY(window->Core().Request().useCorpus);
-    QCOMPARE(session.ui.Texts(Kind::Warning), QStringList({"Fichier non trouvé :\n" + QString::fromStdString(missing)}));
+    QCOMPARE(session.ui.Texts(Kind::Warning),
+             QStringList({"Fichier non trouvé :\n" + QString::fromStdString(missing)}));
     QCOMPARE(Column(*window, TargetTableModel::TextColumn), QStringList({"ville", "ville", "villes"}));
     QCOMPARE(Column(*window, TargetTableModel::DocumentColumn), QStringList({"a.txt", "b.txt", "a.txt"}));
     QCOMPARE(Column(*window, TargetTableModel::CountColumn), QStringList({"2", "1", "1"}));
@@ -400,7 +407,8 @@ class MainWindowSearchTest : public QObject {
     });
     window->Menus().mnuWord->trigger();
     QCOMPARE(session.ui.Texts(Kind::Dialog), QStringList({"frmWord"}));
-    QCOMPARE(Column(*window, TargetTableModel::TextColumn), QStringList({"La", "et", "la", "neuve", "ville", "villes"}));
+    QCOMPARE(Column(*window, TargetTableModel::TextColumn),
+             QStringList({"La", "et", "la", "neuve", "ville", "villes"}));
     QCOMPARE(Column(*window, TargetTableModel::CountColumn), QStringList({"1", "1", "1", "1", "2", "1"}));
     QVERIFY(RedRuns(*window).isEmpty());
 
@@ -579,7 +587,8 @@ class MainWindowSearchTest : public QObject {
     QCOMPARE(collection.IsOpen(), readable);
     QVERIFY(startup.corpusFile.empty() && startup.thesaurusFile.empty());
     const QStringList expected =
-        readable ? QStringList() : QStringList({"Impossible de lire le fichier :\n" + QString::fromStdString(file.string())});
+        readable ? QStringList()
+                 : QStringList({"Impossible de lire le fichier :\n" + QString::fromStdString(file.string())});
     QCOMPARE(session.ui.Texts(Kind::Warning), expected);
     const MainMenus& m = window->Menus();
     for (QAction* item : {m.mnuTEdit, m.mnuTSaveAs, m.mnuTClose}) QCOMPARE(item->isEnabled(), readable && !corpus);

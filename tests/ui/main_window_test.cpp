@@ -4,13 +4,13 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDialog>
-#include <QMenuBar>
 #include <QDir>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QSplitterHandle>
@@ -22,15 +22,15 @@
 #include <algorithm>
 
 #include "search/target_order.h"
-#include "ui/widgets/glyph_view.h"
+#include "ui/commands/target_commands.h"
 #include "ui/forms/main_toolbar.h"
 #include "ui/forms/position_bar.h"
-#include "ui/commands/target_commands.h"
+#include "ui/forms/text_area.h"
+#include "ui/platform/ui_fonts.h"
+#include "ui/widgets/glyph_view.h"
 #include "ui/widgets/target_grid.h"
 #include "ui/widgets/target_splitter.h"
-#include "ui/forms/text_area.h"
 #include "ui/widgets/text_pane_widget.h"
-#include "ui/platform/ui_fonts.h"
 #include "ui_session.h"
 
 namespace varlo::test {
@@ -97,30 +97,40 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("items");
-    QTest::newRow("file") << "mnuFile" << "&Fichier"
+    QTest::newRow("file") << "mnuFile"
+                          << "&Fichier"
                           << "&Ouvrir [Ctrl+O] on\n&Fermer on\n&Informations [Ctrl+I] off\n-\n&Quitter on";
-    QTest::newRow("edit") << "mnuEdit" << "&Edition"
+    QTest::newRow("edit") << "mnuEdit"
+                          << "&Edition"
                           << "Cou&per [Ctrl+X] off\n&Copier [Ctrl+C] off\nSupprimer [Del] off\n"
                              "Sélectionner &tout [Ctrl+A] off\n-\n&Rechercher [Ctrl+F] off\n"
                              "Liste de &mots [Ctrl+W] off\n-\n&Aller à la marque [Ctrl+M] off";
-    QTest::newRow("targets") << "mnuTargets" << "Ci&bles"
+    QTest::newRow("targets") << "mnuTargets"
+                             << "Ci&bles"
                              << "Trier par &texte off\nTrier par nom&bre off\nTrier par doc + texte off\n"
                                 "Trier par doc + nombre off\n-\n&Monter [F3] off\n&Descendre [F4] off\n-\n"
                                 "&Début [F5] off\n&Précédente [F6] off\n&Suivante [F7] off\n&Fin [F8] off\n-\n"
                                 "&Enregister off\nE&xporter… off\n-\n&Dispersion off";
-    QTest::newRow("thesaurus") << "mnuThesaurus" << "&Thesaurus"
+    QTest::newRow("thesaurus") << "mnuThesaurus"
+                               << "&Thesaurus"
                                << "&Nouveau on\n&Ouvrir on\n&Modifier off\n-\n&Enregistrer off\n"
                                   "Enregistrer &sous off\n-\n&Fermer off";
-    QTest::newRow("corpus") << "mnuCorpus" << "&Corpus"
+    QTest::newRow("corpus") << "mnuCorpus"
+                            << "&Corpus"
                             << "&Nouveau on\n&Ouvrir on\n&Modifier off\n-\n&Enregistrer off\n"
                                "Enregistrer &sous off\n-\n&Fermer off";
-    QTest::newRow("options") << "mnuOptions" << "&Options" << "&Langue on\n&Règles on\n-\n&Aide on\nA &propos on";
-    QTest::newRow("grid pop-up") << "popGrid" << ""
+    QTest::newRow("options") << "mnuOptions"
+                             << "&Options"
+                             << "&Langue on\n&Règles on\n-\n&Aide on\nA &propos on";
+    QTest::newRow("grid pop-up") << "popGrid"
+                                 << ""
                                  << "Cou&per off\n&Copier off\nSupprimer off\nSélectionner &tout off\n-\n"
                                     "Trier par &texte off\nTrier par nom&bre off\nTrier par doc + texte off\n"
                                     "Trier par doc + nombre off\n-\nOuvrir dans la fenêtre off\n"
                                     "Ouvrir dans une autre fenêtre off\n-\nE&xporter… off\nDispersion off";
-    QTest::newRow("text pop-up") << "popText" << "" << "&Copier off\nCi&ble on";
+    QTest::newRow("text pop-up") << "popText"
+                                 << ""
+                                 << "&Copier off\nCi&ble on";
   }
   void mainMenus() {
     QFETCH(QString, menu);
@@ -145,16 +155,20 @@ class MainWindowTest : public QObject {
   void toolbarButtonsInOrder() {
     UiSession session;
     TfrmMain* window = session.OpenWindow();
-    const QStringList expected = {
-        "btnOpen Ouvrir un document on",      "btnClose Fermer un document off",
-        "btnFind Recherche off",              "btnWord Liste des mots off",
-        "btnSaveTarget Enregistrer le résultat off",
-        "btnUp Ligne précédente off",         "btnDown Ligne suivante off",
-        "btnFirst Première cible off",        "btnPrevious Cible précédente off",
-        "btnNext Cible suivante off",         "btnLast Derniére cible off",
-        "btnOpenHere Ouvrir dans la fenêtre off",
-        "btnOpenElsewhere Ouvrir dans une autre fenêtre off",
-        "btnHelp Aide on"};
+    const QStringList expected = {"btnOpen Ouvrir un document on",
+                                  "btnClose Fermer un document off",
+                                  "btnFind Recherche off",
+                                  "btnWord Liste des mots off",
+                                  "btnSaveTarget Enregistrer le résultat off",
+                                  "btnUp Ligne précédente off",
+                                  "btnDown Ligne suivante off",
+                                  "btnFirst Première cible off",
+                                  "btnPrevious Cible précédente off",
+                                  "btnNext Cible suivante off",
+                                  "btnLast Derniére cible off",
+                                  "btnOpenHere Ouvrir dans la fenêtre off",
+                                  "btnOpenElsewhere Ouvrir dans une autre fenêtre off",
+                                  "btnHelp Aide on"};
     QStringList buttons;
     for (const QToolButton* button : window->Toolbar().findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
       if (button->objectName().startsWith("btn")) {
@@ -235,8 +249,8 @@ class MainWindowTest : public QObject {
     text.SetPlainText("abc");
     text.Select(0, 2);
     const MainMenus& menus = window->Menus();
-    const QList<QAction*> targetItems = {menus.mnuCut,      menus.mnuCopy,       menus.mnuDelete,
-                                         menus.mnuSelectAll, menus.mnuGridCut,    menus.mnuGridCopy,
+    const QList<QAction*> targetItems = {menus.mnuCut,        menus.mnuCopy,         menus.mnuDelete,
+                                         menus.mnuSelectAll,  menus.mnuGridCut,      menus.mnuGridCopy,
                                          menus.mnuGridDelete, menus.mnuGridSelectAll};
 
     QTableView& grid = window->Grid();
@@ -450,9 +464,9 @@ class MainWindowTest : public QObject {
     window->resize(1000, 600);
     QVERIFY(CloseAndWait(window));
     const std::string written = ReadFile(session.SettingsPath());
-    for (const char* line : {"Keep=this\r\n", "State=0\r\n", "Top=40\r\n", "Left=30\r\n", "Height=600\r\n",
-                             "Width=1000\r\n", "GridSplitter=310\r\n", "FootnoteSplitter=120\r\n",
-                             "PictureSplitter=250\r\n", "TranslationSplitter="}) {
+    for (const char* line :
+         {"Keep=this\r\n", "State=0\r\n", "Top=40\r\n", "Left=30\r\n", "Height=600\r\n", "Width=1000\r\n",
+          "GridSplitter=310\r\n", "FootnoteSplitter=120\r\n", "PictureSplitter=250\r\n", "TranslationSplitter="}) {
       QVERIFY2(written.find(line) != std::string::npos, line);
     }
   }
@@ -552,25 +566,23 @@ class MainWindowTest : public QObject {
                                "frmMain:mnuOpen:\"&Ouvrir\":\"\"\r\n"),
              label.c_str());
     QVERIFY(label.ends_with("\r\n\r\n"));
-    for (const char* line : {"\r\nfrmMain:popGrid:\"\":\"\"\r\nfrmMain:mnuGridCut:\"Cou&per\":\"\"\r\n",
-                             "\r\nfrmMain:frmMain:\"Varlo\":\"\"\r\n",
-                             "\r\nfrmMain:btnOpen:\"\":\"Ouvrir un document\"\r\n",
-                             "\r\nfrmMain:lblGlyph:\"Glyphe\":\"\"\r\n",
-                             "\r\nfrmMain:btnTrad:\"T\":\"Charger la traduction\"\r\n"}) {
+    for (const char* line :
+         {"\r\nfrmMain:popGrid:\"\":\"\"\r\nfrmMain:mnuGridCut:\"Cou&per\":\"\"\r\n",
+          "\r\nfrmMain:frmMain:\"Varlo\":\"\"\r\n", "\r\nfrmMain:btnOpen:\"\":\"Ouvrir un document\"\r\n",
+          "\r\nfrmMain:lblGlyph:\"Glyphe\":\"\"\r\n", "\r\nfrmMain:btnTrad:\"T\":\"Charger la traduction\"\r\n"}) {
       QVERIFY2(label.find(line) != std::string::npos, line);
     }
     // The shared dialogs follow the main window, in their order.
     std::vector<std::size_t> forms;
-    for (const char* line : {"\r\nfrmFind:frmFind:\"Recherche\":\"\"\r\n", "\r\nfrmFind:btnAdd:\"&Ajouter\":\"\"\r\n",
-                             "\r\nfrmWord:frmWord:", "\r\nfrmCorpus:frmCorpus:\"Corpus\":\"\"\r\n",
-                             "\r\nfrmCorpus:btnAdd:\"&Ajouter\":\"\"\r\nfrmCorpus:btnDel:",
-                             "\r\nfrmThesaurus:frmThesaurus:\"Thesaurus\":\"\"\r\n",
-                             "\r\nfrmThesaurus:edWord:\"\":\"\"\r\nfrmThesaurus:lstWord:",
-                             "\r\nfrmThesaurus:btnRepl:\"&Remplacer\":\"\"\r\nfrmThesaurus:btnDel:",
-                             "\r\nfrmResult:frmResult:",
-                             "\r\nfrmAddStr:frmAddStr:\"Ajouter une cha\xeene\":\"\"\r\n",
-                             "\r\nfrmGenoa:frmGenoa:\"Genor\":\"\"\r\n",
-                             "\r\nfrmExport:frmExport:\"Exporter\":\"\"\r\nfrmExport:rgFormat:"}) {
+    for (const char* line :
+         {"\r\nfrmFind:frmFind:\"Recherche\":\"\"\r\n", "\r\nfrmFind:btnAdd:\"&Ajouter\":\"\"\r\n",
+          "\r\nfrmWord:frmWord:", "\r\nfrmCorpus:frmCorpus:\"Corpus\":\"\"\r\n",
+          "\r\nfrmCorpus:btnAdd:\"&Ajouter\":\"\"\r\nfrmCorpus:btnDel:",
+          "\r\nfrmThesaurus:frmThesaurus:\"Thesaurus\":\"\"\r\n",
+          "\r\nfrmThesaurus:edWord:\"\":\"\"\r\nfrmThesaurus:lstWord:",
+          "\r\nfrmThesaurus:btnRepl:\"&Remplacer\":\"\"\r\nfrmThesaurus:btnDel:", "\r\nfrmResult:frmResult:",
+          "\r\nfrmAddStr:frmAddStr:\"Ajouter une cha\xeene\":\"\"\r\n", "\r\nfrmGenoa:frmGenoa:\"Genor\":\"\"\r\n",
+          "\r\nfrmExport:frmExport:\"Exporter\":\"\"\r\nfrmExport:rgFormat:"}) {
       forms.push_back(label.find(line));
       QVERIFY2(forms.back() != std::string::npos, line);
     }

@@ -336,8 +336,8 @@ class MenuCommandsTest : public QObject {
       Click(dialog, "btnAdd");
       Click(dialog, "OKBtn");
     });
-    EditorOutcome outcome = session.desktop.corpus->Edit(SortedEntryList({present.toStdString()}),
-                                                          session.desktop.documentFolder);
+    EditorOutcome outcome =
+        session.desktop.corpus->Edit(SortedEntryList({present.toStdString()}), session.desktop.documentFolder);
     QVERIFY(outcome.result == EditorResult::Ok);
     QCOMPARE(outcome.list.Entries(), std::vector<std::string>({present.toStdString(), added.toStdString()}));
     // The showing of the editor, then its two open dialogs.

@@ -197,10 +197,8 @@ class ResultDialogTest : public QObject {
     QTest::addColumn<QByteArray>("bytes");
     // A disabled box keeps its check; its section decides.
     QTest::newRow("list alone") << "list" << QByteArray("CHAT\r\n\r\n");
-    QTest::newRow("list with references") << "list refs"
-                                          << QByteArray("CHAT\t2\tp0001\tf0001R\tp0001\tf0001V\r\n\r\n");
-    QTest::newRow("extracts without references")
-        << "words" << QByteArray("chat\t\r\nchat\t\r\n");
+    QTest::newRow("list with references") << "list refs" << QByteArray("CHAT\t2\tp0001\tf0001R\tp0001\tf0001V\r\n\r\n");
+    QTest::newRow("extracts without references") << "words" << QByteArray("chat\t\r\nchat\t\r\n");
     QTest::newRow("nothing") << "" << QByteArray();
   }
 

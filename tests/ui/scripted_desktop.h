@@ -16,12 +16,12 @@
 #include <string_view>
 #include <vector>
 
-#include "base/message_sink.h"
 #include "app/process.h"
+#include "base/message_sink.h"
 #include "scripted_ui_services.h"
-#include "ui/forms/desktop.h"
 #include "support/file_bytes.h"
 #include "support/recording_sink.h"
+#include "ui/forms/desktop.h"
 
 namespace varlo::test {
 

@@ -23,15 +23,15 @@
 #include "scripted_desktop.h"
 #include "search/document_label.h"
 #include "search/target_order.h"
-#include "ui/forms/main_menus.h"
-#include "ui/forms/main_toolbar.h"
 #include "ui/commands/target_command_binding.h"
 #include "ui/commands/target_commands.h"
+#include "ui/forms/main_menus.h"
+#include "ui/forms/main_toolbar.h"
+#include "ui/platform/ui_fonts.h"
 #include "ui/widgets/target_grid.h"
 #include "ui/widgets/target_grid_delegate.h"
 #include "ui/widgets/target_table_model.h"
 #include "ui/widgets/text_pane_widget.h"
-#include "ui/platform/ui_fonts.h"
 
 namespace varlo {
 namespace {
@@ -705,8 +705,8 @@ class TargetGridTest : public QObject {
     const MainMenus menus = BuildMainMenus(frame);
     MainToolbar toolbar;
     BindTargetCommands(w.commands, menus, toolbar);
-    const QList<QAction*> targetItems = {menus.mnuSortText,     menus.mnuSortCount,     menus.mnuSortDocText,
-                                         menus.mnuSortDocCount, menus.mnuGridSortText,  menus.mnuGridSortCount,
+    const QList<QAction*> targetItems = {menus.mnuSortText,        menus.mnuSortCount,        menus.mnuSortDocText,
+                                         menus.mnuSortDocCount,    menus.mnuGridSortText,     menus.mnuGridSortCount,
                                          menus.mnuGridSortDocText, menus.mnuGridSortDocCount, menus.mnuSaveTarget};
     for (const QAction* item : targetItems) QVERIFY2(!item->isEnabled(), qPrintable(item->objectName()));
     QVERIFY(!toolbar.btnSaveTarget->isEnabled());

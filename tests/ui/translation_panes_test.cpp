@@ -36,7 +36,8 @@ std::string Paragraphs(const std::string& tag, int count) {
 TfrmMain* OpenText(UiSession& session, const std::string& name) {
   TfrmMain* window = session.OpenWindow();
   (void)QTest::qWaitForWindowActive(window);
-    window->Documents().OpenWindowDocument((session.Root() / "Texts" / name).string(), OpenOptions{.warn = true, .show = true});
+  window->Documents().OpenWindowDocument((session.Root() / "Texts" / name).string(),
+                                         OpenOptions{.warn = true, .show = true});
   return window;
 }
 
@@ -67,8 +68,10 @@ PaneState StateOf(TfrmMain& window) {
   for (const QToolButton* button : {bar.btnTrad, bar.btnSwap, bar.btnHV, texts.btnCloseMain}) {
     buttons += button->isEnabled() ? "1" : "0";
   }
-  return {texts.pnlTrad->isVisible(), texts.pnlTrad2->isVisible(),
-          {texts.lblMain->text(), texts.lblTrad->text(), texts.lblTrad2->text()}, buttons};
+  return {texts.pnlTrad->isVisible(),
+          texts.pnlTrad2->isVisible(),
+          {texts.lblMain->text(), texts.lblTrad->text(), texts.lblTrad2->text()},
+          buttons};
 }
 
 // What a pane selects: its first and last selected view position.
@@ -108,7 +111,8 @@ class TranslationPanesTest : public QObject {
     QCOMPARE(state.buttons, QString("0000"));
     QVERIFY(!state.translation1);
 
-        window->Documents().OpenWindowDocument((session.Root() / "Texts" / "acte.txt").string(), OpenOptions{.warn = true, .show = true});
+    window->Documents().OpenWindowDocument((session.Root() / "Texts" / "acte.txt").string(),
+                                           OpenOptions{.warn = true, .show = true});
     state = StateOf(*window);
     QCOMPARE(state.buttons, QString("1000"));
     QVERIFY(!state.translation1);

@@ -8,15 +8,15 @@
 #include <QTest>
 #include <QTextBlock>
 
-#include "ui/widgets/colour_runs.h"
-#include "ui/platform/file_filter.h"
 #include "base/language_tables.h"
-#include "ui/widgets/glyph_placement.h"
+#include "ui/platform/file_filter.h"
 #include "ui/platform/language_controls.h"
 #include "ui/platform/qt_text.h"
+#include "ui/platform/ui_fonts.h"
+#include "ui/widgets/colour_runs.h"
+#include "ui/widgets/glyph_placement.h"
 #include "ui/widgets/radio_group.h"
 #include "ui/widgets/text_pane_widget.h"
-#include "ui/platform/ui_fonts.h"
 #include "ui/widgets/view_position_map.h"
 
 namespace varlo {
@@ -68,7 +68,8 @@ class WidgetsTest : public QObject {
     for (int widget = 0; widget <= static_cast<int>(text.size()); ++widget) {
       QCOMPARE(map.ToView(widget), expectedView);
       QCOMPARE(map.ToWidget(expectedView), widget);
-      if (widget < static_cast<int>(text.size())) expectedView += (text[widget] == '\n' || text[widget] == '\r') ? 2 : 1;
+      if (widget < static_cast<int>(text.size()))
+        expectedView += (text[widget] == '\n' || text[widget] == '\r') ? 2 : 1;
     }
   }
 
@@ -145,7 +146,8 @@ class WidgetsTest : public QObject {
   void selectionKeepsItsColourWithoutFocus() {
     TextPaneWidget pane;
     const QPalette colours = pane.palette();
-    QCOMPARE(colours.color(QPalette::Inactive, QPalette::Highlight), colours.color(QPalette::Active, QPalette::Highlight));
+    QCOMPARE(colours.color(QPalette::Inactive, QPalette::Highlight),
+             colours.color(QPalette::Active, QPalette::Highlight));
     QCOMPARE(colours.color(QPalette::Inactive, QPalette::HighlightedText),
              colours.color(QPalette::Active, QPalette::HighlightedText));
   }
@@ -153,8 +155,8 @@ class WidgetsTest : public QObject {
   void coloursFollowViewPositions() {
     TextPaneWidget pane;
     pane.SetPlainText("ab\ncd\ref");
-    pane.ColourRange(4, 2, TextColour::Red);   // cd
-    pane.ColourRange(8, 1, TextColour::Red);   // e
+    pane.ColourRange(4, 2, TextColour::Red);  // cd
+    pane.ColourRange(8, 1, TextColour::Red);  // e
     for (const int black : {0, 1, 2, 6, 9}) QCOMPARE(pane.ColourAt(black), TextColour::Black);
     for (const int red : {4, 5, 8}) QCOMPARE(pane.ColourAt(red), TextColour::Red);
     pane.ColourAll(TextColour::Black);
@@ -235,12 +237,18 @@ class WidgetsTest : public QObject {
   void runsMergeAndSplit_data() {
     QTest::addColumn<QString>("operations");  // start-end+ (red) or start-end- (black), in order
     QTest::addColumn<QString>("red");         // the positions 0..19 that end red
-    QTest::newRow("disjoint") << "1-3+ 6-8+" << "01100011000000000000";
-    QTest::newRow("touching runs merge") << "1-3+ 3-5+" << "01111000000000000000";
-    QTest::newRow("overlapping runs merge") << "1-6+ 4-9+" << "01111111100000000000";
-    QTest::newRow("black splits a run") << "2-12+ 5-7-" << "00111001111100000000";
-    QTest::newRow("black swallows runs") << "2-4+ 6-8+ 10-12+ 1-11-" << "00000000000100000000";
-    QTest::newRow("red over several") << "2-4+ 6-8+ 3-7+" << "00111111000000000000";
+    QTest::newRow("disjoint") << "1-3+ 6-8+"
+                              << "01100011000000000000";
+    QTest::newRow("touching runs merge") << "1-3+ 3-5+"
+                                         << "01111000000000000000";
+    QTest::newRow("overlapping runs merge") << "1-6+ 4-9+"
+                                            << "01111111100000000000";
+    QTest::newRow("black splits a run") << "2-12+ 5-7-"
+                                        << "00111001111100000000";
+    QTest::newRow("black swallows runs") << "2-4+ 6-8+ 10-12+ 1-11-"
+                                         << "00000000000100000000";
+    QTest::newRow("red over several") << "2-4+ 6-8+ 3-7+"
+                                      << "00111111000000000000";
   }
   void runsMergeAndSplit() {
     QFETCH(QString, operations);
@@ -262,9 +270,12 @@ class WidgetsTest : public QObject {
     QTest::newRow("documents, with the pattern mended")
         << "Rich text file (*.rft)|*.rtf|Text file (*.txt)|*.txt|Any file (*.*)|*.*"
         << "Rich text file (*.rtf);;Text file (*.txt);;Any file (*)";
-    QTest::newRow("description without pattern") << "Lang file|*.lng" << "Lang file (*.lng)";
-    QTest::newRow("several patterns") << "Docs|*.rtf;*.txt" << "Docs (*.rtf *.txt)";
-    QTest::newRow("dangling description dropped") << "Corpus file (*.cor)|*.cor|Other" << "Corpus file (*.cor)";
+    QTest::newRow("description without pattern") << "Lang file|*.lng"
+                                                 << "Lang file (*.lng)";
+    QTest::newRow("several patterns") << "Docs|*.rtf;*.txt"
+                                      << "Docs (*.rtf *.txt)";
+    QTest::newRow("dangling description dropped") << "Corpus file (*.cor)|*.cor|Other"
+                                                  << "Corpus file (*.cor)";
   }
   void fileFilters() {
     QFETCH(QString, filter);
@@ -323,9 +334,10 @@ class WidgetsTest : public QObject {
     LanguageTables language;
     ApplyLanguage(language, "frmFind", form);  // nothing loaded: nothing changes
     QCOMPARE(group->title(), QString("Orthographe"));
-    QVERIFY(language.ReadLanguage("Varlo:eng:English\r\n"
-                                  "frmFind:pnlOrtho:\"Spelling\":\"How words compare\":\"Same\\r\\nUpper\\r\\nModified\\r\\n\"\r\n"
-                                  "frmFind:lblWord:\"\":\"Words\"\r\nfrmFind:frmFind:\"Search\":\"\"\r\n"));
+    QVERIFY(language.ReadLanguage(
+        "Varlo:eng:English\r\n"
+        "frmFind:pnlOrtho:\"Spelling\":\"How words compare\":\"Same\\r\\nUpper\\r\\nModified\\r\\n\"\r\n"
+        "frmFind:lblWord:\"\":\"Words\"\r\nfrmFind:frmFind:\"Search\":\"\"\r\n"));
     ApplyLanguage(language, "frmFind", form);
     QCOMPARE(form.windowTitle(), QString("Search"));
     QCOMPARE(group->title(), QString("Spelling"));

@@ -6,10 +6,10 @@
 #include <QTest>
 
 #include "document/metafile.h"
+#include "support/wmf_builder.h"
 #include "ui/platform/glyph_picture.h"
 #include "ui/platform/ui_fonts.h"
 #include "ui/platform/wmf_player.h"
-#include "support/wmf_builder.h"
 
 namespace varlo::test {
 namespace {
@@ -150,7 +150,7 @@ class WmfPlayerTest : public QObject {
     }
     picture.Record(kCreateFont, packed).Record(kSelect, {0});
     picture.Record(wmf::kSetTextColor, {0x00FF, 0x0000});  // red
-    picture.Record(wmf::kSetBkMode, {1});                 // transparent
+    picture.Record(wmf::kSetBkMode, {1});                  // transparent
     picture.Record(kTextOut, {2, 'A' | ('b' << 8), 20, 10});
     const QImage image = Play(picture, QSize(200, 100));
     int red = 0;
@@ -201,10 +201,10 @@ class WmfPlayerTest : public QObject {
 
   void deletedSlotsAreReused() {
     WmfBuilder picture = Frame(100, 100);
-    picture.Record(kCreateBrush, SolidBrush(0x000000FF));   // slot 0
-    picture.Record(kCreateBrush, SolidBrush(0x0000FF00));   // slot 1
+    picture.Record(kCreateBrush, SolidBrush(0x000000FF));  // slot 0
+    picture.Record(kCreateBrush, SolidBrush(0x0000FF00));  // slot 1
     picture.Record(kDelete, {0});
-    picture.Record(kCreateBrush, SolidBrush(0x00FF0000));   // slot 0 again
+    picture.Record(kCreateBrush, SolidBrush(0x00FF0000));  // slot 0 again
     picture.Record(kSelect, {0});
     NoOutline(picture, 2).Record(kRectangle, {100, 100, 0, 0});
     QCOMPARE(Count(Play(picture, QSize(100, 100)), QColor(0, 0, 255)), 100 * 100);
@@ -213,10 +213,10 @@ class WmfPlayerTest : public QObject {
   void malformedRecordsDrawNothing() {
     WmfBuilder picture = Frame(100, 100);
     picture.Record(kCreateBrush, SolidBrush(0x000000FF)).Record(kSelect, {0});
-    picture.Record(kPolygon, {40000, 0, 0, 100});             // far more points than it holds
-    picture.Record(kRectangle, {100, 100});                   // too short
-    picture.Record(kTextOut, {60000, 'A'});                   // a text longer than the record
-    picture.Record(kStretchDib, {0x0020, 0x00CC, 0, 2, 8});   // no bitmap
+    picture.Record(kPolygon, {40000, 0, 0, 100});            // far more points than it holds
+    picture.Record(kRectangle, {100, 100});                  // too short
+    picture.Record(kTextOut, {60000, 'A'});                  // a text longer than the record
+    picture.Record(kStretchDib, {0x0020, 0x00CC, 0, 2, 8});  // no bitmap
     picture.Record(kStretchDib, {0x0020, 0x00CC, 0, 2, 8, 0, 0, 40, 80, 0, 0, 40, 0, 0xFFFF, 0x7FFF});
     picture.Record(kSelect, {999});
     picture.Record(kRestoreDC, {5});

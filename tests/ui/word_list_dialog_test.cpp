@@ -7,9 +7,9 @@
 
 #include "search/target_order.h"
 #include "ui/commands/find_string_list.h"
-#include "ui/widgets/target_table_model.h"
-#include "ui/platform/ui_fonts.h"
 #include "ui/commands/word_list_command.h"
+#include "ui/platform/ui_fonts.h"
+#include "ui/widgets/target_table_model.h"
 #include "word_result_session.h"
 
 namespace varlo::test {
@@ -63,9 +63,9 @@ class WordListDialogTest : public QObject {
       const char* caption;
       bool enabled;
     };
-    for (const Expected& e : {Expected{"chkResSep", "Affiche les symboles", false},
-                              Expected{"chkCorpus", "Utiliser le corpus", true},
-                              Expected{"chkRightSort", "Tri à droite", true}}) {
+    for (const Expected& e :
+         {Expected{"chkResSep", "Affiche les symboles", false}, Expected{"chkCorpus", "Utiliser le corpus", true},
+          Expected{"chkRightSort", "Tri à droite", true}}) {
       QCOMPARE(Box(d, e.name).text(), QString::fromUtf8(e.caption));
       QVERIFY2(!Box(d, e.name).isChecked(), e.name);
       QVERIFY2(Box(d, e.name).isEnabled() == e.enabled, e.name);
@@ -131,19 +131,24 @@ class WordListDialogTest : public QObject {
     QTest::addColumn<QString>("listing");
     QTest::addColumn<QString>("status");
     QTest::newRow("upper case") << QByteArray("Le chat, le chien.\n") << int(ResultForm::Upper) << false
-                                << "CHAT 1, CHIEN 1, LE 2" << "Mots : 3  Occurrences : 4";
+                                << "CHAT 1, CHIEN 1, LE 2"
+                                << "Mots : 3  Occurrences : 4";
     QTest::newRow("as written") << QByteArray("Le chat, le chien.\n") << int(ResultForm::Identical) << false
-                                << "Le 1, chat 1, chien 1, le 1" << "Mots : 4  Occurrences : 4";
+                                << "Le 1, chat 1, chien 1, le 1"
+                                << "Mots : 4  Occurrences : 4";
     QTest::newRow("symbols dropped") << QByteArray("porte-plume -plume-.\n") << int(ResultForm::Upper) << false
-                                     << "PLUME 1, PORTEPLUME 1" << "Mots : 2  Occurrences : 2";
+                                     << "PLUME 1, PORTEPLUME 1"
+                                     << "Mots : 2  Occurrences : 2";
     QTest::newRow("symbols shown") << QByteArray("porte-plume -plume-.\n") << int(ResultForm::Upper) << true
-                                   << "PLUME 1, PORTE-PLUME 1" << "Mots : 2  Occurrences : 2";
+                                   << "PLUME 1, PORTE-PLUME 1"
+                                   << "Mots : 2  Occurrences : 2";
     QTest::newRow("as written without symbols")
         << QByteArray("porte-plume -plume-.\n") << int(ResultForm::Identical) << false << "plume 1, porteplume 1"
         << "Mots : 2  Occurrences : 2";
     // The box is ticked but disabled: the modified form keeps no symbol.
     QTest::newRow("modified") << QByteArray("phare-bleu, fare.\n") << int(ResultForm::Modified) << true
-                              << "FARE 1, FAREBLEU 1" << "Mots : 2  Occurrences : 2";
+                              << "FARE 1, FAREBLEU 1"
+                              << "Mots : 2  Occurrences : 2";
   }
 
   void wordsOfTheDocument() {
@@ -196,7 +201,8 @@ class WordListDialogTest : public QObject {
   void theFilterListShowsItsEntriesWhole() {
     WordResultSession b;
     std::string rules = "[Filters]\r\n";
-    for (char c = 'A'; c <= 'I'; ++c) rules += std::string(1, c) + ":Les mots qui commencent par " + c + "=^" + c + "\r\n";
+    for (char c = 'A'; c <= 'I'; ++c)
+      rules += std::string(1, c) + ":Les mots qui commencent par " + c + "=^" + c + "\r\n";
     WriteFile(b.InFolder("filters.rul"), rules);
     QVERIFY(LoadRules(b.process.rules, b.InFolder("filters.rul").toStdString()));
     b.wordList.FillFilters();
@@ -340,8 +346,8 @@ class WordListDialogTest : public QObject {
     QCOMPARE(b.documentCloses, 1);
     QVERIFY(!b.core.HasDocument());
     QVERIFY(b.core.DocumentPath().empty());
-    QCOMPARE(b.ui.Texts(Kind::Warning), QStringList({QString::fromUtf8("Fichier non trouvé :\n") +
-                                                     QString::fromStdString(missing)}));
+    QCOMPARE(b.ui.Texts(Kind::Warning),
+             QStringList({QString::fromUtf8("Fichier non trouvé :\n") + QString::fromStdString(missing)}));
     QCOMPARE(int(b.tap.reports.size()), 3);
     QCOMPARE(b.tap.reports.back().index, 3);
     QCOMPARE(b.tap.reports.back().count, 3);

@@ -15,14 +15,14 @@
 #include "dialog_session.h"
 #include "orthography/rules_file.h"
 #include "ui/commands/find_string_list.h"
-#include "ui/platform/corpus_progress.h"
+#include "ui/commands/target_commands.h"
 #include "ui/forms/frm_result.h"
 #include "ui/forms/frm_word.h"
-#include "ui/commands/target_commands.h"
+#include "ui/forms/window_parts.h"
+#include "ui/platform/corpus_progress.h"
+#include "ui/platform/window_sink.h"
 #include "ui/widgets/target_grid.h"
 #include "ui/widgets/text_pane_widget.h"
-#include "ui/forms/window_parts.h"
-#include "ui/platform/window_sink.h"
 
 namespace varlo::test {
 

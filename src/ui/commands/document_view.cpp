@@ -12,21 +12,21 @@
 #include "app/settings.h"
 #include "app/window_core.h"
 #include "collections/collection_menu.h"
-#include "ui/forms/desktop.h"
 #include "ui/commands/document_files.h"
+#include "ui/commands/target_commands.h"
+#include "ui/forms/desktop.h"
 #include "ui/forms/frm_info.h"
-#include "ui/widgets/glyph_placement.h"
-#include "ui/widgets/glyph_view.h"
 #include "ui/forms/main_menus.h"
 #include "ui/forms/main_toolbar.h"
 #include "ui/forms/position_bar.h"
-#include "ui/commands/target_commands.h"
-#include "ui/platform/glyph_picture.h"
-#include "ui/platform/qt_text.h"
 #include "ui/forms/text_area.h"
 #include "ui/forms/translation_panes.h"
-#include "ui/widgets/text_pane_widget.h"
+#include "ui/platform/glyph_picture.h"
+#include "ui/platform/qt_text.h"
 #include "ui/platform/ui_services.h"
+#include "ui/widgets/glyph_placement.h"
+#include "ui/widgets/glyph_view.h"
+#include "ui/widgets/text_pane_widget.h"
 
 namespace varlo {
 namespace {
@@ -179,8 +179,7 @@ void DocumentView::ShowDocumentInfo() {
     (void)desktop_.info->Show(desktop_.ui);
     return;
   }
-  Warn(Translated(desktop_.process.language, "Fichier non trouvé :") + "\n" +
-       FromNativePath(path.filename().string()));
+  Warn(Translated(desktop_.process.language, "Fichier non trouvé :") + "\n" + FromNativePath(path.filename().string()));
 }
 
 const cPict* DocumentView::CurrentPicture() const {

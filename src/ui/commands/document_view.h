@@ -45,8 +45,8 @@ class DocumentView {
  public:
   // `updateEditCommands` is run after every caret move the view handles;
   // the targets are freed whenever another document is opened.
-  DocumentView(Desktop& desktop, WindowCore& core, DocumentWidgets widgets, TargetCommands& targets,
-               QWidget& window, std::function<void()> updateEditCommands);
+  DocumentView(Desktop& desktop, WindowCore& core, DocumentWidgets widgets, TargetCommands& targets, QWidget& window,
+               std::function<void()> updateEditCommands);
 
   // Loads `path` into the main document as the core does; with `show`,
   // displays it, sets the commands, panes and labels for an open document

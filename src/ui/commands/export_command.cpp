@@ -15,12 +15,13 @@ void ExportTargetsCommand(TfrmExport& dialog, const WindowParts& window, const G
   if (!dialog.ShowFor(core.Request().context, !selection.Empty(), core.DocumentPath())) return;
   ExportChoices choices = dialog.Choices();
   if (dialog.SelectedOnly()) {
-    choices.only = TargetRange{static_cast<std::size_t>(selection.top - 1),
-                               static_cast<std::size_t>(selection.bottom - 1)};
+    choices.only =
+        TargetRange{static_cast<std::size_t>(selection.top - 1), static_cast<std::size_t>(selection.bottom - 1)};
   }
   const std::string& path = dialog.FilePath();
   WriteQuotingDocuments(window, [&] {
-    if (SaveExport(path, WriteMode::Replace, core.Targets(), core.DocumentPath(), choices, core) != WriteStatus::Saved) {
+    if (SaveExport(path, WriteMode::Replace, core.Targets(), core.DocumentPath(), choices, core) !=
+        WriteStatus::Saved) {
       core.Sink().ShowWarning(CannotWriteFileText(core.ProcessValues().language, ToCp1252(FromNativePath(path))));
     }
   });

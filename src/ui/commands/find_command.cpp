@@ -1,11 +1,11 @@
 #include "ui/commands/find_command.h"
 
 #include "app/window_core.h"
-#include "ui/platform/corpus_progress.h"
+#include "ui/commands/target_commands.h"
 #include "ui/forms/desktop.h"
 #include "ui/forms/frm_find.h"
 #include "ui/forms/frm_genoa.h"
-#include "ui/commands/target_commands.h"
+#include "ui/platform/corpus_progress.h"
 
 namespace varlo {
 

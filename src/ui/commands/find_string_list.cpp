@@ -22,8 +22,7 @@ cArrow& AppendString(cArrowList& strings, std::string_view value) {
   return *strings.emplace_back(std::move(string));
 }
 
-bool LinesShowStrings(const std::vector<std::string>& lines, const cArrowList& strings,
-                      std::string_view edit) {
+bool LinesShowStrings(const std::vector<std::string>& lines, const cArrowList& strings, std::string_view edit) {
   if (lines.empty()) {
     return strings.empty() ? edit.empty() : strings.size() == 1 && strings.front()->text == edit;
   }

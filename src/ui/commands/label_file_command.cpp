@@ -37,9 +37,9 @@ void WriteProgramLabelFile(const Desktop& desktop) {
   AddLabelEntries(kMain, first, entries);
   // In the order the language file lists the forms.
   const std::pair<const char*, const QWidget*> dialogs[] = {
-      {"frmFind", desktop.find},          {"frmWord", desktop.word},          {"frmCorpus", desktop.corpus},
-      {"frmThesaurus", desktop.thesaurus}, {"frmResult", desktop.result},     {"frmAddStr", desktop.addString},
-      {"frmGenoa", desktop.genoa},        {"frmExport", desktop.exportDialog}};
+      {"frmFind", desktop.find},           {"frmWord", desktop.word},          {"frmCorpus", desktop.corpus},
+      {"frmThesaurus", desktop.thesaurus}, {"frmResult", desktop.result},      {"frmAddStr", desktop.addString},
+      {"frmGenoa", desktop.genoa},         {"frmExport", desktop.exportDialog}};
   for (const auto& [form, dialog] : dialogs) {
     if (dialog != nullptr) AddLabelEntries(form, *dialog, entries);
   }

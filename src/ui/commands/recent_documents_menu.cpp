@@ -58,7 +58,8 @@ void RecentDocumentsMenu::Open(const std::string& path) {
     documents_.OpenInstead(path);
     return;
   }
-  desktop_.ui.Warn(menu_.parentWidget(), ToQString(FileNotFoundMessage(desktop_.process.language, ToCp1252(FromNativePath(path)))));
+  desktop_.ui.Warn(menu_.parentWidget(),
+                   ToQString(FileNotFoundMessage(desktop_.process.language, ToCp1252(FromNativePath(path)))));
   IniFile settings;
   if (settings.Load(desktop_.process.settingsFile)) (void)RemoveRecentDocument(settings, path);
   Refresh();

@@ -1,8 +1,8 @@
 #include "ui/commands/save_result_command.h"
 
 #include "app/window_core.h"
-#include "ui/forms/frm_result.h"
 #include "ui/commands/target_commands.h"
+#include "ui/forms/frm_result.h"
 #include "ui/forms/window_parts.h"
 
 namespace varlo {

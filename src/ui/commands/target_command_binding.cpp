@@ -5,9 +5,9 @@
 #include <functional>
 #include <vector>
 
+#include "ui/commands/target_commands.h"
 #include "ui/forms/main_menus.h"
 #include "ui/forms/main_toolbar.h"
-#include "ui/commands/target_commands.h"
 
 namespace varlo {
 namespace {

@@ -6,8 +6,8 @@
 #include "app/window_core.h"
 #include "search/document_label.h"
 #include "search/search_run.h"
-#include "search/word_list_run.h"
 #include "search/target_order.h"
+#include "search/word_list_run.h"
 #include "ui/platform/qt_text.h"
 #include "ui/widgets/target_grid.h"
 #include "ui/widgets/target_table_model.h"
@@ -93,9 +93,7 @@ void TargetCommands::TitlePressed(int column) {
   ResetTargetView(false);
   UpdateLineCommands(0);
   switch (column) {
-    case TargetTableModel::CountColumn:
-      SortByCount();
-      break;
+    case TargetTableModel::CountColumn: SortByCount(); break;
     case TargetTableModel::TextColumn: {
       const int code = sortCode_ <= SortCountDown || sortCode_ >= SortRightKeyDown ? SortKeyUp : sortCode_ + 1;
       SortTargets(code, false);
@@ -105,8 +103,7 @@ void TargetCommands::TitlePressed(int column) {
       SortTargets(sortCode_, true);
       SetSortCode(NextSortCode(sortCode_));
       break;
-    default:
-      break;
+    default: break;
   }
   ResetTargetView(false);
 }
@@ -144,7 +141,8 @@ void TargetCommands::MarkOccurrences(const cTarget& target) {
   if (pane == nullptr) return;
   pane->SetVisible(false);
   pane->ColourAll(TextColour::Black);
-  for (const cStart& occurrence : target.starts) pane->ColourRange(occurrence.start, occurrence.length, TextColour::Red);
+  for (const cStart& occurrence : target.starts)
+    pane->ColourRange(occurrence.start, occurrence.length, TextColour::Red);
   pane->SetVisible(true);
 }
 
@@ -155,8 +153,12 @@ void TargetCommands::StepOccurrence(OccurrenceStep kind) {
   switch (kind) {
     case OccurrenceStep::Show: break;
     case OccurrenceStep::First: target.current = 0; break;
-    case OccurrenceStep::Previous: if (target.current > 0) --target.current; break;
-    case OccurrenceStep::Next: if (target.current < last) ++target.current; break;
+    case OccurrenceStep::Previous:
+      if (target.current > 0) --target.current;
+      break;
+    case OccurrenceStep::Next:
+      if (target.current < last) ++target.current;
+      break;
     case OccurrenceStep::Last: target.current = last; break;
   }
   ShowOccurrence();
@@ -211,7 +213,8 @@ void TargetCommands::HighlightTargets() {
   for (std::size_t i = 0; i < targets.size(); ++i) {
     const cTarget& target = targets[i];
     if (target.HasLabel() && target.label != label) continue;
-    for (const cStart& occurrence : target.starts) pane->ColourRange(occurrence.start, occurrence.length, TextColour::Red);
+    for (const cStart& occurrence : target.starts)
+      pane->ColourRange(occurrence.start, occurrence.length, TextColour::Red);
   }
   pane->Select(0, 0);
   pane->SetVisible(true);

@@ -46,13 +46,13 @@ enum class OccurrenceStep : int { Show = 0, First = 1, Previous = 2, Next = 3, L
 struct TargetCommandStates {
   // The sorts, both select-alls and saving the result.
   bool haveTargets = false;
-  bool lineUp = false;     // "&Monter", "Ligne précédente"
-  bool lineDown = false;   // "&Descendre", "Ligne suivante"
-  bool first = false;      // "&Début", "Première cible"
-  bool previous = false;   // "&Précédente", "Cible précédente"
-  bool next = false;       // "&Suivante", "Cible suivante"
-  bool last = false;       // "&Fin", "Derniére cible"
-  bool openHere = false;   // "Ouvrir dans la fenêtre"
+  bool lineUp = false;         // "&Monter", "Ligne précédente"
+  bool lineDown = false;       // "&Descendre", "Ligne suivante"
+  bool first = false;          // "&Début", "Première cible"
+  bool previous = false;       // "&Précédente", "Cible précédente"
+  bool next = false;           // "&Suivante", "Cible suivante"
+  bool last = false;           // "&Fin", "Derniére cible"
+  bool openHere = false;       // "Ouvrir dans la fenêtre"
   bool openElsewhere = false;  // "Ouvrir dans une autre fenêtre"
 
   friend bool operator==(const TargetCommandStates&, const TargetCommandStates&) = default;

@@ -2,10 +2,10 @@
 
 #include "app/window_core.h"
 #include "search/word_list_run.h"
-#include "ui/platform/corpus_progress.h"
-#include "ui/forms/frm_word.h"
 #include "ui/commands/target_commands.h"
+#include "ui/forms/frm_word.h"
 #include "ui/forms/window_parts.h"
+#include "ui/platform/corpus_progress.h"
 
 namespace varlo {
 

@@ -5,15 +5,14 @@
 #include <QPushButton>
 #include <vector>
 
-#include "ui/widgets/dialog_controls.h"
 #include "ui/platform/language_controls.h"
 #include "ui/platform/qt_text.h"
 #include "ui/platform/ui_services.h"
+#include "ui/widgets/dialog_controls.h"
 
 namespace varlo {
 
-EntryListDialog::EntryListDialog(const LanguageTables& language, UiServices& ui, const char* formName,
-                                 QWidget* parent)
+EntryListDialog::EntryListDialog(const LanguageTables& language, UiServices& ui, const char* formName, QWidget* parent)
     : QDialog(parent),
       lstWord_(new QListWidget(this)),
       btnDel_(DialogButton("btnDel", "&Supprimer", this)),

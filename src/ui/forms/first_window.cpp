@@ -10,13 +10,13 @@
 #include "collections/load_at_start.h"
 #include "orthography/genor_rules.h"
 #include "orthography/rules_file.h"
+#include "ui/commands/start_filters.h"
 #include "ui/forms/desktop.h"
 #include "ui/forms/frm_main.h"
-#include "ui/platform/qt_translation.h"
 #include "ui/forms/frm_start.h"
-#include "ui/platform/qt_text.h"
-#include "ui/commands/start_filters.h"
 #include "ui/forms/text_area.h"
+#include "ui/platform/qt_text.h"
+#include "ui/platform/qt_translation.h"
 
 namespace varlo {
 namespace {
@@ -49,12 +49,13 @@ void SetUpFirstWindow(Desktop& desktop, TfrmMain& window) {
   window.ApplyWindowLanguage();
   if (!startup.commandLineRead) {
     const std::string text = process.language.TranslateText(kCommandLineUnread);
-    QMetaObject::invokeMethod(&window, [&core, text] { core.Sink().ShowWarning(text); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &window, [&core, text] { core.Sink().ShowWarning(text); }, Qt::QueuedConnection);
   }
   startup.rulesFile.clear();
   startup.languageFile.clear();
-  for (auto [collection, option] : {std::pair{&process.corpus, &startup.corpusFile},
-                                    std::pair{&core.Thesaurus(), &startup.thesaurusFile}}) {
+  for (auto [collection, option] :
+       {std::pair{&process.corpus, &startup.corpusFile}, std::pair{&core.Thesaurus(), &startup.thesaurusFile}}) {
     std::string path = NativeStartPath(*option);
     option->clear();
     LoadCollectionAtStart(*collection, path, core.Sink(), process.language);
@@ -68,10 +69,12 @@ void SetUpFirstWindow(Desktop& desktop, TfrmMain& window) {
   // document or a corpus the search strings wait for the next "&Rechercher".
   const MainMenus& menus = window.Menus();
   if (!startup.startDocument.empty()) {
-    QMetaObject::invokeMethod(&window, [open = menus.mnuOpen] { open->trigger(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &window, [open = menus.mnuOpen] { open->trigger(); }, Qt::QueuedConnection);
   }
   if (startup.searchStrings) {
-    QMetaObject::invokeMethod(&window, [find = menus.mnuFind] { find->trigger(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &window, [find = menus.mnuFind] { find->trigger(); }, Qt::QueuedConnection);
   }
 }
 

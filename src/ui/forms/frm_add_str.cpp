@@ -9,12 +9,12 @@
 #include "base/blank_trim.h"
 #include "base/code_page_1252.h"
 #include "search/search_string.h"
-#include "ui/widgets/dialog_controls.h"
-#include "ui/platform/language_controls.h"
 #include "ui/forms/position_captions.h"
+#include "ui/platform/language_controls.h"
 #include "ui/platform/qt_text.h"
-#include "ui/widgets/radio_group.h"
 #include "ui/platform/ui_services.h"
+#include "ui/widgets/dialog_controls.h"
+#include "ui/widgets/radio_group.h"
 
 namespace varlo {
 namespace {
@@ -82,8 +82,7 @@ std::optional<AddedString> TfrmAddStr::Ask(UiServices& ui) {
   const std::string typed = ToCp1252(edWord_->text());
   const std::string_view text = TrimBlanks(typed);
   if (text.empty()) return std::nullopt;
-  return AddedString{std::string(text), static_cast<int16_t>(pnlPlace_->ItemIndex()),
-                     chkExclude_->isChecked()};
+  return AddedString{std::string(text), static_cast<int16_t>(pnlPlace_->ItemIndex()), chkExclude_->isChecked()};
 }
 
 void TfrmAddStr::UpperCaseTyped(const QString& typed) {

@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <vector>
 
-#include "ui/widgets/dialog_controls.h"
 #include "ui/platform/qt_text.h"
 #include "ui/platform/ui_services.h"
+#include "ui/widgets/dialog_controls.h"
 
 namespace varlo {
 

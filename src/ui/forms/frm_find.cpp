@@ -13,17 +13,17 @@
 #include <algorithm>
 #include <vector>
 
-#include "base/blank_trim.h"
 #include "app/window_core.h"
+#include "base/blank_trim.h"
+#include "ui/commands/find_string_list.h"
 #include "ui/forms/desktop.h"
+#include "ui/forms/position_captions.h"
+#include "ui/platform/language_controls.h"
+#include "ui/platform/qt_text.h"
+#include "ui/platform/ui_services.h"
 #include "ui/widgets/dialog_controls.h"
 #include "ui/widgets/filter_check_list.h"
-#include "ui/commands/find_string_list.h"
-#include "ui/platform/language_controls.h"
-#include "ui/forms/position_captions.h"
-#include "ui/platform/qt_text.h"
 #include "ui/widgets/radio_group.h"
-#include "ui/platform/ui_services.h"
 
 namespace varlo {
 
@@ -76,8 +76,8 @@ TfrmFind::TfrmFind(Desktop& desktop, QWidget* parent)
   udGenoa_->findChild<QLineEdit*>()->setObjectName("txtGenoa");
   lblGenoa_->setObjectName("lblGenoa");
 
-  for (QWidget* control : std::initializer_list<QWidget*>{btnAdd_, btnRepl_, btnDel_, chkExclude_, chkAll_,
-                                                          chkOrder_, udGenoa_, lblGenoa_, OKBtn_}) {
+  for (QWidget* control : std::initializer_list<QWidget*>{btnAdd_, btnRepl_, btnDel_, chkExclude_, chkAll_, chkOrder_,
+                                                          udGenoa_, lblGenoa_, OKBtn_}) {
     control->setEnabled(false);
   }
 

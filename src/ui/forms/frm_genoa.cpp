@@ -1,10 +1,10 @@
 #include "ui/forms/frm_genoa.h"
 
 #include <QGridLayout>
-#include <QVBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -14,11 +14,11 @@
 #include "collections/collection_messages.h"
 #include "search/genor_generation.h"
 #include "ui/forms/desktop.h"
-#include "ui/widgets/dialog_controls.h"
 #include "ui/forms/frm_add_str.h"
 #include "ui/platform/language_controls.h"
 #include "ui/platform/qt_text.h"
 #include "ui/platform/ui_services.h"
+#include "ui/widgets/dialog_controls.h"
 #include "ui/widgets/variant_entry_delegate.h"
 
 namespace varlo {
@@ -96,8 +96,7 @@ bool TfrmGenoa::Review(cArrowList& strings, bool variantsCut) {
   const bool accepted = desktop_.ui.ShowModal(*this) == Accepted;
   lstWord_->clear();
   if (!accepted) RemoveGeneratedStrings(strings);
-  std::stable_sort(strings.begin(), strings.end(),
-                   [](const auto& a, const auto& b) { return a->order < b->order; });
+  std::stable_sort(strings.begin(), strings.end(), [](const auto& a, const auto& b) { return a->order < b->order; });
   strings_ = nullptr;
   return accepted;
 }
@@ -165,8 +164,11 @@ void TfrmGenoa::AddString() {
 void TfrmGenoa::SaveList(WriteMode mode) {
   if (strings_ == nullptr) return;
   const Process& process = desktop_.process;
-  const std::optional<QString> path = desktop_.ui.ChooseFileToSave(
-      this, {.filter = kListFilter, .defaultExtension = "the", .folder = FromNativePath(process.programFolder), .fileName = {}});
+  const std::optional<QString> path =
+      desktop_.ui.ChooseFileToSave(this, {.filter = kListFilter,
+                                          .defaultExtension = "the",
+                                          .folder = FromNativePath(process.programFolder),
+                                          .fileName = {}});
   if (!path) return;
   std::vector<std::string> forms;
   forms.reserve(strings_->size());

@@ -15,35 +15,35 @@
 
 #include "ui/commands/collection_commands.h"
 #include "ui/commands/collection_menu_watch.h"
-#include "ui/forms/desktop.h"
 #include "ui/commands/document_view.h"
 #include "ui/commands/export_command.h"
 #include "ui/commands/find_command.h"
-#include "ui/forms/first_window.h"
-#include "ui/widgets/glyph_view.h"
 #include "ui/commands/help_commands.h"
-#include "ui/platform/icons.h"
 #include "ui/commands/label_file_command.h"
-#include "ui/platform/language_controls.h"
+#include "ui/commands/recent_documents_menu.h"
+#include "ui/commands/rules_command.h"
+#include "ui/commands/save_result_command.h"
+#include "ui/commands/target_command_binding.h"
+#include "ui/commands/target_commands.h"
+#include "ui/commands/word_list_command.h"
+#include "ui/forms/desktop.h"
+#include "ui/forms/first_window.h"
+#include "ui/forms/frm_plot.h"
 #include "ui/forms/language_command.h"
 #include "ui/forms/main_toolbar.h"
 #include "ui/forms/open_target.h"
 #include "ui/forms/position_bar.h"
+#include "ui/forms/text_area.h"
+#include "ui/forms/translation_panes.h"
+#include "ui/platform/icons.h"
+#include "ui/platform/language_controls.h"
 #include "ui/platform/qt_text.h"
-#include "ui/commands/rules_command.h"
-#include "ui/commands/recent_documents_menu.h"
-#include "ui/commands/save_result_command.h"
-#include "ui/forms/frm_plot.h"
+#include "ui/widgets/glyph_view.h"
 #include "ui/widgets/splitter_sizes.h"
-#include "ui/commands/target_command_binding.h"
-#include "ui/commands/target_commands.h"
 #include "ui/widgets/target_grid.h"
 #include "ui/widgets/target_splitter.h"
 #include "ui/widgets/target_table_model.h"
-#include "ui/forms/text_area.h"
-#include "ui/forms/translation_panes.h"
 #include "ui/widgets/text_pane_widget.h"
-#include "ui/commands/word_list_command.h"
 
 namespace varlo {
 namespace {
@@ -91,8 +91,7 @@ TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent)
   translations_ = std::make_unique<TranslationPanes>(desktop_, core_, *pnlText_, *pnlPosition_, *targets_);
   documents_ = std::make_unique<DocumentView>(
       desktop_, core_, DocumentWidgets{menus_, *pnlTop_, *pnlPosition_, *pnlText_, *pbGlyph_, *translations_},
-      *targets_, *this,
-      [this] { UpdateEditCommands(); });
+      *targets_, *this, [this] { UpdateEditCommands(); });
   recent_ = new RecentDocumentsMenu(desktop_, *menus_.mnuFile, *menus_.mnuExit, *documents_);
   find_ = std::make_unique<FindCommand>(desktop_, Parts());
   thesaurusWatch_ = std::make_unique<CollectionMenuWatch>(core_.Thesaurus(), ThesaurusMenuItems(menus_));
@@ -182,7 +181,8 @@ void TfrmMain::BuildLayout() {
   statusBar()->setSizeGripEnabled(true);
   statusBar()->addWidget(lblStatus_, 1);
 
-  for (TextPaneWidget* pane : {pnlText_->reText, pnlText_->reTrad, pnlText_->reTrad2}) pane->SetPopupMenu(menus_.popText);
+  for (TextPaneWidget* pane : {pnlText_->reText, pnlText_->reTrad, pnlText_->reTrad2})
+    pane->SetPopupMenu(menus_.popText);
   pendingPanels_ = WindowSettings{};
 }
 
@@ -236,9 +236,9 @@ void TfrmMain::ConnectCommands() {
   connect(pnlPosition_->btnHV, &QToolButton::clicked, this, [translations] { translations->SwitchArrangement(); });
   connect(pnlText_->btnCloseMain, &QToolButton::clicked, this, [translations] { translations->CloseMain(); });
   connect(pnlText_->btnCloseTrad, &QToolButton::clicked, this, [translations] { translations->CloseTranslation1(); });
-  connect(pnlText_->btnCloseTrad2, &QToolButton::clicked, this,
-          [translations] { translations->CloseTranslation2(); });
-  connect(pnlText_->reTrad, &TextPaneWidget::selectionMoved, this, [translations] { translations->FollowTranslation(1); });
+  connect(pnlText_->btnCloseTrad2, &QToolButton::clicked, this, [translations] { translations->CloseTranslation2(); });
+  connect(pnlText_->reTrad, &TextPaneWidget::selectionMoved, this,
+          [translations] { translations->FollowTranslation(1); });
   connect(pnlText_->reTrad2, &TextPaneWidget::selectionMoved, this,
           [translations] { translations->FollowTranslation(2); });
 
@@ -260,11 +260,8 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::FocusIn:
     case QEvent::KeyRelease:
-    case QEvent::MouseButtonRelease:
-      UpdateEditCommands();
-      break;
-    default:
-      break;
+    case QEvent::MouseButtonRelease: UpdateEditCommands(); break;
+    default: break;
   }
   return QMainWindow::eventFilter(watched, event);
 }
@@ -273,8 +270,8 @@ void TfrmMain::UpdateEditCommands() {
   const bool inGrid = grdTarget_->hasFocus();
   const bool targetSelected = inGrid && !grdTarget_->SelectedRows().Empty();
   const bool textSelected = !inGrid && pnlText_->reText->SelectionLength() > 0;
-  for (QAction* action : {menus_.mnuCut, menus_.mnuDelete, menus_.mnuSelectAll, menus_.mnuGridCut,
-                          menus_.mnuGridCopy, menus_.mnuGridDelete, menus_.mnuGridSelectAll}) {
+  for (QAction* action : {menus_.mnuCut, menus_.mnuDelete, menus_.mnuSelectAll, menus_.mnuGridCut, menus_.mnuGridCopy,
+                          menus_.mnuGridDelete, menus_.mnuGridSelectAll}) {
     action->setEnabled(targetSelected);
   }
   menus_.mnuCopy->setEnabled(inGrid ? targetSelected : textSelected);

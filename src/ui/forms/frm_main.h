@@ -21,9 +21,9 @@
 
 #include "app/settings.h"
 #include "app/window_core.h"
-#include "ui/platform/corpus_progress.h"
 #include "ui/forms/main_menus.h"
 #include "ui/forms/window_parts.h"
+#include "ui/platform/corpus_progress.h"
 #include "ui/platform/window_sink.h"
 
 class QLabel;

@@ -10,9 +10,9 @@
 #include <algorithm>
 
 #include "collections/collection_messages.h"
+#include "ui/commands/target_commands.h"
 #include "ui/forms/desktop.h"
 #include "ui/forms/frm_main.h"
-#include "ui/commands/target_commands.h"
 #include "ui/platform/qt_text.h"
 #include "ui/platform/ui_services.h"
 #include "ui/widgets/dispersion_plot.h"

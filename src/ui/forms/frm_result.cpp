@@ -8,11 +8,11 @@
 
 #include "results/extracts.h"
 #include "ui/forms/desktop.h"
-#include "ui/widgets/dialog_controls.h"
 #include "ui/platform/language_controls.h"
 #include "ui/platform/qt_text.h"
-#include "ui/widgets/radio_group.h"
 #include "ui/platform/ui_services.h"
+#include "ui/widgets/dialog_controls.h"
+#include "ui/widgets/radio_group.h"
 
 namespace varlo {
 namespace {
@@ -111,10 +111,8 @@ void TfrmResult::UpdateEnabling() {
 }
 
 void TfrmResult::Browse() {
-  const FileDialogRequest request{.filter = kResultFilter,
-                                  .defaultExtension = "txt",
-                                  .folder = {},
-                                  .fileName = FromNativePath(TypedFileName())};
+  const FileDialogRequest request{
+      .filter = kResultFilter, .defaultExtension = "txt", .folder = {}, .fileName = FromNativePath(TypedFileName())};
   if (const std::optional<QString> chosen = desktop_.ui.ChooseFileToSave(this, request)) edFile_->setText(*chosen);
   UpdateEnabling();
 }

@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 
-
 namespace varlo {
 
 TfrmStart::TfrmStart(QWidget* parent) : QWidget(parent) {

@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 
 #include "base/blank_trim.h"
-#include "ui/widgets/dialog_controls.h"
 #include "ui/platform/qt_text.h"
+#include "ui/widgets/dialog_controls.h"
 
 namespace varlo {
 

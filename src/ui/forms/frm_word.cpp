@@ -15,11 +15,11 @@
 
 #include "app/window_core.h"
 #include "ui/forms/desktop.h"
+#include "ui/platform/language_controls.h"
+#include "ui/platform/ui_services.h"
 #include "ui/widgets/dialog_controls.h"
 #include "ui/widgets/filter_check_list.h"
-#include "ui/platform/language_controls.h"
 #include "ui/widgets/radio_group.h"
-#include "ui/platform/ui_services.h"
 
 namespace varlo {
 

@@ -12,15 +12,15 @@ namespace {
 struct Item {
   QAction* MainMenus::*action;  // null for a separator
   const char* name = "";
-  const char* caption = "";     // UTF-8
+  const char* caption = "";  // UTF-8
   QKeySequence shortcut = {};
   bool enabled = false;
 };
 
 const Item kSeparator{nullptr};
 
-QMenu* BuildMenu(QWidget& owner, MainMenus& menus, QMenu* MainMenus::*root, const char* name,
-                 const char* caption, std::initializer_list<Item> items) {
+QMenu* BuildMenu(QWidget& owner, MainMenus& menus, QMenu* MainMenus::*root, const char* name, const char* caption,
+                 std::initializer_list<Item> items) {
   auto* menu = new QMenu(QString::fromUtf8(caption), &owner);
   menu->setObjectName(name);
   for (const Item& item : items) {
@@ -121,8 +121,7 @@ MainMenus BuildMainMenus(QMainWindow& window) {
              {&M::mnuGridExport, "mnuGridExport", "E&xporter…"},
              {&M::mnuGridPlot, "mnuGridPlot", "Dispersion"}});
   BuildMenu(window, m, &M::popText, "popText", "",
-            {{&M::mnuTextCopy, "mnuTextCopy", "&Copier"},
-             {&M::mnuTextTarget, "mnuTextTarget", "Ci&ble", {}, true}});
+            {{&M::mnuTextCopy, "mnuTextCopy", "&Copier"}, {&M::mnuTextTarget, "mnuTextTarget", "Ci&ble", {}, true}});
   return m;
 }
 

@@ -13,7 +13,7 @@ struct Button {
   QToolButton* MainToolbar::*button;  // null for a gap between groups
   const char* name = "";
   IconKind icon = IconKind::Open;
-  const char* hint = "";              // UTF-8
+  const char* hint = "";  // UTF-8
   bool enabled = false;
 };
 

@@ -13,8 +13,8 @@ namespace {
 
 int ViewLength(const std::string& text) {
   return static_cast<int>(text.size() + std::count_if(text.begin(), text.end(), [](char c) {
-                                          return IsLineBreakByte(static_cast<unsigned char>(c));
-                                        }));
+                            return IsLineBreakByte(static_cast<unsigned char>(c));
+                          }));
 }
 
 std::vector<PlotMark> ScaleMarks(const cMarkList& marks) {

@@ -85,7 +85,8 @@ PositionBar::PositionBar(QWidget* parent) : QWidget(parent) {
   connect(edPage, &QLineEdit::textEdited, this, [this] { BoxEdited(edPage, kPage); });
   connect(edFolio, &QLineEdit::textEdited, this, [this] { BoxEdited(edFolio, kFolio); });
   connect(edGlyph, &QLineEdit::textEdited, this, [this] { BoxEdited(edGlyph, kGlyph); });
-  for (QLineEdit* box : {edPage, edFolio, edGlyph}) connect(box, &QLineEdit::returnPressed, this, &PositionBar::markEntered);
+  for (QLineEdit* box : {edPage, edFolio, edGlyph})
+    connect(box, &QLineEdit::returnPressed, this, &PositionBar::markEntered);
 }
 
 void PositionBar::ShowPosition(int page, int folio, int side, int glyph) {

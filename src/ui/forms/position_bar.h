@@ -20,7 +20,7 @@ namespace varlo {
 [[nodiscard]] int LeadingNumber(const QString& text);
 
 struct WantedMark {
-  int kind = 0;      // 0 none, 2 page, 3 folio, 4 glyph
+  int kind = 0;  // 0 none, 2 page, 3 folio, 4 glyph
   int page = 0;
   int folioKey = 0;  // folio number * 2, plus 1 for a verso
   int glyph = 0;

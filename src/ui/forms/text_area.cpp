@@ -24,8 +24,8 @@ struct PaneNames {
 
 // A text pane under its title strip; the close button stands on the strip's
 // left, or on its right for the second translation.
-void MakePane(QWidget* parent, const PaneNames& names, bool closeOnRight, QWidget*& back, QWidget*& top,
-              QLabel*& label, QToolButton*& close, TextPaneWidget*& text) {
+void MakePane(QWidget* parent, const PaneNames& names, bool closeOnRight, QWidget*& back, QWidget*& top, QLabel*& label,
+              QToolButton*& close, TextPaneWidget*& text) {
   back = new QWidget(parent);
   back->setObjectName(names.back);
   auto* column = new QVBoxLayout(back);
@@ -79,10 +79,10 @@ TextArea::TextArea(QWidget* parent) : QSplitter(Qt::Horizontal, parent) {
   pnlTrad->setObjectName("pnlTrad");
   pnlTrad->setChildrenCollapsible(false);
   pnlTrad->setHandleWidth(kSplitterThickness);
-  MakePane(pnlTrad, {"pnlTradBack", "pnlTradTop", "lblTrad", "btnCloseTrad", "reTrad"}, false, pnlTradBack,
-           pnlTradTop, lblTrad, btnCloseTrad, reTrad);
-  MakePane(pnlTrad, {"pnlTrad2", "pnlTrad2Top", "lblTrad2", "btnCloseTrad2", "reTrad2"}, true, pnlTrad2,
-           pnlTrad2Top, lblTrad2, btnCloseTrad2, reTrad2);
+  MakePane(pnlTrad, {"pnlTradBack", "pnlTradTop", "lblTrad", "btnCloseTrad", "reTrad"}, false, pnlTradBack, pnlTradTop,
+           lblTrad, btnCloseTrad, reTrad);
+  MakePane(pnlTrad, {"pnlTrad2", "pnlTrad2Top", "lblTrad2", "btnCloseTrad2", "reTrad2"}, true, pnlTrad2, pnlTrad2Top,
+           lblTrad2, btnCloseTrad2, reTrad2);
   pnlTrad->addWidget(pnlTradBack);
   pnlTrad->addWidget(pnlTrad2);
   addWidget(pnlTrad);

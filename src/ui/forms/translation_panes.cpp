@@ -35,9 +35,7 @@ TranslationPanes::TranslationPanes(Desktop& desktop, WindowCore& core, TextArea&
                                    TargetCommands& targets)
     : desktop_(desktop), core_(core), pnlText_(texts), pnlPosition_(position), targets_(targets) {}
 
-cRtf& TranslationPanes::Slot(int slot) {
-  return slot == kMain ? core_.Document() : core_.Translation(slot - 1);
-}
+cRtf& TranslationPanes::Slot(int slot) { return slot == kMain ? core_.Document() : core_.Translation(slot - 1); }
 
 bool TranslationPanes::MainIsOwnDocument() const {
   // A translation's name always differs from the name of the document it
@@ -58,7 +56,7 @@ void TranslationPanes::LoadTranslations() {
   const std::vector<fs::path> found = MatchingEntries(pattern);
   if (found.empty()) {
     desktop_.ui.Warn(pnlText_.window(), Translated(desktop_.process.language, "Fichier non trouvé :") + "\n" +
-                                          FromNativePath(pattern.Path().string()));
+                                            FromNativePath(pattern.Path().string()));
     return;
   }
   const MarkerChars& markers = desktop_.process.rules.markers;
@@ -76,8 +74,7 @@ void TranslationPanes::LoadTranslations() {
 
 void TranslationPanes::SwitchArrangement() {
   desktop_.translationsStacked = !desktop_.translationsStacked;
-  pnlPosition_.btnHV->setText(
-      Translated(desktop_.process.language, desktop_.translationsStacked ? "V" : "H"));
+  pnlPosition_.btnHV->setText(Translated(desktop_.process.language, desktop_.translationsStacked ? "V" : "H"));
   Arrange();
 }
 
@@ -192,7 +189,8 @@ void TranslationPanes::HideTranslations() {
 }
 
 void TranslationPanes::EnablePaneButtons(bool enabled) {
-  for (QToolButton* button : {pnlPosition_.btnSwap, pnlPosition_.btnHV, pnlText_.btnCloseMain}) button->setEnabled(enabled);
+  for (QToolButton* button : {pnlPosition_.btnSwap, pnlPosition_.btnHV, pnlText_.btnCloseMain})
+    button->setEnabled(enabled);
 }
 
 }  // namespace varlo

@@ -26,8 +26,7 @@ class cRtf;
 
 class TranslationPanes {
  public:
-  TranslationPanes(Desktop& desktop, WindowCore& core, TextArea& texts, PositionBar& position,
-                   TargetCommands& targets);
+  TranslationPanes(Desktop& desktop, WindowCore& core, TextArea& texts, PositionBar& position, TargetCommands& targets);
 
   // "T": the first two files that fit the document's translation pattern
   // in translations 1 and 2; a warning naming the pattern when none does.

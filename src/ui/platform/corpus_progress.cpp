@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/widgets/dialog_controls.h"
 #include "ui/platform/qt_text.h"
+#include "ui/widgets/dialog_controls.h"
 
 namespace varlo {
 
@@ -47,8 +47,8 @@ void CorpusProgress::MakeDialog() {
 bool CorpusProgress::ReportProgress(int index, int count) {
   if (cancelled_) return false;
   if (dialog_.isNull()) MakeDialog();
-  lblDocument_->setText(Translated(language_, "Document ") + QString::number(index) +
-                        Translated(language_, " sur ") + QString::number(count));
+  lblDocument_->setText(Translated(language_, "Document ") + QString::number(index) + Translated(language_, " sur ") +
+                        QString::number(count));
   CancelBtn_->setText(Translated(language_, "Annuler"));
   pbDocument_->setRange(0, count);
   pbDocument_->setValue(index - 1);

@@ -41,8 +41,8 @@ void Page(QPainter& p, const Colours& c, QRectF r) {
 
 void Chevron(QPainter& p, qreal x, qreal direction) {
   // direction +1 points right, -1 left
-  p.drawPolyline(QPolygonF({QPointF(x - 3 * direction, 6), QPointF(x + 3 * direction, 12),
-                            QPointF(x - 3 * direction, 18)}));
+  p.drawPolyline(
+      QPolygonF({QPointF(x - 3 * direction, 6), QPointF(x + 3 * direction, 12), QPointF(x - 3 * direction, 18)}));
 }
 
 void Window(QPainter& p, const Colours& c, QRectF r) {
@@ -75,8 +75,8 @@ void Draw(QPainter& p, IconKind kind, const Colours& c) {
     case IconKind::Open: {
       p.setPen(Stroke(c.ink));
       p.setBrush(QColor(0xfd, 0xe9, 0xb0));
-      p.drawPolygon(QPolygonF({QPointF(3, 6), QPointF(9, 6), QPointF(11, 8), QPointF(20, 8), QPointF(20, 19),
-                               QPointF(3, 19)}));
+      p.drawPolygon(
+          QPolygonF({QPointF(3, 6), QPointF(9, 6), QPointF(11, 8), QPointF(20, 8), QPointF(20, 19), QPointF(3, 19)}));
       p.setBrush(QColor(0xf9, 0xc8, 0x4a));
       p.drawPolygon(QPolygonF({QPointF(3, 19), QPointF(6, 11), QPointF(22, 11), QPointF(20, 19)}));
       break;
@@ -165,8 +165,7 @@ void Draw(QPainter& p, IconKind kind, const Colours& c) {
     case IconKind::GoToMark:
       p.setPen(Stroke(c.ink));
       p.setBrush(QColor(0xff, 0xcd, 0xd2));
-      p.drawPolygon(QPolygonF({QPointF(14, 3), QPointF(21, 3), QPointF(21, 20), QPointF(17.5, 16.5),
-                               QPointF(14, 20)}));
+      p.drawPolygon(QPolygonF({QPointF(14, 3), QPointF(21, 3), QPointF(21, 20), QPointF(17.5, 16.5), QPointF(14, 20)}));
       p.setPen(Stroke(c.accent, 2.2));
       Arrow(p, QPointF(2, 11), QPointF(11, 11));
       break;
@@ -199,8 +198,7 @@ class PaintedIcon final : public QIconEngine {
 
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
     const bool disabled = mode == QIcon::Disabled;
-    const Colours colours{disabled ? kDisabled : kInk, disabled ? kDisabled : kAccent,
-                          disabled ? kDisabled : kWarm};
+    const Colours colours{disabled ? kDisabled : kInk, disabled ? kDisabled : kAccent, disabled ? kDisabled : kWarm};
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::TextAntialiasing);

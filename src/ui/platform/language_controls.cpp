@@ -116,8 +116,8 @@ void AddLabelEntries(std::string_view formName, const QWidget& control, std::vec
 }
 
 void AddMenuLabelEntries(std::string_view formName, const QMenu& menu, std::vector<LabelEntry>& entries) {
-  entries.push_back({std::string(formName), NameOf(menu), ToCp1252(menu.title()), ToCp1252(menu.toolTip()),
-                     std::nullopt});
+  entries.push_back(
+      {std::string(formName), NameOf(menu), ToCp1252(menu.title()), ToCp1252(menu.toolTip()), std::nullopt});
   for (const QAction* item : menu.actions()) {
     if (item->menu() != nullptr) {
       AddMenuLabelEntries(formName, *item->menu(), entries);

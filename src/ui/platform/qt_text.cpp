@@ -3,8 +3,8 @@
 #include <QFile>
 #include <array>
 
-#include "base/language_tables.h"
 #include "base/code_page_1252.h"
+#include "base/language_tables.h"
 
 namespace varlo {
 namespace {

@@ -13,8 +13,8 @@ constexpr char kTranslatorName[] = "varloQtTranslation";
 
 // Qt names its translation files with two-letter codes.
 QString QtLanguage(std::string_view code) {
-  static constexpr std::array<std::pair<std::string_view, const char*>, 7> kCodes = {{
-      {"fra", "fr"}, {"eng", "en"}, {"deu", "de"}, {"spa", "es"}, {"ita", "it"}, {"por", "pt"}, {"nld", "nl"}}};
+  static constexpr std::array<std::pair<std::string_view, const char*>, 7> kCodes = {
+      {{"fra", "fr"}, {"eng", "en"}, {"deu", "de"}, {"spa", "es"}, {"ita", "it"}, {"por", "pt"}, {"nld", "nl"}}};
   for (const auto& [three, two] : kCodes) {
     if (three == code) return two;
   }

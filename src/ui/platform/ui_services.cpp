@@ -90,8 +90,6 @@ int QtUiServices::ShowModal(QDialog& dialog) {
   return dialog.exec();
 }
 
-bool QtUiServices::OpenWithDesktop(const QString& path) {
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-}
+bool QtUiServices::OpenWithDesktop(const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
 
 }  // namespace varlo

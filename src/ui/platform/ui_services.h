@@ -40,15 +40,12 @@ class UiServices {
   [[nodiscard]] virtual Answer Ask(QWidget* parent, const QString& text, const QString& title = {}) = 0;
 
   // An existing file in an existing folder, or nothing when the user cancels.
-  [[nodiscard]] virtual std::optional<QString> ChooseFileToOpen(QWidget* parent,
-                                                                const FileDialogRequest& request) = 0;
+  [[nodiscard]] virtual std::optional<QString> ChooseFileToOpen(QWidget* parent, const FileDialogRequest& request) = 0;
   // Several existing files at once, or nothing when the user cancels. The
   // seam's own answer is the one file ChooseFileToOpen gives.
-  [[nodiscard]] virtual std::optional<QStringList> ChooseFilesToOpen(QWidget* parent,
-                                                                     const FileDialogRequest& request);
+  [[nodiscard]] virtual std::optional<QStringList> ChooseFilesToOpen(QWidget* parent, const FileDialogRequest& request);
   // A file to write; an existing one is replaced without a question.
-  [[nodiscard]] virtual std::optional<QString> ChooseFileToSave(QWidget* parent,
-                                                                const FileDialogRequest& request) = 0;
+  [[nodiscard]] virtual std::optional<QString> ChooseFileToSave(QWidget* parent, const FileDialogRequest& request) = 0;
 
   // Runs `dialog` modally and returns its result (QDialog::Accepted, ...).
   [[nodiscard]] virtual int ShowModal(QDialog& dialog) = 0;

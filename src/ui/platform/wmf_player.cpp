@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
-#include <numbers>
 #include <cstdint>
+#include <numbers>
 #include <optional>
 #include <span>
 #include <variant>
@@ -238,7 +238,7 @@ class Player {
     switch (p.U(0)) {
       case 1: return Brush{QBrush(Qt::NoBrush)};
       case 2: {
-        static constexpr Qt::BrushStyle kHatches[] = {Qt::HorPattern, Qt::VerPattern, Qt::FDiagPattern,
+        static constexpr Qt::BrushStyle kHatches[] = {Qt::HorPattern,   Qt::VerPattern,   Qt::FDiagPattern,
                                                       Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
         return Brush{QBrush(colour, p.U(3) < 6 ? kHatches[p.U(3)] : Qt::SolidPattern)};
       }
@@ -378,8 +378,12 @@ class Player {
     if (state_.textAlign & 0x01) at = state_.current;
     painter_.translate(at);
     if (state_.font.escapement != 0) painter_.rotate(-state_.font.escapement / 10.0);
-    QPointF origin(horizontal == 6 ? -width / 2 : horizontal == 2 ? -width : 0,
-                   vertical == 24 ? 0 : vertical == 8 ? -metrics.descent() : metrics.ascent());
+    QPointF origin(horizontal == 6   ? -width / 2
+                   : horizontal == 2 ? -width
+                                     : 0,
+                   vertical == 24  ? 0
+                   : vertical == 8 ? -metrics.descent()
+                                   : metrics.ascent());
     painter_.drawText(origin, text);
     if (state_.textAlign & 0x01) state_.current = at + QPointF(horizontal == 2 ? -width : width, 0);
   }

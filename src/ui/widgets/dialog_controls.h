@@ -20,7 +20,6 @@ class RadioGroup;
 [[nodiscard]] QCheckBox* DialogCheckBox(const char* name, const char* captionUtf8, bool checked, QWidget* parent);
 // A radio group titled `titleUtf8` with `itemsUtf8`, item `index` checked.
 [[nodiscard]] RadioGroup* DialogRadioGroup(const char* name, const char* titleUtf8,
-                                           std::initializer_list<const char*> itemsUtf8, int index,
-                                           QWidget* parent);
+                                           std::initializer_list<const char*> itemsUtf8, int index, QWidget* parent);
 
 }  // namespace varlo

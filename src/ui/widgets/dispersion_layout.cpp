@@ -8,12 +8,12 @@ namespace varlo {
 namespace {
 
 constexpr qreal kMargin = 8;
-constexpr qreal kGap = 10;         // between the captions and the plot
-constexpr qreal kTickInset = 3;    // between a tick and its row's edges
+constexpr qreal kGap = 10;       // between the captions and the plot
+constexpr qreal kTickInset = 3;  // between a tick and its row's edges
 constexpr qreal kPageTick = 6;
 constexpr qreal kFolioTick = 3;
-constexpr qreal kLabelGap = 6;     // between two mark captions on one line
-constexpr qreal kHitReach = 4;     // how far from a tick a click still takes it
+constexpr qreal kLabelGap = 6;  // between two mark captions on one line
+constexpr qreal kHitReach = 4;  // how far from a tick a click still takes it
 
 qreal CaptionWidth(const std::vector<PlotBand>& bands, const QFontMetricsF& metrics, qreal width) {
   qreal widest = 0;
@@ -47,8 +47,8 @@ void DispersionLayout::AddBand(const PlotBand& source, const QFontMetricsF& metr
   };
 
   if (!source.title.isEmpty()) {
-    band.labels.push_back({QRectF(kMargin, height_, width_ - 2 * kMargin, line), source.title,
-                           Qt::AlignLeft | Qt::AlignVCenter});
+    band.labels.push_back(
+        {QRectF(kMargin, height_, width_ - 2 * kMargin, line), source.title, Qt::AlignLeft | Qt::AlignVCenter});
     height_ += line + 2;
   }
   for (const PlotRow& sourceRow : source.rows) {
@@ -65,8 +65,8 @@ void DispersionLayout::AddBand(const PlotBand& source, const QFontMetricsF& metr
     std::stable_sort(row.byX.begin(), row.byX.end(),
                      [&row](int a, int b) { return row.ticks[a].x1() < row.ticks[b].x1(); });
     const QString caption = metrics.elidedText(sourceRow.caption, Qt::ElideRight, captionWidth);
-    band.labels.push_back({QRectF(kMargin, height_, captionWidth, rowHeight), caption,
-                           Qt::AlignRight | Qt::AlignVCenter});
+    band.labels.push_back(
+        {QRectF(kMargin, height_, captionWidth, rowHeight), caption, Qt::AlignRight | Qt::AlignVCenter});
     height_ += rowHeight;
   }
 

@@ -36,8 +36,8 @@ struct PlotMark {
 };
 
 struct PlotBand {
-  QString title;  // empty for a single document: no title line
-  int length = 1; // view positions in the document
+  QString title;   // empty for a single document: no title line
+  int length = 1;  // view positions in the document
   std::vector<PlotMark> marks;
   std::vector<PlotRow> rows;
 };
@@ -61,15 +61,15 @@ class DispersionLayout {
     Qt::Alignment alignment;
   };
   struct Row {
-    QRectF box;         // the whole row, caption included
-    QRectF plot;        // where its ticks stand
+    QRectF box;                 // the whole row, caption included
+    QRectF plot;                // where its ticks stand
     std::vector<QLineF> ticks;  // one per occurrence, in the order of the row's positions
     std::vector<int> byX;       // indices of the ticks from left to right
   };
   struct Band {
     std::vector<Row> rows;
-    std::vector<QLineF> axis;       // the scale's line, its ends and its marks
-    std::vector<Label> labels;      // the title, the captions and the mark captions shown
+    std::vector<QLineF> axis;   // the scale's line, its ends and its marks
+    std::vector<Label> labels;  // the title, the captions and the mark captions shown
   };
 
   [[nodiscard]] const std::vector<Band>& Bands() const { return bands_; }

@@ -15,7 +15,7 @@ namespace varlo {
 struct GlyphFrame {
   int left = 0;
   int top = 0;
-  int right = 0;   // exclusive, like a picture's bounds
+  int right = 0;  // exclusive, like a picture's bounds
   int bottom = 0;
 
   friend bool operator==(const GlyphFrame&, const GlyphFrame&) = default;

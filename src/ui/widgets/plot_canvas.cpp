@@ -47,17 +47,17 @@ void SvgCanvas::Text(const QRectF& box, Qt::Alignment alignment, const QString& 
   const qreal baseline = box.top() + above + metrics.ascent();
   const bool right = (alignment & Qt::AlignRight) != 0;
   body_ += QString("<text x=\"%1\" y=\"%2\" text-anchor=\"%3\" fill=\"%4\">%5</text>\n")
-               .arg(Number(right ? box.right() : box.left()), Number(baseline), right ? "end" : "start",
-                    colour.name(), text.toHtmlEscaped());
+               .arg(Number(right ? box.right() : box.left()), Number(baseline), right ? "end" : "start", colour.name(),
+                    text.toHtmlEscaped());
 }
 
 QByteArray SvgCanvas::Document() const {
-  const QString head =
-      QString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" viewBox=\"0 0 %1 %2\" "
-              "font-family=\"%3\" font-size=\"%4px\">\n")
-          .arg(Number(width_), Number(height_), font_.family().toHtmlEscaped(),
-               QString::number(QFontInfo(font_).pixelSize()));
+  const QString head = QString(
+                           "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" viewBox=\"0 0 %1 %2\" "
+                           "font-family=\"%3\" font-size=\"%4px\">\n")
+                           .arg(Number(width_), Number(height_), font_.family().toHtmlEscaped(),
+                                QString::number(QFontInfo(font_).pixelSize()));
   return (head + body_ + "</svg>\n").toUtf8();
 }
 

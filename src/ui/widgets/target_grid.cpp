@@ -1,8 +1,8 @@
 #include "ui/widgets/target_grid.h"
 
 #include <QKeyEvent>
-#include <QSignalBlocker>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <algorithm>
 
 #include "ui/widgets/target_grid_delegate.h"
@@ -106,8 +106,7 @@ void TargetGrid::keyPressEvent(QKeyEvent* event) {
       emit previousOccurrenceKey();
       event->accept();
       return;
-    default:
-      QTableView::keyPressEvent(event);
+    default: QTableView::keyPressEvent(event);
   }
 }
 

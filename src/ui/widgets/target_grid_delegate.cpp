@@ -12,8 +12,7 @@ void DrawCellText(QPainter& painter, const QRect& cell, const QString& text, Qt:
   painter.restore();
 }
 
-void TargetGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                               const QModelIndex& index) const {
+void TargetGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
   const bool selected = option.state.testFlag(QStyle::State_Selected);
   painter->save();
   painter->fillRect(option.rect, selected ? kGridSelectionBackground : QColor(Qt::white));

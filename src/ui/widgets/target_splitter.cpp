@@ -22,8 +22,8 @@ class CheckedHandle final : public QSplitterHandle {
 
   void mouseMoveEvent(QMouseEvent* event) override {
     if (!(event->buttons() & Qt::LeftButton)) return;
-    const int requested = owner_->mapFromGlobal(event->globalPosition().toPoint()).x() - grabOffset_ -
-                          owner_->contentsRect().left();
+    const int requested =
+        owner_->mapFromGlobal(event->globalPosition().toPoint()).x() - grabOffset_ - owner_->contentsRect().left();
     if (const auto width = CheckTargetWidth(requested, owner_->MaxTargetWidth())) {
       moveSplitter(*width + owner_->contentsRect().left());
     }

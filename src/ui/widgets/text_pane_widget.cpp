@@ -113,9 +113,7 @@ int TextPaneWidget::SelectionLength() const {
   return positions_.ToView(cursor.selectionEnd()) - positions_.ToView(cursor.selectionStart());
 }
 
-TextColour TextPaneWidget::ColourAt(int viewPosition) const {
-  return colours_.At(positions_.ToWidget(viewPosition));
-}
+TextColour TextPaneWidget::ColourAt(int viewPosition) const { return colours_.At(positions_.ToWidget(viewPosition)); }
 
 void TextPaneWidget::focusInEvent(QFocusEvent* event) {
   QPlainTextEdit::focusInEvent(event);

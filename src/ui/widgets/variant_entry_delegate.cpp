@@ -14,12 +14,9 @@ VariantKind KindOf(const cArrow& string) {
 EntryColours ColoursOf(VariantKind kind, bool selected) {
   const QColor background = selected ? QColor(0, 0, 128) : QColor(Qt::white);
   switch (kind) {
-    case VariantKind::User:
-      return {selected ? QColor(Qt::yellow) : QColor(Qt::red), background};
-    case VariantKind::Added:
-      return {selected ? QColor(Qt::cyan) : QColor(Qt::blue), background};
-    case VariantKind::Generated:
-      break;
+    case VariantKind::User: return {selected ? QColor(Qt::yellow) : QColor(Qt::red), background};
+    case VariantKind::Added: return {selected ? QColor(Qt::cyan) : QColor(Qt::blue), background};
+    case VariantKind::Generated: break;
   }
   return {selected ? QColor(Qt::white) : QColor(Qt::black), background};
 }

@@ -19,7 +19,10 @@ namespace varlo {
 
 class ViewPositionMap {
  public:
-  void Clear() { breakViews_.clear(); widgetLength_ = 0; }
+  void Clear() {
+    breakViews_.clear();
+    widgetLength_ = 0;
+  }
   // Extends the map by `text`, which the widget shows after what it holds.
   void Append(std::string_view text);
 
