@@ -17,6 +17,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -159,6 +160,8 @@ class WindowCore final : public ExtractDocuments {
   cRtf document_;
   cRtf translations_[2];
   std::string documentPath_;
+  // The documents whose replaced characters have been told.
+  std::set<std::string> toldReplacements_;
   SearchRequest request_;
   cTargetList targets_;
   std::vector<std::string> documentsRead_;

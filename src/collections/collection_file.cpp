@@ -2,6 +2,7 @@
 
 #include "base/atomic_file_writer.h"
 #include "base/file_reading.h"
+#include "document/utf8_document.h"
 
 namespace varlo {
 
@@ -34,10 +35,22 @@ std::string CollectionFileText(const std::vector<std::string>& entries) {
   return text;
 }
 
+// A thesaurus or corpus saved as UTF-8 is read into the code page, by the
+// rule documents follow; it is written back in the code page.
+std::string InCodePage(const std::string& bytes) {
+  Utf8Check check;
+  check.Feed(bytes);
+  if (!check.IsUtf8()) return bytes;
+  std::string converted;
+  Utf8Decoder utf8;
+  utf8.Feed(bytes, converted);
+  return converted;
+}
+
 std::optional<std::vector<std::string>> ReadCollectionFile(const std::string& path) {
   const std::optional<std::string> bytes = ReadWholeFile(path);
   if (!bytes) return std::nullopt;
-  return ParseCollectionText(*bytes);
+  return ParseCollectionText(InCodePage(*bytes));
 }
 
 bool WriteCollectionFile(const std::string& path, const std::vector<std::string>& entries) {

@@ -17,6 +17,13 @@ std::string CannotReadFileText(const LanguageTables& language, std::string_view 
   return NamingTheFile(language, "Impossible de lire le fichier :", path);
 }
 
+std::string ReplacedCharactersText(const LanguageTables& language, std::string_view path, std::int64_t count) {
+  std::string text = language.TranslateText("Caract\xE8res remplac\xE9s par ? :");
+  text += ' ' + std::to_string(count) + '\n';
+  text += path;
+  return text;
+}
+
 std::string CannotWriteFileText(const LanguageTables& language, std::string_view path) {
   return NamingTheFile(language,
                        "Impossible d'\xE9"

@@ -1,7 +1,8 @@
-// The warnings about a thesaurus or corpus file, each naming the file on
-// the line after its translated text.
+// The warnings about a file (a thesaurus, a corpus, a document), each naming
+// the file on the line after its translated text.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,5 +12,9 @@ namespace varlo {
 
 [[nodiscard]] std::string CannotReadFileText(const LanguageTables& language, std::string_view path);
 [[nodiscard]] std::string CannotWriteFileText(const LanguageTables& language, std::string_view path);
+// A document read from UTF-8 in which `count` characters the code page lacks
+// became "?".
+[[nodiscard]] std::string ReplacedCharactersText(const LanguageTables& language, std::string_view path,
+                                                 std::int64_t count);
 
 }  // namespace varlo

@@ -229,6 +229,19 @@ TEST_F(WindowCoreTest, UnreadableCorpusDocumentIsToldSkippedAndNotNamed) {
   EXPECT_EQ(DocumentLine(), "DOCUMENT: deux.txt");
 }
 
+// "é" and "€" are in the code page; the two omegas are not.
+TEST_F(WindowCoreTest, CharactersAUtf8DocumentLosesAreToldOncePerDocument) {
+  const std::string path = Document("omega.txt", "caf\xC3\xA9 \xE2\x82\xAC \xCE\xA9 \xCE\xA9");
+  const std::string plain = Document("plain.txt", "caf\xE9");
+  for (int opening = 0; opening < 2; ++opening) {
+    ASSERT_TRUE(core_.OpenDocument(path, OpenOptions{.warn = true}));
+    ASSERT_TRUE(core_.OpenDocument(plain, OpenOptions{.warn = true}));
+  }
+  EXPECT_EQ(sink_.warnings, std::vector<std::string>{"Caract\xE8res remplac\xE9s par ? : 2\n" + path});
+  ASSERT_TRUE(core_.OpenDocument(path, OpenOptions{.warn = true}));
+  EXPECT_EQ(core_.Document().text, "caf\xE9 \x80 ? ?\n\n");
+}
+
 TEST_F(WindowCoreTest, MissingWindowDocumentIsToldAndKeepsItsPath) {
   const std::string missing = (folder_.Path() / "absent.txt").string();
   EXPECT_FALSE(core_.OpenWindowDocument(missing, OpenOptions{.warn = true}));

@@ -68,6 +68,35 @@ TEST(CollectionFileRead, ReadsTheFixturesAtTheirEdges) {
   EXPECT_EQ(ReadCollectionFile(fixtures + "zero_byte.cor"), (Entries{"/docs/a.rtf", "/docs/b.txt"}));
 }
 
+// A file saved as UTF-8 reads into the code page; one in the code page stays
+// as it is, even where two of its letters ("\xC3\xA9", that is "Ã©") would
+// make a UTF-8 "é", as long as another letter is no UTF-8.
+TEST(CollectionFileRead, AUtf8FileReadsIntoTheCodePageAndNoCodePageFileIsTakenForOne) {
+  TempFolder folder;
+  struct Case {
+    const char* bytes;
+    Entries entries;
+  };
+  const Case cases[] = {
+      {"ann\xC3\xA9"
+       "e\r\n\xC5\x93uvre\r\n\xCE\xA9\r\n",
+       {"ann\xE9"
+        "e",
+        "\x9Cuvre", "?"}},
+      {"\xEF\xBB\xBFmaistre\r\n", {"maistre"}},
+      {"d\xC3\xA9j\xE0\r\n", {"d\xC3\xA9j\xE0"}},
+      {"ann\xE9"
+       "e\r\n",
+       {"ann\xE9"
+        "e"}},
+  };
+  for (const Case& c : cases) {
+    const auto path = folder.Path() / "liste.the";
+    WriteFileBytes(path, c.bytes);
+    EXPECT_EQ(ReadCollectionFile(path.string()), c.entries) << c.bytes;
+  }
+}
+
 TEST(CollectionFileRead, AFileThatCannotBeReadGivesNothing) {
   TempFolder folder;
   EXPECT_EQ(ReadCollectionFile((folder.Path() / "missing.the").string()), std::nullopt);
