@@ -32,7 +32,7 @@ bool WindowCore::OpenDocument(const std::string& path, OpenOptions options) {
   // A document written in UTF-8 is read into the code page; what the code
   // page lacks is told once per document, however often it is reopened.
   if (document_.replacedCharacters > 0 && options.warn && toldReplacements_.insert(path).second) {
-    sink_.ShowWarning(ReplacedCharactersText(process_.language, path, document_.replacedCharacters));
+    sink_.ShowNotice(ReplacedCharactersText(process_.language, path, document_.replacedCharacters));
   }
   if (options.show && document_.view) document_.Display();
   return true;

@@ -16,6 +16,9 @@ class MessageSink {
 
   // A message box captioned "Varlo" with the warning icon.
   virtual void ShowWarning(std::string_view text) = 0;
+  // A message that tells of no failure (what reading a file changed): shown
+  // as a warning is, where the sink does not tell the two apart.
+  virtual void ShowNotice(std::string_view text) { ShowWarning(text); }
   virtual void SetStatus(std::string_view text) = 0;
   // Document `index` (from 1) of `count` is about to be read. Returns false
   // when the user has asked to cancel the run.

@@ -8,6 +8,10 @@ namespace varlo::cli {
 
 void ConsoleSink::ShowWarning(std::string_view text) {
   warningShown_ = true;
+  ShowNotice(text);
+}
+
+void ConsoleSink::ShowNotice(std::string_view text) {
   EraseProgress();
   std::cerr << cp1252::ToUtf8(text) << '\n';
 }

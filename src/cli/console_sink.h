@@ -19,6 +19,8 @@ namespace varlo::cli {
 class ConsoleSink final : public MessageSink {
  public:
   void ShowWarning(std::string_view text) override;
+  // Printed as a warning, but a run that only gave notices still succeeds.
+  void ShowNotice(std::string_view text) override;
   void SetStatus(std::string_view text) override;
   [[nodiscard]] bool ReportProgress(int index, int count) override;
 

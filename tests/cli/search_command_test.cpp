@@ -55,6 +55,22 @@ TEST(SearchCommand, UnreadableDocumentIsToldWithExitCodeOne) {
   EXPECT_NE(corpus.err.find("Impossible de lire le fichier :\n" + unreadable + "\n"), std::string::npos) << corpus.err;
 }
 
+// The same transcription saved in the code page and in UTF-8 gives the same
+// targets; a character the code page lacks is told with the document.
+TEST(SearchCommand, ADocumentSavedAsUtf8IsSearchedAsItsCodePageTwin) {
+  CliFolder folder;
+  std::ofstream(folder.path() / "cp1252.txt", std::ios::binary) << "Sur la rivi\xE8re, la ville.\n";
+  std::ofstream(folder.path() / "utf8.txt", std::ios::binary) << "Sur la rivi\xC3\xA8re, la ville \xCE\xA9.\n";
+  const CliRun plain = folder.Run(std::string(kRules) + "-s ville --no-header cp1252.txt");
+  const CliRun utf8 = folder.Run(std::string(kRules) + "-s ville --no-header utf8.txt");
+  EXPECT_EQ(plain.exitCode, 0) << plain.err;
+  EXPECT_EQ(utf8.exitCode, 0) << utf8.err;
+  EXPECT_FALSE(plain.out.empty());
+  EXPECT_EQ(utf8.out.substr(0, utf8.out.find('\t')), plain.out.substr(0, plain.out.find('\t')));
+  EXPECT_EQ(plain.err.find("remplac"), std::string::npos) << plain.err;
+  EXPECT_NE(utf8.err.find("Caract\xC3\xA8res remplac\xC3\xA9s par ? : 1\nutf8.txt"), std::string::npos) << utf8.err;
+}
+
 TEST(SearchCommand, WritesAndAppendsToAFileInUtf8) {
   CliFolder folder;
   const std::string search =
