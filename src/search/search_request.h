@@ -73,6 +73,9 @@ struct SearchRequest {
   // The variants of the last search were cut at their bound: a result of
   // the run, said in its status line, not an option.
   bool variantsCut = false;
+  // How many threads a run may scan with; 0 and 1 both mean one. A setting
+  // of the program, not an option of the search: no result depends on it.
+  int32_t threads = 0;
 
   // Sets `orthography` and recomputes the derived flags.
   void SetOrthography(Orthography value);
