@@ -37,6 +37,25 @@ const std::vector<cTarget*>& cTargetList::Shown() const {
   return shown_;
 }
 
+void cTargetList::Absorb(cTargetList&& later) {
+  while (!later.byLabelKey_.empty()) {
+    auto node = later.byLabelKey_.extract(later.byLabelKey_.begin());
+    cTarget& moved = *node.value();
+    if (const auto found = lookup_.find(LabelKey{moved.label, moved.key}); found != lookup_.end()) {
+      cStarts& starts = found->second->starts;
+      starts.reserve(starts.size() + moved.starts.size());
+      for (const cStart& occurrence : moved.starts) starts.push_back(occurrence);
+      continue;
+    }
+    // A moved target keeps the occurrence tables it was made with.
+    byLabelKey_.insert(std::move(node));
+    lookup_.emplace(LabelKey{moved.label, moved.key}, &moved);
+    shown_.push_back(&moved);
+    unplaced_ = true;
+  }
+  later.Clear();
+}
+
 void cTargetList::Erase(std::size_t i) {
   Shown();
   const cTarget* target = shown_[i];

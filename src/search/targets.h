@@ -63,6 +63,12 @@ class cTargetList {
   cTarget& FindOrAdd(std::string_view label, std::string_view key, bool& created);
   [[nodiscard]] const cTarget* Find(std::string_view label, std::string_view key) const;
 
+  // Moves every target of `later` into this list, `later` being filled
+  // after it from text that follows this list's: a target that both hold
+  // takes the occurrences of `later` after its own and keeps its other
+  // fields. `later` is left empty.
+  void Absorb(cTargetList&& later);
+
   // Removes and frees the target shown at `i`.
   void Erase(std::size_t i);
   void Clear();

@@ -136,5 +136,30 @@ TEST(TargetList, EraseAndClear) {
   EXPECT_EQ(targets.TotalOccurrences(), 0);
 }
 
+TEST(TargetList, AbsorbAppendsTheLaterOccurrencesAndKeepsTheFirstFields) {
+  auto add = [](cTargetList& list, const char* key, int32_t span, std::initializer_list<int32_t> starts) {
+    bool created = false;
+    cTarget& target = list.FindOrAdd("", key, created);
+    if (created) target.span = span;
+    for (const int32_t start : starts) target.starts.push_back(cStart{.start = start});
+  };
+  cTargetList first;
+  add(first, "B", 1, {2, 8});
+  add(first, "C", 2, {5});
+  cTargetList later;
+  add(later, "A", 3, {20});
+  add(later, "B", 4, {10, 30});
+  first.Absorb(std::move(later));
+  EXPECT_TRUE(later.empty());
+  EXPECT_EQ(Shown(first), (std::vector<std::string>{":A:1", ":B:4", ":C:1"}));
+  const cTarget& b = *first.Find("", "B");
+  EXPECT_EQ(b.span, 1);
+  std::vector<int32_t> starts;
+  for (const cStart& occurrence : b.starts) starts.push_back(occurrence.start);
+  EXPECT_EQ(starts, (std::vector<int32_t>{2, 8, 10, 30}));
+  EXPECT_EQ(first.Find("", "A")->starts[0].start, 20);
+  EXPECT_EQ(first.TotalOccurrences(), 6);
+}
+
 }  // namespace
 }  // namespace varlo
