@@ -119,9 +119,8 @@ void WindowCore::ScanDocuments(std::span<const std::string> corpus, Scan scan) {
 SearchOutcome WindowCore::Search(const VariantStep& variants, std::span<const std::string> corpus) {
   if (!PrepareSearch(request_, process_.rules, variants)) return {.cancelled = true};
   TargetsAboutToChange();
-  ScanDocuments(corpus, [this](const std::string& label) {
-    SearchDocument(document_, request_, request_.strings, request_.filters, label, process_.rules, targets_);
-  });
+  const ScanPlan plan(request_, request_.strings, request_.filters, process_.rules);
+  ScanDocuments(corpus, [&](const std::string& label) { SearchDocument(document_, plan, label, targets_); });
   const int sortCode = FinishSearch(request_, targets_, process_.language, sink_);
   TargetsChanged();
   return {.cancelled = false, .sortCode = sortCode};

@@ -5,17 +5,29 @@
 
 namespace varlo {
 
-void SearchText(const std::string& text, const PagePositions& pages, const SearchRequest& options, cArrowList& strings,
-                const cFilterList& filters, std::string_view label, const RuleTables& tables, cTargetList& targets) {
-  TargetRecorder recorder(targets, tables, options.resultForm, options.showSymbols, pages, label);
-  scan::DocumentScan scan(options, strings, filters, tables, recorder);
+void SearchText(const std::string& text, const PagePositions& pages, const ScanPlan& plan, std::string_view label,
+                cTargetList& targets) {
+  const SearchRequest& request = plan.Request();
+  TargetRecorder recorder(targets, plan.Tables(), request.resultForm, request.showSymbols, pages, label);
+  scan::DocumentScan scan(plan, recorder);
   scan.Run(std::string_view(text.c_str()));
 }
 
-void SearchDocument(const cRtf& document, const SearchRequest& options, cArrowList& strings, const cFilterList& filters,
-                    std::string_view label, const RuleTables& tables, cTargetList& targets) {
+void SearchDocument(const cRtf& document, const ScanPlan& plan, std::string_view label, cTargetList& targets) {
   const PagePositions pages(document.marks);
-  SearchText(document.text, pages, options, strings, filters, label, tables, targets);
+  SearchText(document.text, pages, plan, label, targets);
+}
+
+void SearchText(const std::string& text, const PagePositions& pages, const SearchRequest& options,
+                const cArrowList& strings, const cFilterList& filters, std::string_view label, const RuleTables& tables,
+                cTargetList& targets) {
+  SearchText(text, pages, ScanPlan(options, strings, filters, tables), label, targets);
+}
+
+void SearchDocument(const cRtf& document, const SearchRequest& options, const cArrowList& strings,
+                    const cFilterList& filters, std::string_view label, const RuleTables& tables,
+                    cTargetList& targets) {
+  SearchDocument(document, ScanPlan(options, strings, filters, tables), label, targets);
 }
 
 }  // namespace varlo

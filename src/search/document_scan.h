@@ -20,7 +20,9 @@
 //   them, are dropped;
 // - ends of sentences and paragraphs are filled only into occurrences of
 //   the text being scanned.
-// The strings' scan state (count, progress, snapshot) is overwritten.
+// A scan changes nothing but its targets: it reads its plan (ScanPlan),
+// the text and the pages, and keeps its state to itself, so that scans of
+// one plan may run at once over other texts into other target lists.
 #pragma once
 
 #include <string>
@@ -30,21 +32,28 @@
 #include "orthography/filters.h"
 #include "orthography/rule_tables.h"
 #include "search/page_positions.h"
+#include "search/scan_plan.h"
 #include "search/search_request.h"
 #include "search/targets.h"
 
 namespace varlo {
 
-// Scans `text` (up to its first NUL) for `strings` under the options of
-// `options` (orthography, context, separators, all strings, order, result
-// form and symbols) and records what passes `filters` into `targets` under
-// `label` (empty outside a corpus search). The strings' `compared` forms
-// must be set (PrepareStrings).
-void SearchText(const std::string& text, const PagePositions& pages, const SearchRequest& options, cArrowList& strings,
-                const cFilterList& filters, std::string_view label, const RuleTables& tables, cTargetList& targets);
+// Scans `text` (up to its first NUL) for the strings of `plan` under its
+// request's options (orthography, context, separators, all strings, order,
+// result form and symbols) and records what passes its filters into
+// `targets` under `label` (empty outside a corpus search).
+void SearchText(const std::string& text, const PagePositions& pages, const ScanPlan& plan, std::string_view label,
+                cTargetList& targets);
 
 // The same over a loaded document, its marks giving page and folio.
-void SearchDocument(const cRtf& document, const SearchRequest& options, cArrowList& strings, const cFilterList& filters,
-                    std::string_view label, const RuleTables& tables, cTargetList& targets);
+void SearchDocument(const cRtf& document, const ScanPlan& plan, std::string_view label, cTargetList& targets);
+
+// SearchText and SearchDocument under a plan made for this one scan. The
+// strings' `compared` forms must be set (PrepareStrings).
+void SearchText(const std::string& text, const PagePositions& pages, const SearchRequest& options,
+                const cArrowList& strings, const cFilterList& filters, std::string_view label, const RuleTables& tables,
+                cTargetList& targets);
+void SearchDocument(const cRtf& document, const SearchRequest& options, const cArrowList& strings,
+                    const cFilterList& filters, std::string_view label, const RuleTables& tables, cTargetList& targets);
 
 }  // namespace varlo

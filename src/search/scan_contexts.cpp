@@ -92,41 +92,40 @@ bool DocumentScan::ContextTest() {
   if (pending_.empty()) return false;
   // A find of a generated string counts as a find of its source.
   for (std::size_t c = 0; c < counted_.size(); ++c) {
-    const StringPlan& plan = plans_[static_cast<std::size_t>(counted_[c])];
-    if (plan.user || plan.arrow->count <= 0) continue;
-    if (plan.sourceIndex >= 0) {
-      cArrow& source = *plans_[static_cast<std::size_t>(plan.sourceIndex)].arrow;
-      Count(plan.sourceIndex, 1 - source.count);
-    }
-    plan.arrow->count = 0;
+    const int32_t k = counted_[c];
+    const StringPlan& plan = PlanOf(k);
+    if (plan.user || StateOf(k).count <= 0) continue;
+    if (plan.sourceIndex >= 0) Count(plan.sourceIndex, 1 - StateOf(plan.sourceIndex).count);
+    StateOf(k).count = 0;
   }
   bool passed = true;
   int32_t required = 0;
   for (const int32_t k : counted_) {
-    const StringPlan& plan = plans_[static_cast<std::size_t>(k)];
-    if (!plan.user || plan.arrow->count <= 0) continue;
+    const StringPlan& plan = PlanOf(k);
+    if (!plan.user || StateOf(k).count <= 0) continue;
     if (plan.arrow->exclude) {
       passed = false;
     } else {
       ++required;
     }
   }
-  if (options_.allStrings && required < requiredStrings_) passed = false;
+  if (options_.allStrings && required < plan_.requiredStrings_) passed = false;
   for (const int32_t k : counted_) {
-    if (plans_[static_cast<std::size_t>(k)].user) plans_[static_cast<std::size_t>(k)].arrow->count = 0;
+    if (PlanOf(k).user) StateOf(k).count = 0;
   }
-  for (const int32_t k : orderMet_) plans_[static_cast<std::size_t>(k)].arrow->orderPending = true;
+  for (const int32_t k : orderMet_) StateOf(k).orderPending = true;
   orderMet_.clear();
   if (options_.inOrder) {
     // Only the first match of each user string in the context is tested.
     int32_t last = 0;
     for (const cMatch& match : pending_) {
       if (!passed) break;
-      const StringPlan& plan = plans_[static_cast<std::size_t>(match.stringIndex)];
-      if (!plan.user || !plan.arrow->orderPending) continue;
+      const StringPlan& plan = PlanOf(match.stringIndex);
+      StringState& state = StateOf(match.stringIndex);
+      if (!plan.user || !state.orderPending) continue;
       passed = plan.arrow->order >= last;
       last = plan.arrow->order;
-      plan.arrow->orderPending = false;
+      state.orderPending = false;
       orderMet_.push_back(match.stringIndex);
     }
   }
@@ -154,7 +153,7 @@ void DocumentScan::RecordPending(int cls) {
   recorder_.BeginBatch();
   for (const cMatch& match : pending_) {
     const auto n = static_cast<int32_t>(match.wordEnd - match.wordStart + 1);
-    if (!noFilters_ && !FilterAccepts(tables_, match.wordStart, n, options_.skipSymbols, filters_)) {
+    if (!plan_.noFilters_ && !FilterAccepts(tables_, match.wordStart, n, options_.skipSymbols, plan_.filters_)) {
       continue;
     }
     const OccurrenceRef recorded = recorder_.Record(match, n);
@@ -167,11 +166,12 @@ void DocumentScan::RecordPending(int cls) {
 }
 
 void DocumentScan::ResetStrings() {
-  for (const int32_t k : active_) plans_[static_cast<std::size_t>(k)].arrow->progress = 0;
+  for (const int32_t k : active_) StateOf(k).progress = 0;
   active_.clear();
   for (const int32_t k : counted_) {
-    plans_[static_cast<std::size_t>(k)].arrow->count = 0;
-    plans_[static_cast<std::size_t>(k)].counted = false;
+    StringState& state = StateOf(k);
+    state.count = 0;
+    state.counted = false;
   }
   counted_.clear();
 }

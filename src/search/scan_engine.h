@@ -3,66 +3,68 @@
 // attempts (scan_attempts.cpp), and contexts with their pending matches
 // (scan_contexts.cpp). Only SearchText (document_scan.h) uses it.
 //
-// One DocumentScan scans one text once. Words, sentences and paragraphs
-// are known from the rules' character classes. Each compared byte yields a
-// value; a value is offered to the strings only where one of them may
-// match from there (StartFilter), and otherwise the bytes are passed over in
-// bulk: between events, the word state is found again by Sync, and it is
-// read only when an attempt begins. Every string has at most one attempt in
-// progress, which falls back over what it matched when it fails (the border
-// table), taking the scan's state at its new start from the ring of recent
-// offers. Completed matches wait in `pending_`, in the order in which they
-// were completed, strings of one value in list order, until their context
-// closes.
+// One DocumentScan scans one text once, reading the tables of its ScanPlan
+// and keeping its state, each string's among it, to itself. Words,
+// sentences and paragraphs are known from the rules' character classes.
+// Each compared byte yields a value; a value is offered to the strings only
+// where one of them may match from there (StartFilter), and otherwise the
+// bytes are passed over in bulk: between events, the word state is found
+// again by Sync, and it is read only when an attempt begins. Every string
+// has at most one attempt in progress, which falls back over what it
+// matched when it fails (the border table), taking the scan's state at its
+// new start from the ring of recent offers. Completed matches wait in
+// `pending_`, in the order in which they were completed, strings of one
+// value in list order, until their context closes.
 #pragma once
 
-#include <array>
-#include <bitset>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "orthography/compared_forms.h"
-#include "orthography/filters.h"
 #include "orthography/rule_tables.h"
 #include "search/match.h"
-#include "search/search_request.h"
-#include "search/start_filter.h"
-#include "search/string_prefix_index.h"
+#include "search/scan_plan.h"
 #include "search/target_recorder.h"
 
 namespace varlo::scan {
 
-// How document bytes become compared values.
-enum class Reading { AsWritten, Upper, Modified };
-
-// What the scan knows of one string besides its own scan fields.
-struct StringPlan {
-  cArrow* arrow = nullptr;
-  // border[p]: length of the longest proper prefix of the first p compared
-  // bytes that is also a suffix of them, where a failed attempt falls back.
-  std::vector<int32_t> border;
-  bool fallsBack = false;    // some border is not empty
-  int32_t sourceIndex = -1;  // index of `source` in the list, -1 when none
-  bool user = true;          // no source: one of the user's strings
-  bool counted = false;      // on the list of strings whose count was raised
-  uint64_t lastOffer = 0;    // the last value offered to it
+// The scan's state at the first matched byte of a match attempt: where the
+// match, its word, sentence, paragraph and context begin.
+struct MatchSnapshot {
+  int32_t start = 0;  // view position of the first matched byte
+  int32_t contextPos = 0;
+  int32_t contextIndex = 0;
+  const char* wordPtr = nullptr;
+  const char* matchPtr = nullptr;  // the first matched byte
+  int32_t paragraphIndex = 0;
+  int32_t sentenceIndex = 0;
+  int32_t wordIndex = 0;
+  bool atWordStart = false;  // the first matched byte begins its word
 };
 
-// The border table of `s` (StringPlan::border).
-[[nodiscard]] std::vector<int32_t> Borders(const std::string& s);
+// One string's part of the scan's state.
+struct StringState {
+  // Matches completed in the current context.
+  int32_t count = 0;
+  // Not yet met in the context being tested for "in order".
+  bool orderPending = true;
+  // Bytes of the compared form matched by the attempt in progress; 0 when
+  // none.
+  int32_t progress = 0;
+  MatchSnapshot snapshot;  // where the attempt in progress began
+  bool counted = false;    // on the list of strings whose count was raised
+  uint64_t lastOffer = 0;  // the last value offered to it
+};
 
 class DocumentScan {
  public:
-  DocumentScan(const SearchRequest& options, cArrowList& strings, const cFilterList& filters, const RuleTables& tables,
-               TargetRecorder& recorder);
+  DocumentScan(const ScanPlan& plan, TargetRecorder& recorder);
 
   void Run(std::string_view text);
 
  private:
-  template <Reading kReading>
-  void MarkEvents();
   template <Reading kReading>
   void RunAs(std::string_view text);
   template <Reading kReading>
@@ -74,15 +76,15 @@ class DocumentScan {
   template <Reading kReading>
   [[nodiscard]] bool NeedsStep(const char* q) const;
   // Whether a match may begin at the plain byte `p`, by the values after it
-  // as the byte tables alone read them (`ahead_`): a byte they cannot read
-  // counts as possible.
+  // as the byte tables alone read them (the plan's `ahead_`): a byte they
+  // cannot read counts as possible.
   [[nodiscard]] bool MayBeginAmongPlain(const char* p) const;
   // Whether the first three values from the plain byte `p`, which may begin
   // a string of three values or more (kMayBegin), begin one: the cheap test
   // that rules most such starts out before MayBeginAmongPlain. A value the
   // tables cannot read counts as possible.
   [[nodiscard]] bool ThirdMayFollow(const char* p) const {
-    const unsigned char v = selfValue_[static_cast<unsigned char>(p[0])];
+    const unsigned char v = plan_.selfValue_[static_cast<unsigned char>(p[0])];
     const char* q = p;
     const int w = QuickValueAfter(q);
     if (w <= 0) return w == StartFilter::kUnknown;
@@ -97,8 +99,8 @@ class DocumentScan {
   // it: read as MayBeginAmongPlain reads it, but through a single byte
   // passed by at most (a word separator between two words).
   [[nodiscard]] int QuickValueAfter(const char*& q) const {
-    int a = ahead_[static_cast<unsigned char>(*++q)];
-    if (a == kAheadSkip) a = ahead_[static_cast<unsigned char>(*++q)];
+    int a = plan_.ahead_[static_cast<unsigned char>(*++q)];
+    if (a == kAheadSkip) a = plan_.ahead_[static_cast<unsigned char>(*++q)];
     if (a == kAheadPair) return ValueWithoutPair(q);
     return a == kAheadSkip ? StartFilter::kUnknown : a;
   }
@@ -108,16 +110,18 @@ class DocumentScan {
   [[nodiscard]] unsigned char ValueWithoutPair(const char* q) const {
     const auto c = static_cast<unsigned char>(q[0]);
     const auto& upper = tables_.upperTable;
-    if (mayBeginPair_[c] && pairBegins_[upper[c] << 8 | upper[static_cast<unsigned char>(q[1])]]) {
+    if (plan_.mayBeginPair_[c] && plan_.pairBegins_[upper[c] << 8 | upper[static_cast<unsigned char>(q[1])]]) {
       return 0;
     }
-    return selfValue_[c];
+    return plan_.selfValue_[c];
   }
   [[nodiscard]] const char* NextEvent(const std::vector<unsigned char>& events, const char* p, const char* end) const;
   // Whether a word separator can only begin a word: nothing is pending
   // whose word has not ended, and word separators close no context and
   // record nothing.
-  [[nodiscard]] bool Quiet() const { return !havePending_ || (wordFrom_ == pending_.size() && wordSeparatorsPass_); }
+  [[nodiscard]] bool Quiet() const {
+    return !havePending_ || (wordFrom_ == pending_.size() && plan_.wordSeparatorsPass_);
+  }
   template <Reading kReading>
   [[nodiscard]] unsigned char ValueAt(const char* p, SubstitutionState& state) const;
 
@@ -149,51 +153,16 @@ class DocumentScan {
   void RecordPending(int cls);
   void ResetStrings();
   void Count(int32_t k, int32_t by);
+  [[nodiscard]] const StringPlan& PlanOf(int32_t k) const { return plan_.strings_[static_cast<std::size_t>(k)]; }
+  [[nodiscard]] StringState& StateOf(int32_t k) { return states_[static_cast<std::size_t>(k)]; }
   [[nodiscard]] int32_t LastIndex() const { return static_cast<int32_t>(last_ - text_); }
 
+  const ScanPlan& plan_;
   const SearchRequest& options_;
   const RuleTables& tables_;
-  const cFilterList& filters_;
+  const StartFilter& filter_;
   TargetRecorder& recorder_;
-  const bool noFilters_;
-  const bool wordSeparatorsPass_;
-  // Separators of each class that reset every string.
-  std::array<bool, 5> resetsAt_{};
-  std::vector<StringPlan> plans_;
-  int32_t requiredStrings_ = 0;  // user strings that are not excluded
-
-  // The strings by the first values of their compared forms.
-  StringPrefixIndex prefixes_;
-  StartFilter filter_;
-  // Indexed by a byte and the one after it: whether the first needs a step
-  // of its own, while matches are pending and while none are (MarkEvents).
-  static constexpr unsigned char kStep = 1;
-  static constexpr unsigned char kMayBegin = 2;
-  std::vector<unsigned char> busyEvents_;
-  std::vector<unsigned char> quietEvents_;
-  // The value of each byte where it begins no substitution, 0 for a byte
-  // that is not compared or is a line break; and whether a substitution
-  // may begin with it.
-  std::array<unsigned char, 256> selfValue_{};
-  std::array<bool, 256> mayBeginPair_{};
-  // The upper-case forms of two bytes that begin the `from` of some
-  // substitution pair.
-  std::bitset<1u << 16> pairBegins_;
-  // What each byte is to the words: compared, passed over (a symbol while
-  // symbols are skipped) or separating.
-  static constexpr unsigned char kCompared = 0;
-  static constexpr unsigned char kPassedOver = 1;
-  static constexpr unsigned char kSeparating = 2;
-  std::array<unsigned char, 256> kind_{};
-  // What the values read after a start make of each byte, as ValuesAfter
-  // reads them from an idle substitution state: its value, a byte passed by
-  // (kAheadSkip), one where a substitution may begin, which the byte after
-  // it decides (kAheadPair), StartFilter::kEnded for a separator that
-  // resets the strings, and StartFilter::kUnknown for any other (the NUL
-  // that ends the text among them).
-  static constexpr int16_t kAheadSkip = 256;
-  static constexpr int16_t kAheadPair = 257;
-  std::array<int16_t, 256> ahead_{};
+  std::vector<StringState> states_;
 
   // Strings with an attempt in progress.
   std::vector<int32_t> active_;
@@ -257,7 +226,7 @@ class DocumentScan::ValuesAfter {
       if (++p_ == end_) return End();
       const int cls = scan_.tables_.charClass[static_cast<unsigned char>(*p_)];
       if (cls >= WordSeparator) {
-        if (scan_.resetsAt_[static_cast<std::size_t>(cls)]) return End();
+        if (scan_.plan_.resetsAt_[static_cast<std::size_t>(cls)]) return End();
         continue;
       }
       if (cls == Symbol && kReading != Reading::AsWritten) continue;

@@ -1,163 +1,26 @@
 #include "search/scan_engine.h"
 
 #include <algorithm>
-#include <bitset>
-#include <unordered_map>
 
 #include "document/view_positions.h"
 
 namespace varlo::scan {
 
-DocumentScan::DocumentScan(const SearchRequest& options, cArrowList& strings, const cFilterList& filters,
-                           const RuleTables& tables, TargetRecorder& recorder)
-    : options_(options),
-      tables_(tables),
-      filters_(filters),
+DocumentScan::DocumentScan(const ScanPlan& plan, TargetRecorder& recorder)
+    : plan_(plan),
+      options_(plan.request_),
+      tables_(plan.tables_),
+      filter_(plan.filter_),
       recorder_(recorder),
-      noFilters_(filters.empty()),
-      wordSeparatorsPass_(options.context != Context::Word &&
-                          (options.context != Context::Text || options.ignoreSeparators)),
-      filter_(strings) {
-  std::unordered_map<const cArrow*, int32_t> indexOf;
-  for (std::size_t k = 0; k < strings.size(); ++k) {
-    indexOf.emplace(strings[k].get(), static_cast<int32_t>(k));
-  }
-  for (int cls = WordSeparator; cls <= ParagraphSeparator; ++cls) {
-    resetsAt_[static_cast<std::size_t>(cls)] = options.context == Context::Text
-                                                   ? !options.ignoreSeparators || cls >= SentenceSeparator
-                                                   : EndsContext(options.context, cls);
-  }
-  std::size_t longest = 1;
-  std::vector<const std::string*> forms(strings.size());
-  std::vector<int32_t> indexed;
-  plans_.resize(strings.size());
-  for (std::size_t k = 0; k < strings.size(); ++k) {
-    cArrow& s = *strings[k];
-    StringPlan& plan = plans_[k];
-    plan.arrow = &s;
-    forms[k] = &s.compared;
-    plan.border = Borders(s.compared);
-    plan.fallsBack = std::any_of(plan.border.begin(), plan.border.end(), [](int32_t b) { return b > 0; });
-    plan.user = s.source == nullptr;
-    if (!plan.user) {
-      const auto found = indexOf.find(s.source);
-      if (found != indexOf.end()) plan.sourceIndex = found->second;
-    }
-    if (plan.user && !s.exclude) ++requiredStrings_;
-    s.count = 0;
-    s.progress = 0;
-    s.orderPending = true;
-    // A compared value is never 0: a string holding one never matches.
-    if (!s.compared.empty() && s.compared.find('\0') == std::string::npos) {
-      indexed.push_back(static_cast<int32_t>(k));
-      longest = std::max(longest, s.compared.size());
-    }
-  }
-  prefixes_.Build(forms, indexed);
-  std::size_t ringSize = 1;
-  while (ringSize < longest) ringSize *= 2;
-  ring_.resize(ringSize);
-  ringMask_ = ringSize - 1;
-}
+      states_(plan.strings_.size()),
+      ring_(plan.ringSize_),
+      ringMask_(plan.ringSize_ - 1) {}
 
 void DocumentScan::Run(std::string_view text) {
-  switch (options_.orthography) {
-    case Orthography::Identical: RunAs<Reading::AsWritten>(text); break;
-    case Orthography::Upper: RunAs<Reading::Upper>(text); break;
-    default: RunAs<Reading::Modified>(text); break;
-  }
-}
-
-// A byte is plain when the scan would only note it as the last compared
-// byte: a letter inside a word that yields a value of its own, begins no
-// substitution and is no line break. Two tables, indexed by a byte and the
-// one after it, say which bytes need a step of their own (kStep), which may
-// need one if the values after them continue the beginning of a string
-// (kMayBegin: read from the byte tables, without leaving the bulk loop), and
-// which need none (0):
-// - while matches are pending, every byte that is not plain, and a plain
-//   byte where a match may begin;
-// - with nothing pending, only line breaks, sentence and paragraph
-//   separators, bytes that may begin a substitution, and plain bytes where a
-//   match may begin: the words skipped in between are found again by Sync.
-template <Reading kReading>
-void DocumentScan::MarkEvents() {
-  // Where a substitution may begin: by the first two bytes of its `from`.
-  std::array<bool, 256> pairFirst{};
-  // The first values that the substitutions beginning with each byte yield;
-  // 0 for one that yields none, after which the next value is not known.
-  std::array<std::bitset<256>, 256> pairYields{};
-  pairBegins_.reset();
-  for (const cStrPair& pair : tables_.substitutionPairs) {
-    if (pair.from.empty()) continue;
-    const auto first = static_cast<unsigned char>(pair.from[0]);
-    pairFirst[first] = true;
-    pairYields[first].set(pair.to.empty() ? 0 : static_cast<unsigned char>(pair.to[0]));
-    for (std::size_t n = 0; n < 256; ++n) {
-      if (pair.from.size() < 2 || static_cast<unsigned char>(pair.from[1]) == n) {
-        pairBegins_.set(first << 8 | n);
-      }
-    }
-  }
-  std::array<bool, 256> quietStep{};
-  for (std::size_t c = 0; c < 256; ++c) {
-    const int cls = tables_.charClass[c];
-    const auto upper = tables_.upperTable[c];
-    const bool compared = cls == Letter || (kReading == Reading::AsWritten && cls == Symbol);
-    unsigned char v = static_cast<unsigned char>(c);
-    if constexpr (kReading == Reading::Upper) v = upper;
-    if constexpr (kReading == Reading::Modified) v = tables_.substitutionTable[upper];
-    const bool lineBreak = IsLineBreakByte(static_cast<unsigned char>(c));
-    selfValue_[c] = compared && !lineBreak ? v : 0;
-    mayBeginPair_[c] = kReading == Reading::Modified && pairFirst[upper];
-    kind_[c] = cls >= WordSeparator ? kSeparating : compared ? kCompared : kPassedOver;
-    quietStep[c] = c == 0 || lineBreak || cls >= SentenceSeparator;
-    if (cls >= WordSeparator) {
-      ahead_[c] = resetsAt_[static_cast<std::size_t>(cls)] ? StartFilter::kEnded : kAheadSkip;
-    } else if (!compared) {
-      ahead_[c] = kAheadSkip;
-    } else if (mayBeginPair_[c]) {
-      ahead_[c] = kAheadPair;
-    } else {
-      ahead_[c] = selfValue_[c];  // 0, not known, for a line break
-    }
-  }
-  ahead_[0] = StartFilter::kUnknown;
-  busyEvents_.assign(1u << 16, kStep);
-  quietEvents_.assign(1u << 16, 0);
-  for (std::size_t c = 0; c < 256; ++c) {
-    const unsigned char v = selfValue_[c];
-    const auto upper = tables_.upperTable[c];
-    for (std::size_t n = 0; n < 256; ++n) {
-      const bool substitutes =
-          kReading == Reading::Modified && kind_[c] == kCompared && pairBegins_[upper << 8 | tables_.upperTable[n]];
-      const bool plain = v != 0 && !substitutes;
-      // The value of the next byte is its own unless a substitution begins
-      // there, which the byte after it decides.
-      const unsigned char w = selfValue_[n];
-      unsigned char begin = 0;
-      if (plain && filter_.Begins(v)) {
-        if (filter_.EndsWithin(v, 0)) {
-          begin = kStep;
-        } else if (w == 0) {
-          begin = kMayBegin;
-        } else if (mayBeginPair_[n]) {
-          // The next value is the byte's own or the first of a substitution.
-          const std::bitset<256>& yields = pairYields[tables_.upperTable[n]];
-          bool may = yields[0] || filter_.MayFollow(v, w);
-          for (std::size_t y = 1; y < 256 && !may; ++y) {
-            may = yields[y] && filter_.MayFollow(v, static_cast<unsigned char>(y));
-          }
-          begin = may ? kMayBegin : 0;
-        } else if (filter_.EndsWithin(v, w)) {
-          begin = kStep;
-        } else if (filter_.MayFollow(v, w)) {
-          begin = kMayBegin;
-        }
-      }
-      busyEvents_[c << 8 | n] = plain ? begin : kStep;
-      quietEvents_[c << 8 | n] = quietStep[c] || substitutes ? kStep : begin;
-    }
+  switch (plan_.reading_) {
+    case Reading::AsWritten: RunAs<Reading::AsWritten>(text); break;
+    case Reading::Upper: RunAs<Reading::Upper>(text); break;
+    case Reading::Modified: RunAs<Reading::Modified>(text); break;
   }
 }
 
@@ -178,10 +41,10 @@ const char* DocumentScan::NextEvent(const std::vector<unsigned char>& events, co
 bool DocumentScan::MayBeginAmongPlain(const char* p) const {
   const char* q = p;
   // Reads no further once a value is not known: the NUL at the end is not.
-  return filter_.MayBeginAt(selfValue_[static_cast<unsigned char>(*p)], [&] {
+  return filter_.MayBeginAt(plan_.selfValue_[static_cast<unsigned char>(*p)], [&] {
     for (int bytes = 0; bytes < kLookAhead; ++bytes) {
       const auto c = static_cast<unsigned char>(*++q);
-      const int a = ahead_[c];
+      const int a = plan_.ahead_[c];
       if (a == kAheadSkip) continue;
       return a == kAheadPair ? int{ValueWithoutPair(q)} : a;
     }
@@ -191,7 +54,6 @@ bool DocumentScan::MayBeginAmongPlain(const char* p) const {
 
 template <Reading kReading>
 void DocumentScan::RunAs(std::string_view text) {
-  MarkEvents<kReading>();
   const char* const begin = text.data();
   const char* const end = begin + text.size();
   text_ = last_ = begin;
@@ -201,14 +63,14 @@ void DocumentScan::RunAs(std::string_view text) {
       if (p == end) break;
     } else if (active_.empty() && substitution_.Idle()) {
       if (Quiet()) {
-        const char* q = NextEvent(quietEvents_, p, end);
+        const char* q = NextEvent(plan_.quietEvents_, p, end);
         // A letter where the bytes after it, read as the scan will, begin no
         // string needs no step: the words around it are found by Sync.
-        while (q != end && !NeedsStep<kReading>(q)) q = NextEvent(quietEvents_, q + 1, end);
+        while (q != end && !NeedsStep<kReading>(q)) q = NextEvent(plan_.quietEvents_, q + 1, end);
         if (q != p) Sync(p, q);
         p = q;
       } else if (level_ == 0) {
-        const char* q = NextEvent(busyEvents_, p, end);
+        const char* q = NextEvent(plan_.busyEvents_, p, end);
         if (q != p) last_ = q - 1;
         p = q;
       }
@@ -221,11 +83,11 @@ void DocumentScan::RunAs(std::string_view text) {
 
 template <Reading kReading>
 bool DocumentScan::NeedsStep(const char* q) const {
-  const unsigned char v = selfValue_[static_cast<unsigned char>(*q)];
+  const unsigned char v = plan_.selfValue_[static_cast<unsigned char>(*q)];
   const auto& upper = tables_.upperTable;
   if (v == 0) return true;
   if constexpr (kReading == Reading::Modified) {
-    if (pairBegins_[upper[static_cast<unsigned char>(q[0])] << 8 | upper[static_cast<unsigned char>(q[1])]]) {
+    if (plan_.pairBegins_[upper[static_cast<unsigned char>(q[0])] << 8 | upper[static_cast<unsigned char>(q[1])]]) {
       // The substitution that the first two bytes allow may not match.
       SubstitutionState state;
       (void)NextModifiedChar(tables_, state, q);
@@ -239,15 +101,15 @@ bool DocumentScan::NeedsStep(const char* q) const {
 // match may begin, as long as they continue it and do not end it; what is
 // left (a difference, the end of the string, anything else) is stepped.
 const char* DocumentScan::Continue(const char* p, const char* end) {
-  StringPlan& plan = plans_[static_cast<std::size_t>(active_.front())];
-  cArrow& s = *plan.arrow;
-  const std::string& compared = s.compared;
+  const StringPlan& plan = PlanOf(active_.front());
+  StringState& state = StateOf(active_.front());
+  const std::string& compared = plan.arrow->compared;
   const auto lastByte = static_cast<int32_t>(compared.size()) - 1;
-  const unsigned char* const table = busyEvents_.data();
-  int32_t progress = s.progress;
+  const unsigned char* const table = plan_.busyEvents_.data();
+  int32_t progress = state.progress;
   for (; p != end && progress < lastByte; ++p) {
     const auto c = static_cast<unsigned char>(*p);
-    if (selfValue_[c] != static_cast<unsigned char>(compared[static_cast<std::size_t>(progress)])) break;
+    if (plan_.selfValue_[c] != static_cast<unsigned char>(compared[static_cast<std::size_t>(progress)])) break;
     const unsigned char e = table[c << 8 | static_cast<unsigned char>(p[1])];
     if (e == kStep || (e == kMayBegin && ThirdMayFollow(p) && MayBeginAmongPlain(p))) break;
     if (plan.fallsBack) {
@@ -257,7 +119,7 @@ const char* DocumentScan::Continue(const char* p, const char* end) {
     last_ = p;
     ++progress;
   }
-  s.progress = progress;
+  state.progress = progress;
   return p;
 }
 
@@ -270,7 +132,7 @@ const char* DocumentScan::Continue(const char* p, const char* end) {
 // byte at `to` may begin one; a sentence or paragraph that begins in the
 // range is always noted.
 void DocumentScan::Sync(const char* from, const char* to) {
-  auto kind = [this](const char* q) { return kind_[static_cast<unsigned char>(*q)]; };
+  auto kind = [this](const char* q) { return plan_.kind_[static_cast<unsigned char>(*q)]; };
   auto startWord = [this](const char* q) {
     const auto i = static_cast<int32_t>(q - text_);
     StartWord(q, i, i + breaks_);

@@ -6,9 +6,8 @@
 // The list owns its strings through unique_ptr, so `source` pointers stay
 // valid while strings are added after them.
 //
-// The scan state (`count`, `orderPending`, `progress`, `snapshot`) belongs
-// to the matching engine and means something only while a document is
-// scanned; a new string has it all zero.
+// A scan only reads its strings: what it knows of each while it runs is
+// its own.
 #pragma once
 
 #include <cstdint>
@@ -26,20 +25,6 @@ enum Position : int16_t {
   WholeWord = 4,
 };
 
-// The scan's state at the first matched byte of a match attempt: where the
-// match, its word, sentence, paragraph and context begin.
-struct MatchSnapshot {
-  int32_t start = 0;  // view position of the first matched byte
-  int32_t contextPos = 0;
-  int32_t contextIndex = 0;
-  const char* wordPtr = nullptr;
-  const char* matchPtr = nullptr;  // the first matched byte
-  int32_t paragraphIndex = 0;
-  int32_t sentenceIndex = 0;
-  int32_t wordIndex = 0;
-  bool atWordStart = false;  // the first matched byte begins its word
-};
-
 struct cArrow {
   std::string text;      // as entered; empty for a generated string
   std::string compared;  // the compared form, rebuilt at every search
@@ -47,14 +32,6 @@ struct cArrow {
   bool exclude = false;
   int32_t order = 0;
   const cArrow* source = nullptr;
-
-  // Matches completed in the current context.
-  int32_t count = 0;
-  // Not yet met in the context being tested for "in order".
-  bool orderPending = false;
-  // Bytes of `compared` matched by the attempt in progress; 0 when none.
-  int32_t progress = 0;
-  MatchSnapshot snapshot;
 
   // Sets text and compared to the same value; position, exclusion and order stay.
   void SetValue(const std::string& value) {

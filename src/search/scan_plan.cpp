@@ -1,0 +1,190 @@
+#include "search/scan_plan.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "document/view_positions.h"
+
+namespace varlo {
+
+namespace scan {
+
+std::vector<int32_t> Borders(const std::string& s) {
+  std::vector<int32_t> border(s.size() + 1, 0);
+  int32_t k = 0;
+  for (std::size_t p = 1; p < s.size(); ++p) {
+    while (k > 0 && s[p] != s[static_cast<std::size_t>(k)]) k = border[static_cast<std::size_t>(k)];
+    if (s[p] == s[static_cast<std::size_t>(k)]) ++k;
+    border[p + 1] = k;
+  }
+  return border;
+}
+
+namespace {
+
+Reading ReadingOf(Orthography orthography) {
+  switch (orthography) {
+    case Orthography::Identical: return Reading::AsWritten;
+    case Orthography::Upper: return Reading::Upper;
+    default: return Reading::Modified;
+  }
+}
+
+}  // namespace
+
+}  // namespace scan
+
+using scan::kAheadPair;
+using scan::kAheadSkip;
+using scan::kCompared;
+using scan::kMayBegin;
+using scan::kPassedOver;
+using scan::kSeparating;
+using scan::kStep;
+using scan::Reading;
+
+ScanPlan::ScanPlan(const SearchRequest& request, const cArrowList& strings, const cFilterList& filters,
+                   const RuleTables& tables)
+    : request_(request),
+      tables_(tables),
+      filters_(filters),
+      reading_(scan::ReadingOf(request.orthography)),
+      noFilters_(filters.empty()),
+      wordSeparatorsPass_(request.context != Context::Word &&
+                          (request.context != Context::Text || request.ignoreSeparators)),
+      filter_(strings) {
+  std::unordered_map<const cArrow*, int32_t> indexOf;
+  for (std::size_t k = 0; k < strings.size(); ++k) {
+    indexOf.emplace(strings[k].get(), static_cast<int32_t>(k));
+  }
+  for (int cls = WordSeparator; cls <= ParagraphSeparator; ++cls) {
+    resetsAt_[static_cast<std::size_t>(cls)] = request.context == Context::Text
+                                                   ? !request.ignoreSeparators || cls >= SentenceSeparator
+                                                   : EndsContext(request.context, cls);
+  }
+  std::size_t longest = 1;
+  std::vector<const std::string*> forms(strings.size());
+  std::vector<int32_t> indexed;
+  strings_.resize(strings.size());
+  for (std::size_t k = 0; k < strings.size(); ++k) {
+    const cArrow& s = *strings[k];
+    scan::StringPlan& plan = strings_[k];
+    plan.arrow = &s;
+    forms[k] = &s.compared;
+    plan.border = scan::Borders(s.compared);
+    plan.fallsBack = std::any_of(plan.border.begin(), plan.border.end(), [](int32_t b) { return b > 0; });
+    plan.user = s.source == nullptr;
+    if (!plan.user) {
+      const auto found = indexOf.find(s.source);
+      if (found != indexOf.end()) plan.sourceIndex = found->second;
+    }
+    if (plan.user && !s.exclude) ++requiredStrings_;
+    // A compared value is never 0: a string holding one never matches.
+    if (!s.compared.empty() && s.compared.find('\0') == std::string::npos) {
+      indexed.push_back(static_cast<int32_t>(k));
+      longest = std::max(longest, s.compared.size());
+    }
+  }
+  prefixes_.Build(forms, indexed);
+  while (ringSize_ < longest) ringSize_ *= 2;
+  switch (reading_) {
+    case Reading::AsWritten: MarkEvents<Reading::AsWritten>(); break;
+    case Reading::Upper: MarkEvents<Reading::Upper>(); break;
+    case Reading::Modified: MarkEvents<Reading::Modified>(); break;
+  }
+}
+
+// A byte is plain when the scan would only note it as the last compared
+// byte: a letter inside a word that yields a value of its own, begins no
+// substitution and is no line break. Two tables, indexed by a byte and the
+// one after it, say which bytes need a step of their own (kStep), which may
+// need one if the values after them continue the beginning of a string
+// (kMayBegin: read from the byte tables, without leaving the bulk loop), and
+// which need none (0):
+// - while matches are pending, every byte that is not plain, and a plain
+//   byte where a match may begin;
+// - with nothing pending, only line breaks, sentence and paragraph
+//   separators, bytes that may begin a substitution, and plain bytes where a
+//   match may begin: the words skipped in between are found again by Sync.
+template <Reading kReading>
+void ScanPlan::MarkEvents() {
+  // Where a substitution may begin: by the first two bytes of its `from`.
+  std::array<bool, 256> pairFirst{};
+  // The first values that the substitutions beginning with each byte yield;
+  // 0 for one that yields none, after which the next value is not known.
+  std::array<std::bitset<256>, 256> pairYields{};
+  pairBegins_.reset();
+  for (const cStrPair& pair : tables_.substitutionPairs) {
+    if (pair.from.empty()) continue;
+    const auto first = static_cast<unsigned char>(pair.from[0]);
+    pairFirst[first] = true;
+    pairYields[first].set(pair.to.empty() ? 0 : static_cast<unsigned char>(pair.to[0]));
+    for (std::size_t n = 0; n < 256; ++n) {
+      if (pair.from.size() < 2 || static_cast<unsigned char>(pair.from[1]) == n) {
+        pairBegins_.set(first << 8 | n);
+      }
+    }
+  }
+  std::array<bool, 256> quietStep{};
+  for (std::size_t c = 0; c < 256; ++c) {
+    const int cls = tables_.charClass[c];
+    const auto upper = tables_.upperTable[c];
+    const bool compared = cls == Letter || (kReading == Reading::AsWritten && cls == Symbol);
+    unsigned char v = static_cast<unsigned char>(c);
+    if constexpr (kReading == Reading::Upper) v = upper;
+    if constexpr (kReading == Reading::Modified) v = tables_.substitutionTable[upper];
+    const bool lineBreak = IsLineBreakByte(static_cast<unsigned char>(c));
+    selfValue_[c] = compared && !lineBreak ? v : 0;
+    mayBeginPair_[c] = kReading == Reading::Modified && pairFirst[upper];
+    kind_[c] = cls >= WordSeparator ? kSeparating : compared ? kCompared : kPassedOver;
+    quietStep[c] = c == 0 || lineBreak || cls >= SentenceSeparator;
+    if (cls >= WordSeparator) {
+      ahead_[c] = resetsAt_[static_cast<std::size_t>(cls)] ? StartFilter::kEnded : kAheadSkip;
+    } else if (!compared) {
+      ahead_[c] = kAheadSkip;
+    } else if (mayBeginPair_[c]) {
+      ahead_[c] = kAheadPair;
+    } else {
+      ahead_[c] = selfValue_[c];  // 0, not known, for a line break
+    }
+  }
+  ahead_[0] = StartFilter::kUnknown;
+  busyEvents_.assign(1u << 16, kStep);
+  quietEvents_.assign(1u << 16, 0);
+  for (std::size_t c = 0; c < 256; ++c) {
+    const unsigned char v = selfValue_[c];
+    const auto upper = tables_.upperTable[c];
+    for (std::size_t n = 0; n < 256; ++n) {
+      const bool substitutes =
+          kReading == Reading::Modified && kind_[c] == kCompared && pairBegins_[upper << 8 | tables_.upperTable[n]];
+      const bool plain = v != 0 && !substitutes;
+      // The value of the next byte is its own unless a substitution begins
+      // there, which the byte after it decides.
+      const unsigned char w = selfValue_[n];
+      unsigned char begin = 0;
+      if (plain && filter_.Begins(v)) {
+        if (filter_.EndsWithin(v, 0)) {
+          begin = kStep;
+        } else if (w == 0) {
+          begin = kMayBegin;
+        } else if (mayBeginPair_[n]) {
+          // The next value is the byte's own or the first of a substitution.
+          const std::bitset<256>& yields = pairYields[tables_.upperTable[n]];
+          bool may = yields[0] || filter_.MayFollow(v, w);
+          for (std::size_t y = 1; y < 256 && !may; ++y) {
+            may = yields[y] && filter_.MayFollow(v, static_cast<unsigned char>(y));
+          }
+          begin = may ? kMayBegin : 0;
+        } else if (filter_.EndsWithin(v, w)) {
+          begin = kStep;
+        } else if (filter_.MayFollow(v, w)) {
+          begin = kMayBegin;
+        }
+      }
+      busyEvents_[c << 8 | n] = plain ? begin : kStep;
+      quietEvents_[c << 8 | n] = quietStep[c] || substitutes ? kStep : begin;
+    }
+  }
+}
+
+}  // namespace varlo

@@ -1,0 +1,127 @@
+// What a search builds once, before any document is scanned (`ScanPlan`):
+// everything the matching engine derives from the request's options, the
+// strings' compared forms, the filters and the rules alone. That is each
+// string's border table, the index of the strings by their first values,
+// the start filter, and the byte tables by which a scan passes over the
+// bytes where nothing can happen.
+//
+// A plan is never changed once built, and a scan only reads it, so any
+// number of scans, on any number of threads, share one plan; each keeps its
+// own state. The request, strings, filters and rules a plan was built from
+// must outlive it, unchanged: it refers to them, it does not copy them.
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "orthography/filters.h"
+#include "orthography/rule_tables.h"
+#include "search/search_request.h"
+#include "search/search_string.h"
+#include "search/start_filter.h"
+#include "search/string_prefix_index.h"
+
+namespace varlo {
+
+namespace scan {
+
+class DocumentScan;
+
+// How document bytes become compared values.
+enum class Reading { AsWritten, Upper, Modified };
+
+// What the scan knows of one string besides its compared form.
+struct StringPlan {
+  const cArrow* arrow = nullptr;
+  // border[p]: length of the longest proper prefix of the first p compared
+  // bytes that is also a suffix of them, where a failed attempt falls back.
+  std::vector<int32_t> border;
+  bool fallsBack = false;    // some border is not empty
+  int32_t sourceIndex = -1;  // index of `source` in the list, -1 when none
+  bool user = true;          // no source: one of the user's strings
+};
+
+// The border table of `s` (StringPlan::border).
+[[nodiscard]] std::vector<int32_t> Borders(const std::string& s);
+
+// The event tables, indexed by a byte and the one after it: whether the
+// first needs a step of its own (kStep), may need one if the values after
+// it begin a string (kMayBegin), or needs none (0).
+inline constexpr unsigned char kStep = 1;
+inline constexpr unsigned char kMayBegin = 2;
+
+// What each byte is to the words: compared, passed over (a symbol while
+// symbols are skipped) or separating.
+inline constexpr unsigned char kCompared = 0;
+inline constexpr unsigned char kPassedOver = 1;
+inline constexpr unsigned char kSeparating = 2;
+
+// What the values read after a start make of a byte besides its value: one
+// passed by, and one where a substitution may begin, which the byte after
+// it decides.
+inline constexpr int16_t kAheadSkip = 256;
+inline constexpr int16_t kAheadPair = 257;
+
+}  // namespace scan
+
+class ScanPlan {
+ public:
+  // The strings' `compared` forms must be set (PrepareStrings).
+  ScanPlan(const SearchRequest& request, const cArrowList& strings, const cFilterList& filters,
+           const RuleTables& tables);
+  ScanPlan(const ScanPlan&) = delete;
+  ScanPlan& operator=(const ScanPlan&) = delete;
+
+  [[nodiscard]] const SearchRequest& Request() const { return request_; }
+  [[nodiscard]] const RuleTables& Tables() const { return tables_; }
+  [[nodiscard]] std::size_t StringCount() const { return strings_.size(); }
+
+ private:
+  friend class scan::DocumentScan;
+
+  template <scan::Reading kReading>
+  void MarkEvents();
+
+  const SearchRequest& request_;
+  const RuleTables& tables_;
+  const cFilterList& filters_;
+  const scan::Reading reading_;
+  const bool noFilters_;
+  const bool wordSeparatorsPass_;
+  // Separators of each class that reset every string.
+  std::array<bool, 5> resetsAt_{};
+  std::vector<scan::StringPlan> strings_;
+  int32_t requiredStrings_ = 0;  // user strings that are not excluded
+  // The ring of recent offers holds this many, a power of two at least as
+  // long as the longest string.
+  std::size_t ringSize_ = 1;
+
+  // The strings by the first values of their compared forms.
+  scan::StringPrefixIndex prefixes_;
+  StartFilter filter_;
+  // The event tables while matches are pending, and while none are
+  // (MarkEvents).
+  std::vector<unsigned char> busyEvents_;
+  std::vector<unsigned char> quietEvents_;
+  // The value of each byte where it begins no substitution, 0 for a byte
+  // that is not compared or is a line break; and whether a substitution
+  // may begin with it.
+  std::array<unsigned char, 256> selfValue_{};
+  std::array<bool, 256> mayBeginPair_{};
+  // The upper-case forms of two bytes that begin the `from` of some
+  // substitution pair.
+  std::bitset<1u << 16> pairBegins_;
+  std::array<unsigned char, 256> kind_{};
+  // What the values read after a start make of each byte, as ValuesAfter
+  // reads them from an idle substitution state: its value, kAheadSkip,
+  // kAheadPair, StartFilter::kEnded for a separator that resets the
+  // strings, and StartFilter::kUnknown for any other (the NUL that ends the
+  // text among them).
+  std::array<int16_t, 256> ahead_{};
+};
+
+}  // namespace varlo
