@@ -48,7 +48,7 @@ void WriteDocumentJson(const cRtf& document, std::ostream& out) {
   for (const cMark& mark : document.marks) {
     out << separator << "{\"pos\": " << mark.pos << ", \"kind\": \"" << KindName(mark.kind)
         << "\", \"number\": " << mark.number << ", \"side\": " << mark.side
-        << ", \"picture\": " << PictureJson(mark.picture.get()) << "}";
+        << ", \"picture\": " << PictureJson(mark.picture) << "}";
     separator = ",\n           ";
   }
   out << "],\n \"notes\": [";

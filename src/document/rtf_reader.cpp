@@ -304,21 +304,15 @@ void RtfReader::CloseGroup() {
 void RtfReader::EndPicture() {
   // The glyph marker just before the picture, if there is one; the page 1
   // mark may share its position.
-  cMark* glyph = nullptr;
-  for (auto it = doc_.marks.rbegin(); it != doc_.marks.rend() && it->pos == viewPos_ - 1; ++it) {
-    if (it->kind == MarkGlyph) {
-      glyph = &*it;
-      break;
-    }
-  }
-  if (glyph == nullptr) {
+  std::size_t glyph = doc_.marks.GlyphEndingAt(viewPos_ - 1);
+  if (glyph == cMarkList::npos) {
     AddMark(MarkGlyph, ++glyphCount_, SideNone);
     AppendToText(markers_.glyph);
-    glyph = &doc_.marks.back();
+    glyph = doc_.marks.size() - 1;
   }
   if (pict_.format != PictFormat::NotKept) {
     auto picture = std::make_unique<cPict>(pict_, pictData_);
-    if (picture->kept()) glyph->picture = std::move(picture);
+    if (picture->kept()) doc_.marks.SetPicture(glyph, std::move(picture));
   }
   pictData_.clear();
 }
@@ -426,7 +420,7 @@ void RtfReader::AppendCharacter(unsigned char c) {
 }
 
 void RtfReader::AddMark(int kind, int number, int side) {
-  doc_.marks.push_back({viewPos_, kind, number, side, nullptr});
+  doc_.marks.push_back({viewPos_, kind, number, side});
 }
 
 void RtfReader::AppendToText(unsigned char c) {

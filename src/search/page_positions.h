@@ -1,14 +1,14 @@
-// The page and folio in force at any view position of a document, for
-// recording occurrences in whatever order they come.
+// The page and folio in force at view positions of a document, for
+// recording occurrences.
 //
 // It gives what cRtf::PositionInfo gives for page, folio and side (the
-// marks before the position count, a mark at the position does not), in
-// logarithmic time after one pass over the marks, where PositionInfo walks
-// the marks from the first each time.
+// marks before the position count, a mark at the position does not),
+// read from the document's marks, which must outlive it. A scan reads them
+// through a cursor of its own: occurrences come mostly in text order, and
+// the cursor moves on over the marks passed since the last one.
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "document/mark.h"
 
@@ -23,14 +23,26 @@ struct PageFolio {
 
 class PagePositions {
  public:
-  PagePositions() = default;
-  explicit PagePositions(const cMarkList& marks);
+  // Positions of a text without marks.
+  PagePositions();
+  explicit PagePositions(const cMarkList& marks) : marks_(&marks) {}
 
-  [[nodiscard]] PageFolio At(int32_t viewPos) const;
+  class Cursor {
+   public:
+    explicit Cursor(const cMarkList& marks) : marks_(marks) {}
+    [[nodiscard]] PageFolio At(int32_t viewPos) {
+      const MarkPosition at = marks_.At(viewPos);
+      return {at.page, at.folio, at.side};
+    }
+
+   private:
+    MarkCursor marks_;
+  };
+
+  [[nodiscard]] Cursor Walk() const { return Cursor(*marks_); }
 
  private:
-  std::vector<int32_t> positions_;  // of the page and folio marks, never decreasing
-  std::vector<PageFolio> after_;    // what stands once the mark of the same index is passed
+  const cMarkList* marks_;
 };
 
 }  // namespace varlo

@@ -9,7 +9,7 @@ namespace varlo {
 
 namespace {
 
-// A batch this long is searched through a set rather than from end to end.
+// A batch with more targets than this finds them through a hash.
 constexpr std::size_t kBatchListLimit = 16;
 
 }  // namespace
@@ -31,7 +31,7 @@ TargetRecorder::TargetRecorder(cTargetList& targets, const RuleTables& tables, R
       tables_(tables),
       resultForm_(resultForm),
       showSymbols_(showSymbols),
-      pages_(pages),
+      pages_(pages.Walk()),
       label_(label),
       earlierScans_(!targets.empty()) {
   // Only the modified form reads past the word, as TargetKeyText makes keys.
@@ -43,20 +43,46 @@ TargetRecorder::TargetRecorder(cTargetList& targets, const RuleTables& tables, R
 }
 
 void TargetRecorder::BeginBatch() {
-  batchList_.clear();
+  batchRuns_.clear();
+  if (!batchRunIndex_.empty()) batchRunIndex_ = {};
   if (!batchSet_.empty()) batchSet_ = {};
 }
 
-bool TargetRecorder::HasStartInBatch(const cTarget* target, int32_t start) {
-  const std::pair<const cTarget*, int32_t> place{target, start};
-  if (!batchSet_.empty()) return !batchSet_.insert(place).second;
-  if (std::find(batchList_.begin(), batchList_.end(), place) != batchList_.end()) return true;
-  batchList_.push_back(place);
-  if (batchList_.size() > kBatchListLimit) {
-    batchSet_.insert(batchList_.begin(), batchList_.end());
-    batchList_.clear();
+TargetRecorder::BatchRun* TargetRecorder::BatchRunOf(const cTarget* target) {
+  if (!batchRunIndex_.empty()) {
+    const auto found = batchRunIndex_.find(target);
+    return found == batchRunIndex_.end() ? nullptr : &batchRuns_[found->second];
   }
-  return false;
+  for (BatchRun& run : batchRuns_) {
+    if (run.target == target) return &run;
+  }
+  return nullptr;
+}
+
+bool TargetRecorder::HasStartInBatch(const cTarget* target, int32_t start) {
+  BatchRun* run = BatchRunOf(target);
+  if (run == nullptr) {
+    batchRuns_.push_back({target, target->starts.size(), start, true});
+    if (batchRuns_.size() > kBatchListLimit) {
+      if (batchRunIndex_.empty()) {
+        for (std::size_t r = 0; r + 1 < batchRuns_.size(); ++r) batchRunIndex_.emplace(batchRuns_[r].target, r);
+      }
+      batchRunIndex_.emplace(target, batchRuns_.size() - 1);
+    }
+    return false;
+  }
+  if (run->rising) {
+    if (start > run->lastStart) {
+      run->lastStart = start;
+      return false;
+    }
+    // The starts no longer rise: those of the batch so far go into the set.
+    run->rising = false;
+    for (std::size_t i = run->first; i < target->starts.size(); ++i) {
+      batchSet_.insert({target, target->starts.StartAt(i)});
+    }
+  }
+  return !batchSet_.insert({target, start}).second;
 }
 
 bool TargetRecorder::HasStartFromEarlierScan(const cTarget* target, int32_t start) {
@@ -69,6 +95,16 @@ bool TargetRecorder::HasStartFromEarlierScan(const cTarget* target, int32_t star
 }
 
 OccurrenceRef TargetRecorder::Record(const cMatch& match, int32_t n) {
+  // The matches of one word come together: its target is known without
+  // hashing the word again, however long it is.
+  if (match.wordStart != lastWord_.data() || static_cast<std::size_t>(std::max(n, 0)) != lastWord_.size()) {
+    lastWord_ = std::string_view(match.wordStart, static_cast<std::size_t>(std::max(n, 0)));
+    lastTarget_ = &RawWordTarget(match, n);
+  }
+  return RecordIn(*lastTarget_, match);
+}
+
+cTarget& TargetRecorder::RawWordTarget(const cMatch& match, int32_t n) {
   // The text is NUL-terminated: the bytes read ahead stop at its end.
   const auto bytes = static_cast<std::size_t>(std::max(n, 0));
   const std::size_t ahead = bytes == 0 ? 0 : strnlen(match.wordStart + bytes, keyReadsAhead_);
@@ -78,7 +114,7 @@ OccurrenceRef TargetRecorder::Record(const cMatch& match, int32_t n) {
     const std::string key = TargetKeyText(tables_, match.wordStart, n, static_cast<int>(resultForm_), showSymbols_);
     known = &TargetOf(key, match, n);
   }
-  return RecordIn(*known, match);
+  return *known;
 }
 
 cTarget& TargetRecorder::TargetOf(std::string_view key, const cMatch& match, int32_t n) {
@@ -99,7 +135,7 @@ OccurrenceRef TargetRecorder::RecordIn(cTarget& target, const cMatch& match) {
   return {&target, target.starts.size() - 1};
 }
 
-cStart TargetRecorder::Occurrence(const cMatch& match) const {
+cStart TargetRecorder::Occurrence(const cMatch& match) {
   const PageFolio where = pages_.At(match.start);
   cStart occurrence;
   occurrence.start = match.start;

@@ -71,8 +71,8 @@ class OpenOccurrences {
 
 class TargetRecorder {
  public:
-  // The recorder reads `tables` and `pages` and fills `targets`; all three
-  // outlive it. `label` is empty outside a corpus search.
+  // The recorder reads `tables` and the marks of `pages` and fills
+  // `targets`; all three outlive it. `label` is empty outside a corpus search.
   TargetRecorder(cTargetList& targets, const RuleTables& tables, ResultForm resultForm, bool showSymbols,
                  const PagePositions& pages, std::string_view label);
 
@@ -93,9 +93,11 @@ class TargetRecorder {
   // the occurrence that RecordIn makes of `match`, with the page and folio
   // where it begins: for a caller that has made room for the occurrences of
   // a target and knows that no two of them share a start.
-  [[nodiscard]] cStart Occurrence(const cMatch& match) const;
+  [[nodiscard]] cStart Occurrence(const cMatch& match);
 
  private:
+  // The target of the word of `match`, `n` bytes long, by its raw bytes.
+  cTarget& RawWordTarget(const cMatch& match, int32_t n);
   [[nodiscard]] bool HasStartInBatch(const cTarget* target, int32_t start);
   [[nodiscard]] bool HasStartFromEarlierScan(const cTarget* target, int32_t start);
 
@@ -114,11 +116,27 @@ class TargetRecorder {
   // of a substitution pair, so the raw word takes that many bytes more.
   std::size_t keyReadsAhead_ = 0;
   std::unordered_map<std::string_view, cTarget*> byRawWord_;
-  const PagePositions& pages_;
+  // The word of the last match recorded, by its place in the text, and its
+  // target.
+  std::string_view lastWord_;
+  cTarget* lastTarget_ = nullptr;
+  PagePositions::Cursor pages_;
   std::string label_;
 
-  // The places recorded in the current batch; a set once it grows.
-  std::vector<std::pair<const cTarget*, int32_t>> batchList_;
+  // The occurrences recorded into each target in the current batch: those
+  // from `first` on in its starts. While their starts rise, a start above
+  // the last is new; once they do not, the target's starts in the batch are
+  // kept in a set. A word holding millions of matches of one string needs
+  // no more than its run.
+  struct BatchRun {
+    const cTarget* target;
+    std::size_t first;
+    int32_t lastStart;
+    bool rising;
+  };
+  [[nodiscard]] BatchRun* BatchRunOf(const cTarget* target);
+  std::vector<BatchRun> batchRuns_;
+  std::unordered_map<const cTarget*, std::size_t> batchRunIndex_;  // once there are many
   std::unordered_set<std::pair<const cTarget*, int32_t>, PlaceHash> batchSet_;
   // For each target met so far in this scan: how many occurrences it held
   // before. Kept only when the list was not empty when the scan began.

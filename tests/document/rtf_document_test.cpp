@@ -71,7 +71,7 @@ TEST(PositionInfo, GivesPageFolioSideGlyphAndPicture) {
     EXPECT_EQ(at.folio, c.folio) << "at " << c.pos;
     EXPECT_EQ(at.side, c.side) << "at " << c.pos;
     EXPECT_EQ(at.glyph, c.glyph) << "at " << c.pos;
-    EXPECT_EQ(at.picture, c.picture ? doc.marks[2].picture.get() : nullptr) << "at " << c.pos;
+    EXPECT_EQ(at.picture, c.picture ? doc.marks[2].picture : nullptr) << "at " << c.pos;
   }
 }
 

@@ -100,6 +100,11 @@ const ScanCase kCases[] = {
     {"the new start takes its own word", "ab abac.", {{"ABAC", WordStart}}, kSentence, {{"ABAC", {3}}}},
     {"matches of one string do not overlap", "aaaa.", {{"AA"}}, kUpper, {{"AAAA", {0, 2}}}},
     {"two strings at one place make one occurrence", "parler.", {{"PAR"}, {"PARL"}}, kUpper, {{"PARLER", {0}}}},
+    {"a start below one recorded before it is recorded, a start recorded before is not",
+     "parlerpar.",
+     {{"RL"}, {"PARLE"}, {"LE"}, {"LER"}, {"ERP"}},
+     kUpper,
+     {{"PARLERPAR", {2, 0, 3, 4}}}},
 
     // The end of the text.
     {"the last word without a separator is lost", "le chat", {{"CHAT"}}, kUpper, {}},

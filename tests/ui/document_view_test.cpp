@@ -43,13 +43,12 @@ std::string Folios(int count) {
   return rtf + "}";
 }
 
-const cMark& MarkOf(const cRtf& document, int kind, int number, int side) {
+cMark MarkOf(const cRtf& document, int kind, int number, int side) {
   for (const cMark& mark : document.marks) {
     if (mark.kind == kind && mark.number == number && mark.side == side) return mark;
   }
-  static const cMark none;
   QTest::qFail("no such mark", __FILE__, __LINE__);
-  return none;
+  return {};
 }
 
 QStringList Boxes(const PositionBar& bar) { return {bar.edPage->text(), bar.edFolio->text(), bar.edGlyph->text()}; }
@@ -298,7 +297,7 @@ class DocumentViewTest : public QObject {
 
     text.Select(glyph.pos + 1, 0);
     QCOMPARE(window->Positions().edGlyph->text(), QString("1"));
-    QCOMPARE(window->Documents().CurrentPicture(), glyph.picture.get());
+    QCOMPARE(window->Documents().CurrentPicture(), glyph.picture);
     QCOMPARE(RedPixels(area.grab().toImage()), 40 * 20);
 
     text.Select(glyph.pos, 0);
