@@ -11,13 +11,9 @@
 
 namespace varlo {
 
-struct cArrow;
-
 struct cMatch {
-  const cArrow* string = nullptr;
   const char* wordStart = nullptr;  // first compared byte of the word where the match begins
   const char* wordEnd = nullptr;    // last compared byte of the word where it ends
-  const char* matchStart = nullptr;
   int32_t paragraphStart = 0;
   int32_t paragraphEnd = 0;
   int32_t sentenceStart = 0;
@@ -26,13 +22,13 @@ struct cMatch {
   int32_t wordEndIndex = 0;
   int32_t start = 0;
   int32_t length = 0;
-  int32_t byteLength = 0;
+  int32_t matchEnd = 0;  // the last matched byte
   int32_t stringIndex = 0;
   int32_t contextStart = 0;
   int32_t contextLength = 0;
   int32_t contextIndex = 0;
   int32_t contextSize = 0;
-  bool atWordStart = false;
+  bool atWordStart = false;  // the first matched byte begins its word
 };
 
 }  // namespace varlo

@@ -40,11 +40,8 @@ void DocumentScan::Offer(unsigned char value, const char* p, const char* end, in
   std::sort(completed_.begin(), completed_.end());
   for (const int32_t k : completed_) {
     const MatchSnapshot& from = StateOf(k).snapshot;
-    cMatch& match = pending_.emplace_back();
-    match.string = PlanOf(k).arrow;
+    cMatch match;
     match.stringIndex = k;
-    match.wordStart = from.wordPtr;
-    match.matchStart = from.matchPtr;
     match.start = from.start;
     match.contextStart = from.contextPos;
     match.contextIndex = from.contextIndex;
@@ -53,7 +50,8 @@ void DocumentScan::Offer(unsigned char value, const char* p, const char* end, in
     match.wordStartIndex = from.wordIndex;
     match.atWordStart = from.atWordStart;
     match.length = j - from.start + 1;
-    match.byteLength = static_cast<int32_t>(p - from.matchPtr + 1);
+    match.matchEnd = static_cast<int32_t>(p - text_);
+    pending_.push_back(match);
   }
   havePending_ = true;
 }

@@ -36,7 +36,7 @@ void DocumentScan::Separator(int cls, int32_t i, int32_t j) {
   if (EndsContext(context, cls)) {
     passed = false;
     if (havePending_) {
-      CloseContext(j, i);
+      pending_.CloseContexts(i, j);
       passed = ContextTest();
       if (!passed) {
         pending_.clear();
@@ -49,43 +49,20 @@ void DocumentScan::Separator(int cls, int32_t i, int32_t j) {
     if (havePending_) RecordPending(cls);
     ResetStrings();
   }
-  if (!havePending_) wordFrom_ = sentenceFrom_ = paragraphFrom_ = 0;
 }
 
 void DocumentScan::ResolveWordEnds(int cls) {
-  if (cls == ParagraphSeparator) {
-    for (std::size_t m = paragraphFrom_; m < pending_.size(); ++m) pending_[m].paragraphEnd = LastIndex();
-  }
-  if (cls >= SentenceSeparator) {
-    for (std::size_t m = sentenceFrom_; m < pending_.size(); ++m) pending_[m].sentenceEnd = LastIndex();
-  }
   // The first separator after a match ends its word: the position rule's
   // end is applied there.
-  std::size_t kept = wordFrom_;
-  for (std::size_t m = wordFrom_; m < pending_.size(); ++m) {
-    cMatch& match = pending_[m];
-    match.wordEndIndex = LastIndex();
-    match.wordEnd = last_;
-    const bool endsWord = match.matchStart + match.byteLength - 1 == last_;
-    if (!EndAllowed(match.string->position, match.atWordStart, endsWord)) {
-      Count(match.stringIndex, -1);
-      continue;
-    }
-    if (kept != m) pending_[kept] = match;
-    ++kept;
-  }
-  pending_.resize(kept);
-  wordFrom_ = pending_.size();
-  if (cls >= SentenceSeparator) sentenceFrom_ = pending_.size();
-  if (cls == ParagraphSeparator) paragraphFrom_ = pending_.size();
-}
-
-void DocumentScan::CloseContext(int32_t j, int32_t i) {
-  for (cMatch& match : pending_) {
-    if (match.contextSize != 0) continue;
-    match.contextSize = i - match.contextIndex + 1;
-    match.contextLength = j - match.contextStart + 1;
-  }
+  pending_.EndWords(LastIndex(), [&](const cMatch& match) {
+    const bool endsWord = match.matchEnd == match.wordEndIndex;
+    const int position = PlanOf(match.stringIndex).arrow->position;
+    if (EndAllowed(position, match.atWordStart, endsWord)) return true;
+    Count(match.stringIndex, -1);
+    return false;
+  });
+  if (cls >= SentenceSeparator) pending_.EndSentences(LastIndex());
+  if (cls == ParagraphSeparator) pending_.EndParagraphs(LastIndex());
 }
 
 bool DocumentScan::ContextTest() {
@@ -118,16 +95,16 @@ bool DocumentScan::ContextTest() {
   if (options_.inOrder) {
     // Only the first match of each user string in the context is tested.
     int32_t last = 0;
-    for (const cMatch& match : pending_) {
-      if (!passed) break;
+    pending_.ForEach([&](const cMatch& match) {
+      if (!passed) return;
       const StringPlan& plan = PlanOf(match.stringIndex);
       StringState& state = StateOf(match.stringIndex);
-      if (!plan.user || !state.orderPending) continue;
+      if (!plan.user || !state.orderPending) return;
       passed = plan.arrow->order >= last;
       last = plan.arrow->order;
       state.orderPending = false;
       orderMet_.push_back(match.stringIndex);
-    }
+    });
   }
   return passed;
 }
@@ -151,17 +128,16 @@ void DocumentScan::FillOccurrenceEnds(int cls) {
 
 void DocumentScan::RecordPending(int cls) {
   recorder_.BeginBatch();
-  for (const cMatch& match : pending_) {
+  pending_.Drain([&](const cMatch& match) {
     const auto n = static_cast<int32_t>(match.wordEnd - match.wordStart + 1);
     if (!plan_.noFilters_ && !FilterAccepts(tables_, match.wordStart, n, options_.skipSymbols, plan_.filters_)) {
-      continue;
+      return;
     }
     const OccurrenceRef recorded = recorder_.Record(match, n);
-    if (recorded.target == nullptr) continue;
+    if (recorded.target == nullptr) return;
     if (cls == WordSeparator) sentenceOpen_.push_back(recorded);
     if (cls == SentenceSeparator) paragraphOpen_.push_back(recorded);
-  }
-  pending_.clear();
+  });
   havePending_ = false;
 }
 

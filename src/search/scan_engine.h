@@ -25,6 +25,7 @@
 #include "orthography/compared_forms.h"
 #include "orthography/rule_tables.h"
 #include "search/match.h"
+#include "search/pending_matches.h"
 #include "search/scan_plan.h"
 #include "search/target_recorder.h"
 
@@ -119,9 +120,7 @@ class DocumentScan {
   // Whether a word separator can only begin a word: nothing is pending
   // whose word has not ended, and word separators close no context and
   // record nothing.
-  [[nodiscard]] bool Quiet() const {
-    return !havePending_ || (wordFrom_ == pending_.size() && plan_.wordSeparatorsPass_);
-  }
+  [[nodiscard]] bool Quiet() const { return !havePending_ || (pending_.WordsEnded() && plan_.wordSeparatorsPass_); }
   template <Reading kReading>
   [[nodiscard]] unsigned char ValueAt(const char* p, SubstitutionState& state) const;
 
@@ -147,7 +146,6 @@ class DocumentScan {
   void Separator(int cls, int32_t i, int32_t j);
   void IdleSeparator(int cls);
   void ResolveWordEnds(int cls);
-  void CloseContext(int32_t j, int32_t i);
   [[nodiscard]] bool ContextTest();
   void FillOccurrenceEnds(int cls);
   void RecordPending(int cls);
@@ -192,13 +190,8 @@ class DocumentScan {
   int32_t breaks_ = 0;          // line breaks before the byte being read
   const char* last_ = nullptr;  // the last compared byte read; the first byte at the start
 
-  std::vector<cMatch> pending_;
+  PendingMatches pending_;
   bool havePending_ = false;
-  // Pending matches from these indices on still lack the end of their word,
-  // sentence and paragraph; each suffix holds the next.
-  std::size_t wordFrom_ = 0;
-  std::size_t sentenceFrom_ = 0;
-  std::size_t paragraphFrom_ = 0;
 
   // Occurrences recorded in this scan whose sentence, or only paragraph,
   // has not ended yet.

@@ -57,6 +57,7 @@ void DocumentScan::RunAs(std::string_view text) {
   const char* const begin = text.data();
   const char* const end = begin + text.size();
   text_ = last_ = begin;
+  pending_.SetText(text_);
   for (const char* p = begin; p != end; ++p) {
     if (active_.size() == 1 && level_ == 0 && substitution_.Idle()) {
       p = Continue(p, end);
