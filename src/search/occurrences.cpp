@@ -4,25 +4,18 @@
 
 namespace varlo {
 
-namespace {
+OccurrenceTables::OccurrenceTables() : wheres_(1) {}
 
-// The index of an entry of `table` equal to `value`: `now`, the last entry,
-// or a new one.
-template <typename Entry>
-uint32_t EntryOf(std::vector<Entry>& table, const Entry& value, uint32_t now) {
-  if (table[now] == value) return now;
-  if (table.back() == value) return static_cast<uint32_t>(table.size() - 1);
-  table.push_back(value);
-  return static_cast<uint32_t>(table.size() - 1);
+uint32_t OccurrenceTables::WhereOf(const Where& where, uint32_t now) {
+  if (wheres_[now] == where) return now;
+  if (wheres_.back() == where) return static_cast<uint32_t>(wheres_.size() - 1);
+  return MakeOpen(where);
 }
 
-}  // namespace
-
-OccurrenceTables::OccurrenceTables() : contexts_(1), places_(1) {}
-
-uint32_t OccurrenceTables::ContextOf(const Context& context, uint32_t now) { return EntryOf(contexts_, context, now); }
-
-uint32_t OccurrenceTables::PlaceOf(const Place& place, uint32_t now) { return EntryOf(places_, place, now); }
+uint32_t OccurrenceTables::MakeOpen(const Where& where) {
+  wheres_.push_back(where);
+  return static_cast<uint32_t>(wheres_.size() - 1);
+}
 
 cStarts::cStarts() : tables_(std::make_shared<OccurrenceTables>()) {}
 
@@ -57,51 +50,40 @@ void cStarts::resize(std::size_t n) {
 
 cStart cStarts::operator[](std::size_t i) const {
   const Stored& s = At(i);
-  const OccurrenceTables::Context& context = tables_->ContextAt(s.context);
-  const OccurrenceTables::Place& place = tables_->PlaceAt(s.place);
+  const OccurrenceTables::Where& where = tables_->At(s.where);
   return {.start = s.start,
           .length = s.length,
-          .contextStart = context.contextStart,
-          .contextLength = context.contextLength,
-          .contextIndex = context.contextIndex,
-          .contextSize = context.contextSize,
-          .page = place.page,
-          .folio = place.folio,
-          .side = place.side,
-          .paragraphStart = context.paragraphStart,
-          .sentenceStart = context.sentenceStart,
+          .contextStart = where.contextStart,
+          .contextLength = where.contextLength,
+          .contextIndex = where.contextIndex,
+          .contextSize = where.contextSize,
+          .page = where.place.page,
+          .folio = where.place.folio,
+          .side = where.place.side,
+          .paragraphStart = where.paragraphStart,
+          .sentenceStart = where.sentenceStart,
           .wordStart = s.wordStart,
-          .paragraphEnd = context.paragraphEnd,
-          .sentenceEnd = context.sentenceEnd,
+          .paragraphEnd = where.paragraphEnd,
+          .sentenceEnd = where.sentenceEnd,
           .wordEnd = s.wordEnd};
 }
 
-void cStarts::push_back(const cStart& occurrence) {
+void cStarts::PushAt(const cStart& occurrence, uint32_t where) {
   if (size_ < kBlock) {
     first_.emplace_back();
   } else if (blocks_.size() < size_ / kBlock) {
     blocks_.push_back(std::make_unique<Stored[]>(kBlock));
   }
   ++size_;
-  Set(size_ - 1, occurrence);
+  SetAt(size_ - 1, occurrence, where);
 }
 
-void cStarts::Set(std::size_t i, const cStart& o) {
-  Stored& s = At(i);
-  s.start = o.start;
-  s.length = o.length;
-  s.wordStart = o.wordStart;
-  s.wordEnd = o.wordEnd;
-  s.context = tables_->ContextOf({.contextStart = o.contextStart,
-                                  .contextLength = o.contextLength,
-                                  .contextIndex = o.contextIndex,
-                                  .contextSize = o.contextSize,
-                                  .paragraphStart = o.paragraphStart,
-                                  .paragraphEnd = o.paragraphEnd,
-                                  .sentenceStart = o.sentenceStart,
-                                  .sentenceEnd = o.sentenceEnd},
-                                 s.context);
-  s.place = tables_->PlaceOf({.page = o.page, .folio = o.folio, .side = o.side}, s.place);
+void cStarts::push_back(const cStart& occurrence) { PushAt(occurrence, tables_->WhereOf(WhereOf(occurrence), 0)); }
+
+void cStarts::SetAt(std::size_t i, const cStart& o, uint32_t where) {
+  At(i) = {.start = o.start, .length = o.length, .wordStart = o.wordStart, .wordEnd = o.wordEnd, .where = where};
 }
+
+void cStarts::Set(std::size_t i, const cStart& o) { SetAt(i, o, tables_->WhereOf(WhereOf(o), At(i).where)); }
 
 }  // namespace varlo

@@ -1,22 +1,25 @@
 // The occurrences of a target, held compactly (`cStarts`).
 //
-// An occurrence reads and writes as a whole `cStart`, but is kept in 24
-// bytes: its start and length, its word bounds, and two indices into tables
-// shared by every target of a list. One table holds contexts (the context's
-// position and size with the sentence and paragraph bounds), the other
-// places (page, folio and side). The occurrences of one sentence share one
-// context and those of one page one place, so the tables grow with the
+// An occurrence reads and writes as a whole `cStart`, but is kept in 20
+// bytes: its start and length, its word bounds, and the index of where it
+// stands in a table shared by every target of a list. An entry of the table
+// holds a context (the context's position and size with the sentence and
+// paragraph bounds) and a place (page, folio and side). The occurrences of
+// one sentence on one page share an entry, so the table grows with the
 // sentences and pages where something was found, not with the occurrences.
 //
 // The occurrences themselves lie in blocks of a fixed size once there are
 // more than one block holds, so that a list never copies them as it grows
 // and never holds more than one block it does not use.
 //
-// Entries of the tables never change once made: writing an occurrence whose
-// context or place differs from the one it had makes or finds another
-// entry, so occurrences that shared an entry are never changed by a write
-// to one of them. A new entry is compared with the last one made, which is
-// where the next occurrence of a scan in text order finds its own.
+// Entries of the table never change once made, but for the ends of the
+// sentence and paragraph of an entry that a scan made open (MakeOpen): that
+// scan fills them in (Open) when they come, for every occurrence holding
+// such an entry lies in that sentence. Writing an occurrence whose context
+// or place differs from the one it had makes or finds another entry, so
+// occurrences that shared an entry are never changed by a write to one of
+// them. A new entry is compared with the last one made, which is where the
+// next occurrence of a scan in text order finds its own.
 #pragma once
 
 #include <cstddef>
@@ -48,10 +51,11 @@ struct cStart {
   int32_t wordEnd = 0;
 };
 
-// The tables that the occurrences of one target list share.
+// The table that the occurrences of one target list share.
 class OccurrenceTables {
  public:
-  struct Context {
+  // Where an occurrence stands.
+  struct Where {
     int32_t contextStart = 0;
     int32_t contextLength = 0;
     int32_t contextIndex = 0;
@@ -60,25 +64,41 @@ class OccurrenceTables {
     int32_t paragraphEnd = 0;
     int32_t sentenceStart = 0;
     int32_t sentenceEnd = 0;
-    bool operator==(const Context&) const = default;
+    PageFolio place;
+    bool operator==(const Where&) const = default;
   };
-  using Place = PageFolio;
 
   OccurrenceTables();
 
-  // The index of an entry equal to `context` (or `place`), made if need be;
-  // `now` is the entry the occurrence holds, kept when it is equal.
-  [[nodiscard]] uint32_t ContextOf(const Context& context, uint32_t now);
-  [[nodiscard]] uint32_t PlaceOf(const Place& place, uint32_t now);
+  // The index of an entry equal to `where`, made if need be; `now` is the
+  // entry the occurrence holds, kept when it is equal.
+  [[nodiscard]] uint32_t WhereOf(const Where& where, uint32_t now);
+  // A new entry for `where`, whose sentence and paragraph ends the scan
+  // that makes it may fill in later through Open.
+  [[nodiscard]] uint32_t MakeOpen(const Where& where);
+  [[nodiscard]] Where& Open(uint32_t index) { return wheres_[index]; }
 
-  [[nodiscard]] const Context& ContextAt(uint32_t index) const { return contexts_[index]; }
-  [[nodiscard]] const Place& PlaceAt(uint32_t index) const { return places_[index]; }
+  [[nodiscard]] const Where& At(uint32_t index) const { return wheres_[index]; }
 
  private:
-  // Entry 0 of each is the zeroed one that a new occurrence holds.
-  std::vector<Context> contexts_;
-  std::vector<Place> places_;
+  // Entry 0 is the zeroed one that a new occurrence holds.
+  std::vector<Where> wheres_;
 };
+
+// Where something with the context and bounds of `from` (an occurrence or
+// a match: both name them alike) stands, on `place`.
+template <typename Bounds>
+[[nodiscard]] OccurrenceTables::Where MakeWhere(const Bounds& from, const PageFolio& place) {
+  return {.contextStart = from.contextStart,
+          .contextLength = from.contextLength,
+          .contextIndex = from.contextIndex,
+          .contextSize = from.contextSize,
+          .paragraphStart = from.paragraphStart,
+          .paragraphEnd = from.paragraphEnd,
+          .sentenceStart = from.sentenceStart,
+          .sentenceEnd = from.sentenceEnd,
+          .place = place};
+}
 
 class cStarts {
  public:
@@ -151,11 +171,17 @@ class cStarts {
   // The start of occurrence i, without the rest.
   [[nodiscard]] int32_t StartAt(std::size_t i) const { return At(i).start; }
   // The page, folio and side of occurrence i, without the rest.
-  [[nodiscard]] const PageFolio& PlaceAt(std::size_t i) const { return tables_->PlaceAt(At(i).place); }
+  [[nodiscard]] const PageFolio& PlaceAt(std::size_t i) const { return tables_->At(At(i).where).place; }
   // Where occurrence i is kept, for a hint to the cache.
   [[nodiscard]] const void* StoredAt(std::size_t i) const { return &At(i); }
 
   void push_back(const cStart& occurrence);
+  // Adds an occurrence with the start, length and word bounds of
+  // `occurrence`, standing at entry `where` of Tables().
+  void PushAt(const cStart& occurrence, uint32_t where);
+  // The same for occurrence `i`.
+  void SetAt(std::size_t i, const cStart& occurrence, uint32_t where);
+  [[nodiscard]] OccurrenceTables& Tables() const { return *tables_; }
   void emplace_back() { push_back(cStart{}); }
   // New occurrences are zeroed.
   void resize(std::size_t n);
@@ -174,13 +200,15 @@ class cStarts {
     int32_t length = 0;
     int32_t wordStart = 0;
     int32_t wordEnd = 0;
-    uint32_t context = 0;
-    uint32_t place = 0;
+    uint32_t where = 0;
   };
-  static_assert(sizeof(Stored) == 24);
+  static_assert(sizeof(Stored) == 20);
   static constexpr std::size_t kBlockShift = 12;
   static constexpr std::size_t kBlock = std::size_t{1} << kBlockShift;
 
+  [[nodiscard]] static OccurrenceTables::Where WhereOf(const cStart& o) {
+    return MakeWhere(o, {.page = o.page, .folio = o.folio, .side = o.side});
+  }
   [[nodiscard]] const Stored& At(std::size_t i) const {
     return i < kBlock ? first_[i] : blocks_[(i >> kBlockShift) - 1][i & (kBlock - 1)];
   }

@@ -21,9 +21,7 @@ bool EndAllowed(int position, bool atWordStart, bool endsWord) {
 // With no attempt in progress and nothing pending, a separator only raises
 // the level and ends the sentences and paragraphs of earlier occurrences.
 void DocumentScan::IdleSeparator(int cls) {
-  if (cls >= SentenceSeparator && (!sentenceOpen_.empty() || !paragraphOpen_.empty())) {
-    FillOccurrenceEnds(cls);
-  }
+  if (cls >= SentenceSeparator && recorder_.HasOpenEnds()) FillOccurrenceEnds(cls);
   level_ = std::max(level_, cls);
 }
 
@@ -109,34 +107,18 @@ bool DocumentScan::ContextTest() {
   return passed;
 }
 
-void DocumentScan::FillOccurrenceEnds(int cls) {
-  const int32_t last = LastIndex();
-  sentenceOpen_.ForEach([&](const OccurrenceRef& ref) {
-    ref.Update([&](cStart& occurrence) {
-      occurrence.sentenceEnd = last;
-      if (cls == ParagraphSeparator) occurrence.paragraphEnd = last;
-    });
-    if (cls != ParagraphSeparator) paragraphOpen_.push_back(ref);
-  });
-  sentenceOpen_.clear();
-  if (cls == ParagraphSeparator) {
-    paragraphOpen_.ForEach(
-        [&](const OccurrenceRef& ref) { ref.Update([&](cStart& occurrence) { occurrence.paragraphEnd = last; }); });
-    paragraphOpen_.clear();
-  }
-}
+void DocumentScan::FillOccurrenceEnds(int cls) { recorder_.EndSentence(LastIndex(), cls == ParagraphSeparator); }
 
 void DocumentScan::RecordPending(int cls) {
-  recorder_.BeginBatch();
+  recorder_.BeginBatch(cls == WordSeparator       ? OpenEnds::SentenceAndParagraph
+                       : cls == SentenceSeparator ? OpenEnds::Paragraph
+                                                  : OpenEnds::None);
   pending_.Drain([&](const cMatch& match) {
     const auto n = static_cast<int32_t>(match.wordEnd - match.wordStart + 1);
     if (!plan_.noFilters_ && !FilterAccepts(tables_, match.wordStart, n, options_.skipSymbols, plan_.filters_)) {
       return;
     }
-    const OccurrenceRef recorded = recorder_.Record(match, n);
-    if (recorded.target == nullptr) return;
-    if (cls == WordSeparator) sentenceOpen_.push_back(recorded);
-    if (cls == SentenceSeparator) paragraphOpen_.push_back(recorded);
+    recorder_.Record(match, n);
   });
   havePending_ = false;
 }

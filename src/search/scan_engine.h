@@ -192,11 +192,6 @@ class DocumentScan {
 
   PendingMatches pending_;
   bool havePending_ = false;
-
-  // Occurrences recorded in this scan whose sentence, or only paragraph,
-  // has not ended yet.
-  OpenOccurrences sentenceOpen_;
-  OpenOccurrences paragraphOpen_;
 };
 
 template <Reading kReading>

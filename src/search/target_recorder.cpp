@@ -9,21 +9,16 @@ namespace varlo {
 
 namespace {
 
+// What an occurrence of `match` holds of its own.
+cStart OwnFields(const cMatch& match) {
+  return {
+      .start = match.start, .length = match.length, .wordStart = match.wordStartIndex, .wordEnd = match.wordEndIndex};
+}
+
 // A batch with more targets than this finds them through a hash.
 constexpr std::size_t kBatchListLimit = 16;
 
 }  // namespace
-
-void OpenOccurrences::push_back(const OccurrenceRef& ref) {
-  if (!runs_.empty()) {
-    Run& last = runs_.back();
-    if (last.target == ref.target && last.first + last.count == ref.index) {
-      ++last.count;
-      return;
-    }
-  }
-  runs_.push_back({ref.target, ref.index, 1});
-}
 
 TargetRecorder::TargetRecorder(cTargetList& targets, const RuleTables& tables, ResultForm resultForm, bool showSymbols,
                                const PagePositions& pages, std::string_view label)
@@ -42,7 +37,9 @@ TargetRecorder::TargetRecorder(cTargetList& targets, const RuleTables& tables, R
   }
 }
 
-void TargetRecorder::BeginBatch() {
+void TargetRecorder::BeginBatch(OpenEnds open) {
+  if (open != open_) lastEntry_ = {};
+  open_ = open;
   batchRuns_.clear();
   if (!batchRunIndex_.empty()) batchRunIndex_ = {};
   if (!batchSet_.empty()) batchSet_ = {};
@@ -94,14 +91,14 @@ bool TargetRecorder::HasStartFromEarlierScan(const cTarget* target, int32_t star
   return false;
 }
 
-OccurrenceRef TargetRecorder::Record(const cMatch& match, int32_t n) {
+void TargetRecorder::Record(const cMatch& match, int32_t n) {
   // The matches of one word come together: its target is known without
   // hashing the word again, however long it is.
   if (match.wordStart != lastWord_.data() || static_cast<std::size_t>(std::max(n, 0)) != lastWord_.size()) {
     lastWord_ = std::string_view(match.wordStart, static_cast<std::size_t>(std::max(n, 0)));
     lastTarget_ = &RawWordTarget(match, n);
   }
-  return RecordIn(*lastTarget_, match);
+  RecordIn(*lastTarget_, match);
 }
 
 cTarget& TargetRecorder::RawWordTarget(const cMatch& match, int32_t n) {
@@ -127,33 +124,42 @@ cTarget& TargetRecorder::TargetOf(std::string_view key, const cMatch& match, int
   return target;
 }
 
-OccurrenceRef TargetRecorder::RecordIn(cTarget& target, const cMatch& match) {
-  if (HasStartFromEarlierScan(&target, match.start) || HasStartInBatch(&target, match.start)) {
-    return {};
-  }
-  target.starts.push_back(Occurrence(match));
-  return {&target, target.starts.size() - 1};
+void TargetRecorder::RecordIn(cTarget& target, const cMatch& match) {
+  if (HasStartFromEarlierScan(&target, match.start) || HasStartInBatch(&target, match.start)) return;
+  target.starts.PushAt(OwnFields(match), WhereOf(target.starts.Tables(), match));
 }
 
-cStart TargetRecorder::Occurrence(const cMatch& match) {
-  const PageFolio where = pages_.At(match.start);
-  cStart occurrence;
-  occurrence.start = match.start;
-  occurrence.length = match.length;
-  occurrence.contextStart = match.contextStart;
-  occurrence.contextLength = match.contextLength;
-  occurrence.contextIndex = match.contextIndex;
-  occurrence.contextSize = match.contextSize;
-  occurrence.page = where.page;
-  occurrence.folio = where.folio;
-  occurrence.side = where.side;
-  occurrence.paragraphStart = match.paragraphStart;
-  occurrence.paragraphEnd = match.paragraphEnd;
-  occurrence.sentenceStart = match.sentenceStart;
-  occurrence.sentenceEnd = match.sentenceEnd;
-  occurrence.wordStart = match.wordStartIndex;
-  occurrence.wordEnd = match.wordEndIndex;
-  return occurrence;
+void TargetRecorder::PlaceIn(cStarts& starts, std::size_t room, const cMatch& match) {
+  starts.SetAt(room, OwnFields(match), WhereOf(starts.Tables(), match));
+}
+
+uint32_t TargetRecorder::WhereOf(OccurrenceTables& tables, const cMatch& match) {
+  const OccurrenceTables::Where where = MakeWhere(match, pages_.At(match.start));
+  if (lastEntry_.tables == &tables && where == lastWhere_) return lastEntry_.index;
+  lastEntry_ = {&tables, tables.MakeOpen(where)};
+  lastWhere_ = where;
+  if (open_ == OpenEnds::SentenceAndParagraph) sentenceOpen_.push_back(lastEntry_);
+  if (open_ == OpenEnds::Paragraph) paragraphOpen_.push_back(lastEntry_);
+  return lastEntry_.index;
+}
+
+void TargetRecorder::EndSentence(int32_t end, bool paragraphToo) {
+  for (const Entry& entry : sentenceOpen_) {
+    OccurrenceTables::Where& where = entry.tables->Open(entry.index);
+    where.sentenceEnd = end;
+    if (paragraphToo) {
+      where.paragraphEnd = end;
+    } else {
+      paragraphOpen_.push_back(entry);
+    }
+  }
+  sentenceOpen_.clear();
+  if (paragraphToo) {
+    for (const Entry& entry : paragraphOpen_) entry.tables->Open(entry.index).paragraphEnd = end;
+    paragraphOpen_.clear();
+  }
+  // The entry made last may have changed.
+  lastEntry_ = {};
 }
 
 }  // namespace varlo

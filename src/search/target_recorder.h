@@ -13,6 +13,11 @@
 // occurrence is compared only with those of its own batch, and, for a
 // target that an earlier scan of the same label into the same list had
 // found, with that scan's occurrences too.
+//
+// The occurrences of a batch whose sentence or paragraph has not ended
+// stand at entries of the occurrence tables that stay open: EndSentence
+// writes those ends into the entries once they come, so that an
+// occurrence is written once and never again.
 #pragma once
 
 #include <cstddef>
@@ -32,42 +37,8 @@
 
 namespace varlo {
 
-// An occurrence just recorded: the target and the index in its starts.
-struct OccurrenceRef {
-  cTarget* target = nullptr;
-  std::size_t index = 0;
-
-  [[nodiscard]] cStart Get() const { return target->starts[index]; }
-  template <typename Change>
-  void Update(Change&& change) const {
-    target->starts.Update(index, std::forward<Change>(change));
-  }
-};
-
-// Occurrences waiting for the end of their sentence or paragraph, kept as
-// runs of consecutive occurrences of one target, as a sentence without end
-// that holds one word many times gives them.
-class OpenOccurrences {
- public:
-  void push_back(const OccurrenceRef& ref);
-  [[nodiscard]] bool empty() const { return runs_.empty(); }
-  void clear() { runs_.clear(); }
-  // Calls `visit` with each occurrence, in the order pushed.
-  template <typename Visit>
-  void ForEach(Visit&& visit) const {
-    for (const Run& run : runs_) {
-      for (std::size_t k = 0; k < run.count; ++k) visit(OccurrenceRef{run.target, run.first + k});
-    }
-  }
-
- private:
-  struct Run {
-    cTarget* target;
-    std::size_t first;
-    std::size_t count;
-  };
-  std::vector<Run> runs_;
-};
+// Which ends the occurrences of a batch still lack.
+enum class OpenEnds { None, Paragraph, SentenceAndParagraph };
 
 class TargetRecorder {
  public:
@@ -76,28 +47,38 @@ class TargetRecorder {
   TargetRecorder(cTargetList& targets, const RuleTables& tables, ResultForm resultForm, bool showSymbols,
                  const PagePositions& pages, std::string_view label);
 
-  void BeginBatch();
+  // Begins a batch whose occurrences lack the ends `open`, which
+  // EndSentence fills in.
+  void BeginBatch(OpenEnds open = OpenEnds::None);
+  // The sentence of every occurrence that lacks its end ends at text index
+  // `end`, and with `paragraphToo` their paragraph, and that of every
+  // occurrence that lacks the end of its paragraph.
+  void EndSentence(int32_t end, bool paragraphToo);
+  [[nodiscard]] bool HasOpenEnds() const { return !sentenceOpen_.empty() || !paragraphOpen_.empty(); }
 
-  // Records `match` whose key spans `n` bytes from `match.wordStart`. Returns
-  // the new occurrence, or a null target when its target already had one at
-  // the same start.
-  OccurrenceRef Record(const cMatch& match, int32_t n);
+  // Records `match` whose key spans `n` bytes from `match.wordStart`,
+  // unless its target already has an occurrence at the same start.
+  void Record(const cMatch& match, int32_t n);
 
   // The parts of Record, for a caller that finds each target once and
   // records many matches into it (the word list):
   // the target of `key` under the recorder's label, found or created from
   // `match` and `n` as Record creates it;
   cTarget& TargetOf(std::string_view key, const cMatch& match, int32_t n);
-  // `match` recorded as an occurrence of `target`, a target of this label;
-  OccurrenceRef RecordIn(cTarget& target, const cMatch& match);
-  // the occurrence that RecordIn makes of `match`, with the page and folio
-  // where it begins: for a caller that has made room for the occurrences of
-  // a target and knows that no two of them share a start.
-  [[nodiscard]] cStart Occurrence(const cMatch& match);
+  // `match` recorded as an occurrence of `target`, a target of this label,
+  // unless it has one at the same start;
+  void RecordIn(cTarget& target, const cMatch& match);
+  // `match` written as occurrence `room` of `starts`, as RecordIn writes
+  // it: for a caller that has made room for the occurrences of a target
+  // and knows that no two of them share a start.
+  void PlaceIn(cStarts& starts, std::size_t room, const cMatch& match);
 
  private:
   // The target of the word of `match`, `n` bytes long, by its raw bytes.
   cTarget& RawWordTarget(const cMatch& match, int32_t n);
+  // The entry of `tables` where `match` stands, with the page and folio
+  // where it begins: the last one made when it is the same.
+  [[nodiscard]] uint32_t WhereOf(OccurrenceTables& tables, const cMatch& match);
   [[nodiscard]] bool HasStartInBatch(const cTarget* target, int32_t start);
   [[nodiscard]] bool HasStartFromEarlierScan(const cTarget* target, int32_t start);
 
@@ -106,6 +87,18 @@ class TargetRecorder {
       return std::hash<const void*>()(place.first) ^ (std::hash<int32_t>()(place.second) * 31);
     }
   };
+
+  // The entry made last, and the entries whose sentence, or only
+  // paragraph, has not ended.
+  struct Entry {
+    OccurrenceTables* tables = nullptr;
+    uint32_t index = 0;
+  };
+  OpenEnds open_ = OpenEnds::None;
+  Entry lastEntry_;
+  OccurrenceTables::Where lastWhere_;
+  std::vector<Entry> sentenceOpen_;
+  std::vector<Entry> paragraphOpen_;
 
   cTargetList& targets_;
   const RuleTables& tables_;

@@ -167,11 +167,6 @@ class WordListScan {
   // Where that occurrence is kept, for the hint to the cache a few words
   // ahead; null when there is none.
   std::vector<const void*> roomAddresses_;
-
-  // The occurrences recorded since the paragraph began; those of the
-  // sentence still open begin at `sentenceFrom_`.
-  std::vector<OccurrenceRef> paragraph_;
-  std::size_t sentenceFrom_ = 0;
 };
 
 void WordListScan::FindTargets(std::string_view text) {
@@ -227,6 +222,7 @@ void WordListScan::MakeRoom() {
 }
 
 void WordListScan::RecordWords(std::string_view text) {
+  recorder_.BeginBatch(OpenEnds::SentenceAndParagraph);
   std::size_t w = 0;
   WalkWords(
       text, tables_,
@@ -248,14 +244,12 @@ void WordListScan::RecordWords(std::string_view text) {
 void WordListScan::Record(uint32_t id, const cMatch& match) {
   std::size_t& room = rooms_[id];
   if (room == kThroughRecorder) {
-    recorder_.BeginBatch();
-    const OccurrenceRef recorded = recorder_.RecordIn(*targets_[id], match);
-    if (recorded.target != nullptr) paragraph_.push_back(recorded);
+    recorder_.BeginBatch(OpenEnds::SentenceAndParagraph);
+    recorder_.RecordIn(*targets_[id], match);
     return;
   }
   cStarts& starts = targets_[id]->starts;
-  starts.Set(room, recorder_.Occurrence(match));
-  paragraph_.push_back({targets_[id], room++});
+  recorder_.PlaceIn(starts, room++, match);
   roomAddresses_[id] = room < starts.size() ? starts.StoredAt(room) : nullptr;
 }
 
@@ -263,16 +257,7 @@ void WordListScan::Record(uint32_t id, const cMatch& match) {
 // the whole paragraph, end at the last letter read: that of the word just
 // closed, when one was.
 void WordListScan::EndSentence(int cls, int32_t lastIndex) {
-  for (std::size_t k = sentenceFrom_; k < paragraph_.size(); ++k) {
-    paragraph_[k].Update([&](cStart& occurrence) { occurrence.sentenceEnd = lastIndex; });
-  }
-  if (cls == ParagraphSeparator) {
-    for (const OccurrenceRef& ref : paragraph_) {
-      ref.Update([&](cStart& occurrence) { occurrence.paragraphEnd = lastIndex; });
-    }
-    paragraph_.clear();
-  }
-  sentenceFrom_ = paragraph_.size();
+  recorder_.EndSentence(lastIndex, cls == ParagraphSeparator);
 }
 
 }  // namespace
