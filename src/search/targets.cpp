@@ -5,71 +5,75 @@
 namespace varlo {
 
 cTarget& cTargetList::FindOrAdd(std::string_view label, std::string_view key, bool& created) {
-  if (const auto found = lookup_.find(LabelKey{label, key}); found != lookup_.end()) {
+  const std::size_t hash = TargetIndex::HashOf(label, key);
+  if (cTarget* found = index_.Find(label, key, hash)) {
     created = false;
-    return *found->second;
+    return *found;
   }
   auto target = std::make_unique<cTarget>();
   target->label = label;
   target->key = key;
   target->starts = cStarts(occurrenceTables_);
-  cTarget& added = *target;
-  byLabelKey_.insert(std::move(target));
-  lookup_.emplace(LabelKey{added.label, added.key}, &added);
-  shown_.push_back(&added);
-  unplaced_ = true;
   created = true;
-  return added;
+  return Own(std::move(target), hash);
+}
+
+cTarget& cTargetList::Own(std::unique_ptr<cTarget> target, std::size_t hash) {
+  cTarget& owned = *target;
+  owned_.push_back(std::move(target));
+  index_.Add(&owned, hash);
+  unplaced_.push_back(&owned);
+  return owned;
 }
 
 const cTarget* cTargetList::Find(std::string_view label, std::string_view key) const {
-  const auto found = lookup_.find(LabelKey{label, key});
-  return found == lookup_.end() ? nullptr : found->second;
+  return index_.Find(label, key, TargetIndex::HashOf(label, key));
 }
 
 const std::vector<cTarget*>& cTargetList::Shown() const {
-  if (unplaced_) {
-    // One pass over the owners lays out every target, however many are new.
-    shown_.clear();
-    for (const auto& target : byLabelKey_) shown_.push_back(target.get());
-    unplaced_ = false;
+  if (!unplaced_.empty()) {
+    std::sort(unplaced_.begin(), unplaced_.end(), LabelKeyLess);
+    const auto middle = static_cast<std::ptrdiff_t>(placed_.size());
+    placed_.insert(placed_.end(), unplaced_.begin(), unplaced_.end());
+    std::inplace_merge(placed_.begin(), placed_.begin() + middle, placed_.end(), LabelKeyLess);
+    unplaced_.clear();
+    shown_ = placed_;
   }
   return shown_;
 }
 
 void cTargetList::Absorb(cTargetList&& later) {
-  while (!later.byLabelKey_.empty()) {
-    auto node = later.byLabelKey_.extract(later.byLabelKey_.begin());
-    cTarget& moved = *node.value();
-    if (const auto found = lookup_.find(LabelKey{moved.label, moved.key}); found != lookup_.end()) {
-      cStarts& starts = found->second->starts;
-      starts.reserve(starts.size() + moved.starts.size());
-      for (const cStart& occurrence : moved.starts) starts.push_back(occurrence);
+  for (std::unique_ptr<cTarget>& moved : later.owned_) {
+    const std::size_t hash = TargetIndex::HashOf(moved->label, moved->key);
+    if (cTarget* found = index_.Find(moved->label, moved->key, hash)) {
+      cStarts& starts = found->starts;
+      starts.reserve(starts.size() + moved->starts.size());
+      for (const cStart& occurrence : moved->starts) starts.push_back(occurrence);
       continue;
     }
     // A moved target keeps the occurrence tables it was made with.
-    byLabelKey_.insert(std::move(node));
-    lookup_.emplace(LabelKey{moved.label, moved.key}, &moved);
-    shown_.push_back(&moved);
-    unplaced_ = true;
+    Own(std::move(moved), hash);
   }
   later.Clear();
 }
 
 void cTargetList::Erase(std::size_t i) {
   Shown();
-  const cTarget* target = shown_[i];
+  cTarget* target = shown_[i];
   shown_.erase(shown_.begin() + static_cast<std::ptrdiff_t>(i));
-  lookup_.erase(LabelKey{target->label, target->key});
-  byLabelKey_.erase(byLabelKey_.find(LabelKey{target->label, target->key}));
+  placed_.erase(std::lower_bound(placed_.begin(), placed_.end(), target, LabelKeyLess));
+  index_.Remove(target, TargetIndex::HashOf(target->label, target->key));
+  owned_.erase(std::find_if(owned_.begin(), owned_.end(),
+                            [target](const std::unique_ptr<cTarget>& owned) { return owned.get() == target; }));
 }
 
 void cTargetList::Clear() {
   shown_.clear();
-  lookup_.clear();
-  byLabelKey_.clear();
+  placed_.clear();
+  unplaced_.clear();
+  index_.Clear();
+  owned_.clear();
   occurrenceTables_ = std::make_shared<OccurrenceTables>();
-  unplaced_ = false;
 }
 
 void cTargetList::Sort(const std::function<bool(const cTarget&, const cTarget&)>& less) {
@@ -79,7 +83,7 @@ void cTargetList::Sort(const std::function<bool(const cTarget&, const cTarget&)>
 
 int64_t cTargetList::TotalOccurrences() const {
   int64_t total = 0;
-  for (const auto& target : byLabelKey_) total += target->Count();
+  for (const auto& target : owned_) total += target->Count();
   return total;
 }
 

@@ -10,8 +10,8 @@
 //
 // cTargetList owns its targets and keeps them at stable addresses: a
 // reference to a target stays valid until that target is erased or the list
-// cleared. A target is found or created by label and key in logarithmic
-// time. Once a target has been created the list is shown in label then key
+// cleared. A target is found or created by label and key in constant time
+// on average. Once a target has been created the list is shown in label then key
 // order (bytes compared as unsigned values, a shorter text before a longer
 // one that begins with it), as a search leaves it; Sort and Erase change
 // the order shown from then on. A target's label and key never change once
@@ -22,14 +22,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "search/occurrences.h"
+#include "search/target_index.h"
 
 namespace varlo {
 
@@ -54,7 +53,7 @@ class cTargetList {
   cTargetList& operator=(const cTargetList&) = delete;
 
   [[nodiscard]] std::size_t size() const { return Shown().size(); }
-  [[nodiscard]] bool empty() const { return shown_.empty(); }
+  [[nodiscard]] bool empty() const { return owned_.empty(); }
   [[nodiscard]] cTarget& operator[](std::size_t i) { return *Shown()[i]; }
   [[nodiscard]] const cTarget& operator[](std::size_t i) const { return *Shown()[i]; }
 
@@ -80,35 +79,28 @@ class cTargetList {
   [[nodiscard]] int64_t TotalOccurrences() const;
 
  private:
-  using LabelKey = std::pair<std::string_view, std::string_view>;
-  struct LabelKeyLess {
-    using is_transparent = void;
-    static LabelKey Of(const std::unique_ptr<cTarget>& t) { return {t->label, t->key}; }
-    bool operator()(const std::unique_ptr<cTarget>& a, const std::unique_ptr<cTarget>& b) const {
-      return Of(a) < Of(b);
-    }
-    bool operator()(const std::unique_ptr<cTarget>& a, const LabelKey& b) const { return Of(a) < b; }
-    bool operator()(const LabelKey& a, const std::unique_ptr<cTarget>& b) const { return a < Of(b); }
-  };
+  // Label then key, as the targets are shown once placed.
+  static bool LabelKeyLess(const cTarget* a, const cTarget* b) {
+    return std::pair<std::string_view, std::string_view>(a->label, a->key) <
+           std::pair<std::string_view, std::string_view>(b->label, b->key);
+  }
 
+  // Takes `target` into the list, as one made since the order was laid out.
+  cTarget& Own(std::unique_ptr<cTarget> target, std::size_t hash);
   // The targets in the order shown, after putting new ones in their place.
   const std::vector<cTarget*>& Shown() const;
 
-  struct LabelKeyHash {
-    std::size_t operator()(const LabelKey& k) const {
-      return std::hash<std::string_view>()(k.first) * 31 ^ std::hash<std::string_view>()(k.second);
-    }
-  };
-
-  // The owners, in label then key order, and the same targets by label and
-  // key for finding them in constant time.
-  std::set<std::unique_ptr<cTarget>, LabelKeyLess> byLabelKey_;
-  std::unordered_map<LabelKey, cTarget*, LabelKeyHash> lookup_;
+  // The owners, in the order made, and the same targets by label and key.
+  std::vector<std::unique_ptr<cTarget>> owned_;
+  TargetIndex index_;
   // What the occurrences of every target share.
   std::shared_ptr<OccurrenceTables> occurrenceTables_ = std::make_shared<OccurrenceTables>();
+  // Every target placed, in label then key order, and those made since,
+  // which Shown sorts and merges in once: a search makes the order once,
+  // when it is first asked for, not once per target.
+  mutable std::vector<cTarget*> placed_;
+  mutable std::vector<cTarget*> unplaced_;
   mutable std::vector<cTarget*> shown_;
-  // Targets were created since the order shown was last laid out.
-  mutable bool unplaced_ = false;
 };
 
 }  // namespace varlo

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "search/target_order.h"
@@ -134,6 +135,43 @@ TEST(TargetList, EraseAndClear) {
   targets.Clear();
   EXPECT_TRUE(targets.empty());
   EXPECT_EQ(targets.TotalOccurrences(), 0);
+}
+
+// Enough targets to fill the index many times over, made in no order,
+// under two labels, then half of them erased in another order.
+TEST(TargetList, FindsEveryTargetLeftAfterManyAreErased) {
+  cTargetList targets;
+  std::vector<std::pair<std::string, std::string>> made;
+  for (int k = 0; k < 3000; ++k) {
+    const int n = (k * 7919) % 3000;
+    made.emplace_back(n % 2 == 0 ? "" : "doc", "K" + std::to_string(n));
+    bool created = false;
+    targets.FindOrAdd(made.back().first, made.back().second, created);
+    ASSERT_TRUE(created) << made.back().second;
+  }
+  std::vector<std::pair<std::string, std::string>> sorted = made;
+  std::sort(sorted.begin(), sorted.end());
+  for (int k = 0; k < 1500; ++k) {
+    const std::size_t i = static_cast<std::size_t>(k * 104729) % targets.size();
+    const cTarget& erased = targets[i];
+    sorted.erase(std::find(sorted.begin(), sorted.end(), std::pair(erased.label, erased.key)));
+    targets.Erase(i);
+  }
+  ASSERT_EQ(targets.size(), sorted.size());
+  for (std::size_t i = 0; i < sorted.size(); ++i) {
+    EXPECT_EQ(std::pair(targets[i].label, targets[i].key), sorted[i]) << "target " << i;
+  }
+  std::size_t found = 0;
+  for (const auto& [label, key] : made) {
+    const bool kept = std::binary_search(sorted.begin(), sorted.end(), std::pair(label, key));
+    const cTarget* target = targets.Find(label, key);
+    EXPECT_EQ(target != nullptr, kept) << label << ":" << key;
+    if (target != nullptr) {
+      EXPECT_EQ(std::pair(target->label, target->key), std::pair(label, key));
+      ++found;
+    }
+  }
+  EXPECT_EQ(found, sorted.size());
 }
 
 TEST(TargetList, AbsorbAppendsTheLaterOccurrencesAndKeepsTheFirstFields) {
