@@ -1,7 +1,9 @@
 // How fast the matching engine scans a document: SearchText over 100 MB of
 // pseudo-French transcription with 1, 10 and 100 strings, read in upper
 // case ("Majuscule") and in modified form ("Modifiée"), with the Find
-// dialog's own defaults (context "Texte", separators ignored).
+// dialog's own defaults (context "Texte", separators ignored); and what
+// each document of a corpus adds, with the scan's plan made once per search
+// or once per document.
 //
 // The text is made here, the same for every run, and written once to the
 // temp folder with the strings of each run, one per line, so that ripgrep can
@@ -139,10 +141,8 @@ std::vector<std::string> SearchStrings(const Corpus& corpus, std::size_t n) {
   return chosen;
 }
 
-void BM_SearchText(benchmark::State& state) {
-  const Corpus& corpus = TheCorpus();
-  const auto orthography = static_cast<varlo::Orthography>(state.range(0));
-  const auto count = static_cast<std::size_t>(state.range(1));
+// `count` strings read in `orthography`, with the Find dialog's defaults.
+varlo::SearchRequest Request(const Corpus& corpus, varlo::Orthography orthography, std::size_t count) {
   varlo::SearchRequest request;
   for (const std::string& s : SearchStrings(corpus, count)) {
     auto string = std::make_unique<varlo::cArrow>();
@@ -154,6 +154,13 @@ void BM_SearchText(benchmark::State& state) {
   request.resultForm =
       orthography == varlo::Orthography::Upper ? varlo::ResultForm::Upper : varlo::ResultForm::Modified;
   varlo::PrepareStrings(request, corpus.tables);
+  return request;
+}
+
+void BM_SearchText(benchmark::State& state) {
+  const Corpus& corpus = TheCorpus();
+  const varlo::SearchRequest request =
+      Request(corpus, static_cast<varlo::Orthography>(state.range(0)), static_cast<std::size_t>(state.range(1)));
   const varlo::PagePositions pages;
   std::int64_t occurrences = 0;
   std::size_t targets = 0;
@@ -174,6 +181,35 @@ BENCHMARK(BM_SearchText)
                    {1, 10, 100}})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
+
+// What one more document of a corpus costs, with 10 or 1000 strings in
+// "Modifiée": the scan of an empty document (its fixed cost) and of one of
+// 100 KB, under a plan made for each document (plan 0) or once for the
+// whole search (1).
+void BM_CorpusDocument(benchmark::State& state) {
+  const Corpus& corpus = TheCorpus();
+  const bool shared = state.range(0) != 0;
+  const std::string document = corpus.text.substr(0, static_cast<std::size_t>(state.range(1)));
+  const varlo::SearchRequest request =
+      Request(corpus, varlo::Orthography::Modified, static_cast<std::size_t>(state.range(2)));
+  const varlo::ScanPlan plan(request, request.strings, request.filters, corpus.tables);
+  const varlo::PagePositions pages;
+  for (auto _ : state) {
+    varlo::cTargetList found;
+    if (shared) {
+      varlo::SearchText(document, pages, plan, "document", found);
+    } else {
+      varlo::SearchText(document, pages, request, request.strings, request.filters, "document", corpus.tables, found);
+    }
+    benchmark::DoNotOptimize(found.size());
+  }
+}
+
+BENCHMARK(BM_CorpusDocument)
+    ->ArgNames({"plan", "bytes", "strings"})
+    ->ArgsProduct({{0, 1}, {0, 100 << 10}, {10, 1000}})
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(1.0);
 
 }  // namespace
 

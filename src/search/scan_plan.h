@@ -78,7 +78,6 @@ class ScanPlan {
 
   [[nodiscard]] const SearchRequest& Request() const { return request_; }
   [[nodiscard]] const RuleTables& Tables() const { return tables_; }
-  [[nodiscard]] std::size_t StringCount() const { return strings_.size(); }
 
  private:
   friend class scan::DocumentScan;
@@ -115,6 +114,7 @@ class ScanPlan {
   // The upper-case forms of two bytes that begin the `from` of some
   // substitution pair.
   std::bitset<1u << 16> pairBegins_;
+  // kCompared, kPassedOver or kSeparating, by byte.
   std::array<unsigned char, 256> kind_{};
   // What the values read after a start make of each byte, as ValuesAfter
   // reads them from an idle substitution state: its value, kAheadSkip,
