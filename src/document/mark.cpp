@@ -1,6 +1,7 @@
 #include "document/mark.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace varlo {
 
@@ -157,23 +158,27 @@ cMarkList::ReadState cMarkList::Saved(std::size_t k) const {
   return state;
 }
 
-void cMarkList::PassBefore(ReadState& state, int pos) const {
+int cMarkList::PassBefore(ReadState& state, int pos) const {
   cMark mark;
   while (state.index < size_) {
     ReadState next = state;
     Step(next, mark);
-    if (mark.pos >= pos) break;
+    if (mark.pos >= pos) return mark.pos;
     state = next;
   }
+  return INT_MAX;
 }
 
-cMarkList::ReadState cMarkList::StateBefore(int pos) const {
-  if (saved_.empty()) return {};
+cMarkList::ReadState cMarkList::StateBefore(int pos, int& next) const {
+  if (saved_.empty()) {
+    next = INT_MAX;
+    return {};
+  }
   // Saved state k > 0 is past mark k * kSaveEvery - 1, at its position.
   const auto after =
       std::partition_point(saved_.begin() + 1, saved_.end(), [pos](const ReadState& state) { return state.pos < pos; });
   ReadState state = Saved(static_cast<std::size_t>(after - saved_.begin()) - 1);
-  PassBefore(state, pos);
+  next = PassBefore(state, pos);
   return state;
 }
 
@@ -203,13 +208,15 @@ std::size_t cMarkList::GlyphEndingAt(int pos) const {
 }
 
 MarkPosition MarkCursor::At(int viewPos) {
-  const std::size_t nextSaved = state_.index / cMarkList::kSaveEvery + 1;
   const bool behind = state_.index > 0 && state_.pos >= viewPos;
+  // A scan asks for many positions between two marks.
+  if (!behind && viewPos <= nextPos_) return state_.position;
+  const std::size_t nextSaved = state_.index / cMarkList::kSaveEvery + 1;
   const bool farAhead = nextSaved < marks_.saved_.size() && marks_.saved_[nextSaved].pos < viewPos;
   if (behind || farAhead) {
-    state_ = marks_.StateBefore(viewPos);
+    state_ = marks_.StateBefore(viewPos, nextPos_);
   } else {
-    marks_.PassBefore(state_, viewPos);
+    nextPos_ = marks_.PassBefore(state_, viewPos);
   }
   return state_.position;
 }

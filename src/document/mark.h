@@ -14,6 +14,7 @@
 // read as cMark values, in order or by index.
 #pragma once
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -133,10 +134,12 @@ class cMarkList {
 
   // Reads the mark after `state` into `mark` and moves the state past it.
   void Step(ReadState& state, cMark& mark) const;
-  // Moves `state` past the marks after it placed before `pos`.
-  void PassBefore(ReadState& state, int pos) const;
-  // The state past every mark placed before `pos`.
-  [[nodiscard]] ReadState StateBefore(int pos) const;
+  // Moves `state` past the marks after it placed before `pos`; returns the
+  // position of the next mark, INT_MAX when there is none.
+  int PassBefore(ReadState& state, int pos) const;
+  // The state past every mark placed before `pos`, and the position of the
+  // next mark.
+  [[nodiscard]] ReadState StateBefore(int pos, int& next) const;
   // The saved state before mark `k * kSaveEvery`, with its pictures found.
   [[nodiscard]] ReadState Saved(std::size_t k) const;
   // The first entry of pictures_ for mark `i` or a later one.
@@ -175,6 +178,7 @@ class MarkCursor {
  private:
   const cMarkList& marks_;
   cMarkList::ReadState state_;
+  int nextPos_ = INT_MIN;  // of the mark after state_; not known yet
 };
 
 }  // namespace varlo

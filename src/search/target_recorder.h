@@ -32,6 +32,7 @@
 #include "orthography/rule_tables.h"
 #include "search/match.h"
 #include "search/page_positions.h"
+#include "search/raw_word_index.h"
 #include "search/search_request.h"
 #include "search/targets.h"
 
@@ -108,7 +109,7 @@ class TargetRecorder {
   // into a key once. A modified key may read past the word into the start
   // of a substitution pair, so the raw word takes that many bytes more.
   std::size_t keyReadsAhead_ = 0;
-  std::unordered_map<std::string_view, cTarget*> byRawWord_;
+  RawWordIndex byRawWord_;
   // The word of the last match recorded, by its place in the text, and its
   // target.
   std::string_view lastWord_;
