@@ -11,7 +11,8 @@
 // targets; BM_WordListFile does the whole word list once, from reading the
 // file to the sort, for bench/word_list_vs_sort.sh to time beside
 // `sort | uniq -c`. Both report the numbers of distinct words and of
-// occurrences.
+// occurrences, and take the threads that the scan may use (0: the
+// machine's cores).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <string>
 
+#include "base/parallel_tasks.h"
 #include "document/rtf_document.h"
 #include "orthography/rules_file.h"
 #include "search/page_positions.h"
@@ -61,9 +63,10 @@ const varlo::cRtf& Document() {
   return document;
 }
 
-varlo::SearchRequest Request(varlo::ResultForm resultForm) {
+varlo::SearchRequest Request(std::int64_t resultForm, std::int64_t threads) {
   varlo::SearchRequest request;
-  request.resultForm = resultForm;
+  request.resultForm = static_cast<varlo::ResultForm>(resultForm);
+  request.threads = varlo::ThreadsFor(static_cast<int>(threads));
   return request;
 }
 
@@ -75,7 +78,7 @@ void Report(benchmark::State& state, const varlo::cTargetList& targets, std::siz
 
 void BM_WordList(benchmark::State& state) {
   const varlo::cRtf& document = Document();
-  const varlo::SearchRequest request = Request(static_cast<varlo::ResultForm>(state.range(0)));
+  const varlo::SearchRequest request = Request(state.range(0), state.range(2));
   const std::string text =
       document.text.substr(0, document.text.size() * static_cast<std::size_t>(state.range(1)) / 100);
   const varlo::PagePositions pages(document.marks);
@@ -92,20 +95,21 @@ void BM_WordList(benchmark::State& state) {
 
 // Every result form over the whole text, and the dialog's own form
 // ("Modifiée") over a quarter and a half of it, which should take a quarter
-// and a half of the time.
+// and a half of the time; on one thread, and the dialog's form on all.
 BENCHMARK(BM_WordList)
-    ->ArgNames({"result_form", "percent"})
-    ->Args({static_cast<int>(varlo::ResultForm::Identical), 100})
-    ->Args({static_cast<int>(varlo::ResultForm::Upper), 100})
-    ->Args({static_cast<int>(varlo::ResultForm::Modified), 100})
-    ->Args({static_cast<int>(varlo::ResultForm::Modified), 50})
-    ->Args({static_cast<int>(varlo::ResultForm::Modified), 25})
+    ->ArgNames({"result_form", "percent", "threads"})
+    ->Args({static_cast<int>(varlo::ResultForm::Identical), 100, 1})
+    ->Args({static_cast<int>(varlo::ResultForm::Upper), 100, 1})
+    ->Args({static_cast<int>(varlo::ResultForm::Modified), 100, 1})
+    ->Args({static_cast<int>(varlo::ResultForm::Modified), 50, 1})
+    ->Args({static_cast<int>(varlo::ResultForm::Modified), 25, 1})
+    ->Args({static_cast<int>(varlo::ResultForm::Modified), 100, 0})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
 
 void BM_WordListFile(benchmark::State& state) {
   const std::string path = TextPath();
-  const varlo::SearchRequest request = Request(static_cast<varlo::ResultForm>(state.range(0)));
+  const varlo::SearchRequest request = Request(state.range(0), state.range(1));
   varlo::cTargetList targets;
   std::size_t bytes = 0;
   for (auto _ : state) {
@@ -120,8 +124,10 @@ void BM_WordListFile(benchmark::State& state) {
 }
 
 BENCHMARK(BM_WordListFile)
-    ->ArgName("result_form")
-    ->DenseRange(static_cast<int>(varlo::ResultForm::Identical), static_cast<int>(varlo::ResultForm::Modified))
+    ->ArgNames({"result_form", "threads"})
+    ->ArgsProduct({benchmark::CreateDenseRange(static_cast<int>(varlo::ResultForm::Identical),
+                                               static_cast<int>(varlo::ResultForm::Modified), 1),
+                   {1, 0}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

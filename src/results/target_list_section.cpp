@@ -7,9 +7,16 @@
 
 namespace varlo {
 
-std::string FormatTargetLine(const cTarget& target, bool references) {
-  std::string line = target.key;
-  if (!references) return line;
+namespace {
+
+// Lines go to the sink in pieces of about this size, built in one buffer.
+constexpr std::size_t kPieceBytes = std::size_t{1} << 16;
+
+}  // namespace
+
+void AppendTargetLine(std::string& line, const cTarget& target, bool references) {
+  line += target.key;
+  if (!references) return;
   line += '\t';
   line += std::to_string(target.Count());
   if (target.HasLabel()) {
@@ -24,12 +31,26 @@ std::string FormatTargetLine(const cTarget& target, bool references) {
     line += '\t';
     AppendReference(line, place.page, place.folio, place.side);
   }
+}
+
+std::string FormatTargetLine(const cTarget& target, bool references) {
+  std::string line;
+  AppendTargetLine(line, target, references);
   return line;
 }
 
 void WriteTargetList(const cTargetList& targets, bool references, ByteSink& out) {
-  for (std::size_t t = 0; t < targets.size(); ++t) out.Write(FormatTargetLine(targets[t], references) + "\r\n");
-  out.Write("\r\n");
+  std::string piece;
+  for (std::size_t t = 0; t < targets.size(); ++t) {
+    AppendTargetLine(piece, targets[t], references);
+    piece += "\r\n";
+    if (piece.size() >= kPieceBytes) {
+      out.Write(piece);
+      piece.clear();
+    }
+  }
+  piece += "\r\n";
+  out.Write(piece);
 }
 
 }  // namespace varlo

@@ -15,7 +15,10 @@
 
 namespace varlo {
 
-// The line of one target, without its line end.
+// The line of one target, without its line end, appended to `line`, for a
+// writer that builds many lines in one buffer.
+void AppendTargetLine(std::string& line, const cTarget& target, bool references);
+// The same line on its own.
 [[nodiscard]] std::string FormatTargetLine(const cTarget& target, bool references);
 
 void WriteTargetList(const cTargetList& targets, bool references, ByteSink& out);

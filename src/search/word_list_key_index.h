@@ -6,6 +6,10 @@
 // constant time on average; the table doubles when half full. A caller
 // that knows its next keys can hash them first and ask for their slots
 // (Prefetch), so that their look-ups wait less.
+//
+// WordListKeyIndex owns the keys it is given; WordListViewIndex holds views
+// of keys kept elsewhere (the raw words of a text, say), which must
+// outlive it.
 #pragma once
 
 #include <cstddef>
@@ -20,9 +24,10 @@
 
 namespace varlo {
 
-class WordListKeyIndex {
+template <typename StoredKey>
+class WordListKeyTable {
  public:
-  WordListKeyIndex() : slots_(kFirstSlots) {}
+  WordListKeyTable() : slots_(kFirstSlots) {}
 
   [[nodiscard]] static std::size_t Hash(std::string_view key) { return std::hash<std::string_view>()(key); }
 
@@ -39,11 +44,14 @@ class WordListKeyIndex {
     const auto id = static_cast<uint32_t>(keys_.size());
     slots_[i] = Slot{hash, id};
     keys_.emplace_back(key);
+    hashes_.push_back(hash);
     if (keys_.size() * 2 > slots_.size()) Grow();
     return {id, true};
   }
 
   [[nodiscard]] std::size_t size() const { return keys_.size(); }
+  [[nodiscard]] std::string_view Key(uint32_t id) const { return keys_[id]; }
+  [[nodiscard]] std::size_t HashOf(uint32_t id) const { return hashes_[id]; }
 
  private:
   static constexpr uint32_t kEmpty = UINT32_MAX;
@@ -66,7 +74,11 @@ class WordListKeyIndex {
   }
 
   std::vector<Slot> slots_;
-  std::vector<std::string> keys_;  // by id
+  std::vector<StoredKey> keys_;      // by id
+  std::vector<std::size_t> hashes_;  // by id
 };
+
+using WordListKeyIndex = WordListKeyTable<std::string>;
+using WordListViewIndex = WordListKeyTable<std::string_view>;
 
 }  // namespace varlo

@@ -1,78 +1,28 @@
 #include "search/word_list_scan.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "document/view_positions.h"
+#include "base/parallel_tasks.h"
 #include "orthography/compared_forms.h"
 #include "search/match.h"
 #include "search/target_recorder.h"
 #include "search/word_list_key_index.h"
-#include "search/word_list_prefetch.h"
+#include "search/word_list_raw_words.h"
+#include "search/word_list_stretches.h"
+#include "search/word_list_walk.h"
 
 namespace varlo {
 
 namespace {
 
-// One word of a text: where its first and last letters stand, and where the
-// sentence and the paragraph it lies in begin.
-struct ScannedWord {
-  const char* first = nullptr;
-  int32_t firstIndex = 0;
-  int32_t firstPos = 0;
-  int32_t lastIndex = 0;
-  int32_t lastPos = 0;
-  int32_t sentenceStart = 0;
-  int32_t paragraphStart = 0;
+constexpr uint32_t kRejected = UINT32_MAX;
 
-  [[nodiscard]] int32_t Bytes() const { return lastIndex - firstIndex + 1; }
-};
-
-// Calls `onWord(word)` for every word that a separator closes, in text
-// order, and `onSeparator(cls, lastIndex)` at every separator after its
-// word, with the text index of the last letter read so far.
-template <typename OnWord, typename OnSeparator>
-void WalkWords(std::string_view text, const RuleTables& tables, OnWord&& onWord, OnSeparator&& onSeparator) {
-  const auto& charClass = tables.charClass;
-  const char* const begin = text.data();
-  const char* const end = begin + text.size();
-  int level = ParagraphSeparator;  // the text starts as after a paragraph break
-  bool open = false;
-  ScannedWord word;
-  int32_t j = 0;
-  for (const char* p = begin; p != end; ++p) {
-    const auto c = static_cast<unsigned char>(*p);
-    const int cls = charClass[c];
-    if (cls == Letter) {
-      const auto i = static_cast<int32_t>(p - begin);
-      if (!open) {
-        open = true;
-        if (level == ParagraphSeparator) word.paragraphStart = i;
-        if (level >= SentenceSeparator) word.sentenceStart = i;
-        level = 0;
-        word.first = p;
-        word.firstIndex = i;
-        word.firstPos = j;
-      }
-      word.lastIndex = i;
-      word.lastPos = j;
-    } else if (cls >= WordSeparator) {
-      if (open) onWord(static_cast<const ScannedWord&>(word));
-      open = false;
-      onSeparator(cls, word.lastIndex);
-      level = std::max(level, cls);
-    }
-    j += ViewWidth(c);
-  }
-  // A word still open here has no separator after it and is not counted.
-}
-
-// The targets of the words of a text, in text order, kept in blocks so
-// that the list never moves as it grows.
-class WordTargets {
+// The ids of the words of a stretch, in text order, kept in blocks so that
+// the list never moves as it grows.
+class WordIds {
  public:
   void push_back(uint32_t id) {
     if (size_ % kBlock == 0) blocks_.emplace_back(new uint32_t[kBlock]);
@@ -87,7 +37,52 @@ class WordTargets {
   std::size_t size_ = 0;
 };
 
-cMatch MatchOf(const ScannedWord& word) {
+// A sentence of a stretch: the text indices of its first and last letters
+// (0 while the text ends first), and the paragraph it lies in.
+struct SentenceBounds {
+  int32_t start = 0;
+  int32_t end = 0;
+  uint32_t paragraph = 0;
+};
+
+struct ParagraphBounds {
+  int32_t start = 0;
+  int32_t end = 0;
+};
+
+// Consecutive recorded words of one sentence at one page, folio and side,
+// which stand at one entry of the occurrence tables.
+struct WhereRun {
+  std::size_t sentence = 0;
+  PageFolio place;
+  std::size_t words = 0;
+};
+
+// Where the next occurrence of a key of a stretch goes: its target, and the
+// index there, or kThroughRecorder.
+struct Room {
+  static constexpr std::size_t kThroughRecorder = SIZE_MAX;
+  cTarget* target = nullptr;
+  std::size_t next = 0;
+};
+
+// What the first pass learns of one stretch, and what the second needs to
+// put its words in place. Ids are the stretch's own: key ids in the order
+// its keys were first met.
+struct StretchWords {
+  TextStretch stretch;
+  WordIds ids;  // per word: the id of its key, or kRejected
+  WordListKeyIndex keys;
+  std::vector<std::size_t> counts;  // per key id: how many words
+  std::vector<int32_t> spans;       // per key id: the bytes of its first word
+  std::vector<Room> rooms;          // per key id, once the keys are targets
+  std::vector<SentenceBounds> sentences;
+  std::vector<ParagraphBounds> paragraphs;
+  std::vector<WhereRun> runs;
+  std::vector<uint32_t> entries;  // per run: its entry in the occurrence tables
+};
+
+cMatch MatchOf(const ScannedWord& word, const SentenceBounds& sentence, const ParagraphBounds& paragraph) {
   cMatch match;
   match.wordStart = word.first;
   match.start = word.firstPos;
@@ -97,167 +92,306 @@ cMatch MatchOf(const ScannedWord& word) {
   match.contextIndex = -1;
   match.wordStartIndex = word.firstIndex;
   match.wordEndIndex = word.lastIndex;
-  match.sentenceStart = word.sentenceStart;
-  match.paragraphStart = word.paragraphStart;
+  match.sentenceStart = sentence.start;
+  match.sentenceEnd = sentence.end;
+  match.paragraphStart = paragraph.start;
+  match.paragraphEnd = paragraph.end;
   return match;
 }
 
-// Two passes over the text. The first finds the target of every word that
-// the filters accept and counts its words, so that each target new to this
-// scan gets the room for all its occurrences at once; the second fills them
-// in. A target that held occurrences before the scan (the same document
-// scanned again into the list) takes its new ones through the recorder,
-// which keeps it from holding two at one start, into room made for them
-// too. No list of occurrences grows during the scan, so an occurrence
-// stays where it was put until the scan ends. Recording the words of a
-// large text one by one into growing lists costs several times more.
-// Both passes ask for the memory they are about to need a few words ahead:
-// the first hashes a few keys before it looks them up, the second knows
-// where the next words go. The keys and the occurrences of a large word
-// list lie far apart, and waiting for each in turn costs more than the
-// rest.
-class WordListScan {
+OccurrenceTables::Where WhereOf(const WhereRun& run, const SentenceBounds& sentence, const ParagraphBounds& paragraph) {
+  return {.contextStart = -1,
+          .contextLength = 0,
+          .contextIndex = -1,
+          .contextSize = 0,
+          .paragraphStart = paragraph.start,
+          .paragraphEnd = paragraph.end,
+          .sentenceStart = sentence.start,
+          .sentenceEnd = sentence.end,
+          .place = run.place};
+}
+
+// The first pass over one stretch: one key made per distinct raw word, and
+// the words of each key counted. Raw words are hashed a few at a time and
+// their slots asked for before they are looked up, since the raw words and
+// the first occurrences they point to lie far apart in a large text.
+class StretchCounter {
  public:
-  WordListScan(const SearchRequest& options, const cFilterList& filters, const RuleTables& tables,
-               TargetRecorder& recorder)
-      : options_(options), filters_(filters), tables_(tables), recorder_(recorder) {}
+  StretchCounter(const SearchRequest& options, const cFilterList& filters, const PagePositions& pages,
+                 const RuleTables& tables, StretchWords& part)
+      : options_(options), filters_(filters), pages_(pages.Walk()), tables_(tables), rawOf_(tables, options.resultForm),
+        part_(part) {}
 
   void Run(std::string_view text) {
-    FindTargets(text);
-    MakeRoom();
-    RecordWords(text);
+    WalkWords(
+        text, part_.stretch, tables_, [this](const ScannedWord& word) { Count(word); },
+        // A closed sentence takes no more words, and the last letter read
+        // stays its last until the next sentence begins: setting its end at
+        // every separator after it sets the same end.
+        [this](int cls, int32_t lastIndex) {
+          if (cls >= SentenceSeparator && !part_.sentences.empty()) part_.sentences.back().end = lastIndex;
+          if (cls == ParagraphSeparator && !part_.paragraphs.empty()) part_.paragraphs.back().end = lastIndex;
+        });
+    LookUpWaiting();
   }
 
  private:
-  static constexpr uint32_t kRejected = UINT32_MAX;
-  static constexpr std::size_t kLookAhead = 12;  // words
-  static constexpr std::size_t kKeyBatch = 16;   // words
+  static constexpr std::size_t kBatch = 16;  // words
 
-  // A word of the first pass whose key is made, waiting to be looked up.
-  struct KeyedWord {
-    ScannedWord word;
-    std::string key;
+  // A word that passed the filters, waiting to be looked up.
+  struct Waiting {
+    std::string_view raw;
     std::size_t hash = 0;
+    const char* first = nullptr;
+    int32_t bytes = 0;
   };
 
-  void FindTargets(std::string_view text);
-  void LookUpKeyed();
-  void MakeRoom();
-  void RecordWords(std::string_view text);
-  void Record(uint32_t id, const cMatch& match);
-  void EndSentence(int cls, int32_t lastIndex);
+  void Count(const ScannedWord& word) {
+    if (word.BeginsParagraph()) part_.paragraphs.push_back({.start = word.firstIndex});
+    if (word.BeginsSentence()) {
+      part_.sentences.push_back(
+          {.start = word.firstIndex, .paragraph = static_cast<uint32_t>(part_.paragraphs.size() - 1)});
+    }
+    const int32_t n = word.Bytes();
+    // Symbols are passed over whatever the result form.
+    if (!filters_.empty() && !FilterAccepts(tables_, word.first, n, true, filters_)) {
+      LookUpWaiting();
+      part_.ids.push_back(kRejected);
+      return;
+    }
+    const std::size_t sentence = part_.sentences.size() - 1;
+    const PageFolio place = pages_.At(word.firstPos);
+    if (part_.runs.empty() || part_.runs.back().sentence != sentence || part_.runs.back().place != place) {
+      part_.runs.push_back({.sentence = sentence, .place = place});
+    }
+    ++part_.runs.back().words;
+
+    Waiting& waiting = waiting_[waitingCount_++];
+    waiting.raw = rawOf_.Of(word.first, static_cast<std::size_t>(n));
+    waiting.hash = WordListViewIndex::Hash(waiting.raw);
+    waiting.first = word.first;
+    waiting.bytes = n;
+    rawWords_.Prefetch(waiting.hash);
+    if (waitingCount_ == kBatch) LookUpWaiting();
+  }
+
+  // The words waiting, in text order.
+  void LookUpWaiting() {
+    for (std::size_t k = 0; k < waitingCount_; ++k) {
+      const Waiting& waiting = waiting_[k];
+      const auto [rawId, rawAdded] = rawWords_.Insert(waiting.raw, waiting.hash);
+      if (rawAdded) {
+        const std::string key = TargetKeyText(tables_, waiting.first, waiting.bytes,
+                                              static_cast<int>(options_.resultForm), options_.showSymbols);
+        const auto [id, added] = part_.keys.Insert(key, WordListKeyIndex::Hash(key));
+        if (added) {
+          part_.counts.push_back(0);
+          part_.spans.push_back(waiting.bytes);
+        }
+        keyOfRaw_.push_back(id);
+      }
+      const uint32_t id = keyOfRaw_[rawId];
+      ++part_.counts[id];
+      part_.ids.push_back(id);
+    }
+    waitingCount_ = 0;
+  }
 
   const SearchRequest& options_;
   const cFilterList& filters_;
+  PagePositions::Cursor pages_;
   const RuleTables& tables_;
-  TargetRecorder& recorder_;
-
-  std::array<KeyedWord, kKeyBatch> keyed_;
-  std::size_t keyedCount_ = 0;
-  // Per word in text order: the id of its target, or kRejected.
-  WordTargets wordTargets_;
-  // Per id: the target and the number of its words.
-  WordListKeyIndex keys_;
-  std::vector<cTarget*> targets_;
-  std::vector<std::size_t> counts_;
-  // The index in its starts where its next occurrence goes; kThroughRecorder
-  // for a target recorded through the recorder.
-  static constexpr std::size_t kThroughRecorder = SIZE_MAX;
-  std::vector<std::size_t> rooms_;
-  // Where that occurrence is kept, for the hint to the cache a few words
-  // ahead; null when there is none.
-  std::vector<const void*> roomAddresses_;
+  const RawWords rawOf_;
+  StretchWords& part_;
+  WordListViewIndex rawWords_;
+  std::vector<uint32_t> keyOfRaw_;  // per raw word id
+  std::array<Waiting, kBatch> waiting_;
+  std::size_t waitingCount_ = 0;
 };
 
-void WordListScan::FindTargets(std::string_view text) {
-  WalkWords(
-      text, tables_,
-      [this](const ScannedWord& word) {
-        const int32_t n = word.Bytes();
-        // Symbols are passed over whatever the result form.
-        if (!filters_.empty() && !FilterAccepts(tables_, word.first, n, true, filters_)) {
-          LookUpKeyed();
-          wordTargets_.push_back(kRejected);
-          return;
-        }
-        KeyedWord& keyed = keyed_[keyedCount_++];
-        keyed.word = word;
-        keyed.key = TargetKeyText(tables_, word.first, n, static_cast<int>(options_.resultForm), options_.showSymbols);
-        keyed.hash = WordListKeyIndex::Hash(keyed.key);
-        keys_.Prefetch(keyed.hash);
-        if (keyedCount_ == keyed_.size()) LookUpKeyed();
-      },
-      [](int, int32_t) {});
-  LookUpKeyed();
-}
+// Counting first, then placing. The stretches of the text are walked on as
+// many threads as the request allows, each finding the key of every word
+// and counting the words of each key (StretchCounter). Their keys then become
+// targets in text order, so that each target has its fields from its first
+// word, and each target new to this scan is given the room for all its
+// occurrences at once (FindTargets, MakeRoom). Where the occurrences stand
+// (their sentence with its ends, its paragraph and their place), known from
+// the first pass, goes into the table that the targets share, one entry a
+// run of words (FindEntries), and a second walk of each stretch fills its
+// occurrences in (FillWords),
+// each written once, whole, at the index counted for it: in text order in
+// every target, whatever the number of threads. A target that held
+// occurrences before the scan (the same label scanned again into the list)
+// takes its new ones through the recorder, which keeps it from holding two
+// at one start; the second walk then runs on one thread.
+class WordListScan {
+ public:
+  WordListScan(const SearchRequest& options, const cFilterList& filters, const PagePositions& pages,
+               const RuleTables& tables, TargetRecorder& recorder)
+      : options_(options),
+        filters_(filters),
+        pages_(pages),
+        tables_(tables),
+        recorder_(recorder),
+        threads_(std::max(options.threads, 1)) {}
 
-// The words waiting, in text order.
-void WordListScan::LookUpKeyed() {
-  for (std::size_t k = 0; k < keyedCount_; ++k) {
-    const KeyedWord& keyed = keyed_[k];
-    const auto [id, added] = keys_.Insert(keyed.key, keyed.hash);
-    if (added) {
-      targets_.push_back(&recorder_.TargetOf(keyed.key, MatchOf(keyed.word), keyed.word.Bytes()));
-      counts_.push_back(0);
-    }
-    ++counts_[id];
-    wordTargets_.push_back(id);
+  void Run(std::string_view text) {
+    const std::vector<TextStretch> stretches = SplitAtParagraphs(text, tables_, threads_);
+    std::vector<StretchWords> parts(stretches.size());
+    RunTasks(threads_, parts.size(), [&](std::size_t k) {
+      parts[k].stretch = stretches[k];
+      StretchCounter(options_, filters_, pages_, tables_, parts[k]).Run(text);
+    });
+    FindTargets(parts);
+    MakeRoom();
+    FindEntries(parts);
+    RunTasks(anyThroughRecorder_ ? 1 : threads_, parts.size(), [&](std::size_t k) { FillWords(text, parts[k]); });
   }
-  keyedCount_ = 0;
+
+ private:
+  void FindTargets(std::vector<StretchWords>& parts);
+  void MakeRoom();
+  void FindEntries(std::vector<StretchWords>& parts);
+  void FillWords(std::string_view text, StretchWords& part);
+
+  const SearchRequest& options_;
+  const cFilterList& filters_;
+  const PagePositions& pages_;
+  const RuleTables& tables_;
+  TargetRecorder& recorder_;
+  const int threads_;
+
+  // Per target id of the scan: the target, its number of words, and
+  // whether it takes them through the recorder.
+  std::vector<cTarget*> targets_;
+  std::vector<std::size_t> totals_;
+  std::vector<bool> throughRecorder_;
+  bool anyThroughRecorder_ = false;
+};
+
+// The keys of the stretches are merged in shares of their hashes, each
+// share on a thread of its own and, within it, the stretches in text order:
+// a target's first stretch gives its fields, and the words of every
+// stretch are counted after those of the stretches before. The targets
+// themselves are made on one thread, since the list is shared.
+void WordListScan::FindTargets(std::vector<StretchWords>& parts) {
+  constexpr std::size_t kShares = 64;
+  // From the high bits, since the tables of keys take their slots from the
+  // low ones.
+  const auto shareOf = [](std::size_t hash) {
+    return static_cast<std::size_t>((static_cast<uint64_t>(hash) * 0x9E3779B97F4A7C15ULL) >> 58);
+  };
+  struct Shared {
+    std::array<std::vector<uint32_t>, kShares> ids;  // the key ids of a stretch, by share
+    std::vector<uint32_t> targets;                   // per key id: its target within its share
+  };
+  std::vector<Shared> shared(parts.size());
+  RunTasks(threads_, parts.size(), [&](std::size_t k) {
+    for (uint32_t id = 0; id < parts[k].keys.size(); ++id) shared[k].ids[shareOf(parts[k].keys.HashOf(id))].push_back(id);
+    shared[k].targets.resize(parts[k].keys.size());
+    parts[k].rooms.resize(parts[k].keys.size());
+  });
+
+  // Per share, the stretch and key id where each of its targets was first
+  // met, and the words of each.
+  struct FirstMet {
+    std::size_t part;
+    uint32_t id;
+  };
+  std::array<std::vector<FirstMet>, kShares> firsts;
+  std::array<std::vector<std::size_t>, kShares> totals;
+  RunTasks(threads_, kShares, [&](std::size_t share) {
+    WordListViewIndex keys;  // of the stretches, which outlive it
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+      StretchWords& part = parts[k];
+      for (const uint32_t id : shared[k].ids[share]) {
+        const auto [target, added] = keys.Insert(part.keys.Key(id), part.keys.HashOf(id));
+        if (added) {
+          firsts[share].push_back({k, id});
+          totals[share].push_back(0);
+        }
+        shared[k].targets[id] = target;
+        part.rooms[id].next = totals[share][target];
+        totals[share][target] += part.counts[id];
+      }
+    }
+  });
+
+  cMatch first;
+  first.stringIndex = -1;
+  std::array<std::size_t, kShares> firstTarget{};
+  for (std::size_t share = 0; share < kShares; ++share) {
+    firstTarget[share] = targets_.size();
+    for (const FirstMet& met : firsts[share]) {
+      const StretchWords& part = parts[met.part];
+      cTarget& made = recorder_.TargetOf(part.keys.Key(met.id), first, part.spans[met.id]);
+      targets_.push_back(&made);
+      throughRecorder_.push_back(!made.starts.empty());
+      anyThroughRecorder_ = anyThroughRecorder_ || !made.starts.empty();
+    }
+    totals_.insert(totals_.end(), totals[share].begin(), totals[share].end());
+  }
+
+  RunTasks(threads_, parts.size(), [&](std::size_t k) {
+    StretchWords& part = parts[k];
+    for (uint32_t id = 0; id < part.keys.size(); ++id) {
+      const std::size_t target = firstTarget[shareOf(part.keys.HashOf(id))] + shared[k].targets[id];
+      part.rooms[id].target = targets_[target];
+      if (throughRecorder_[target]) part.rooms[id].next = Room::kThroughRecorder;
+    }
+    part.counts = {};
+  });
 }
 
 void WordListScan::MakeRoom() {
-  rooms_.assign(targets_.size(), kThroughRecorder);
-  roomAddresses_.assign(targets_.size(), nullptr);
-  for (std::size_t id = 0; id < targets_.size(); ++id) {
-    cStarts& starts = targets_[id]->starts;
-    if (!starts.empty()) {
-      starts.reserve(starts.size() + counts_[id]);
-      continue;
+  constexpr std::size_t kTargetsPerTask = 256;
+  RunTasks(threads_, (targets_.size() + kTargetsPerTask - 1) / kTargetsPerTask, [this](std::size_t task) {
+    const std::size_t end = std::min(targets_.size(), (task + 1) * kTargetsPerTask);
+    for (std::size_t t = task * kTargetsPerTask; t < end; ++t) {
+      if (!throughRecorder_[t]) targets_[t]->starts.resize(totals_[t]);
     }
-    starts.resize(counts_[id]);
-    rooms_[id] = 0;
-    roomAddresses_[id] = starts.StoredAt(0);
+  });
+}
+
+// In text order, so that an entry equal to the one before is found again.
+void WordListScan::FindEntries(std::vector<StretchWords>& parts) {
+  if (targets_.empty()) return;
+  OccurrenceTables& tables = targets_.front()->starts.Tables();
+  for (StretchWords& part : parts) {
+    part.entries.reserve(part.runs.size());
+    for (const WhereRun& run : part.runs) {
+      const SentenceBounds& sentence = part.sentences[run.sentence];
+      part.entries.push_back(tables.WhereOf(WhereOf(run, sentence, part.paragraphs[sentence.paragraph]), 0));
+    }
   }
 }
 
-void WordListScan::RecordWords(std::string_view text) {
-  recorder_.BeginBatch(OpenEnds::SentenceAndParagraph);
+void WordListScan::FillWords(std::string_view text, StretchWords& part) {
   std::size_t w = 0;
+  std::size_t run = 0;
+  std::size_t leftInRun = part.runs.empty() ? 0 : part.runs.front().words;
   WalkWords(
-      text, tables_,
-      [this, &w](const ScannedWord& word) {
-        if (w + kLookAhead < wordTargets_.size()) {
-          const uint32_t ahead = wordTargets_[w + kLookAhead];
-          if (ahead != kRejected && roomAddresses_[ahead] != nullptr) {
-            PrefetchForWrite(roomAddresses_[ahead]);
-          }
+      text, part.stretch, tables_,
+      [&](const ScannedWord& word) {
+        const uint32_t id = part.ids[w++];
+        if (id == kRejected) return;
+        if (leftInRun == 0) leftInRun = part.runs[++run].words;
+        --leftInRun;
+        Room& room = part.rooms[id];
+        if (room.next == Room::kThroughRecorder) {
+          const SentenceBounds& sentence = part.sentences[part.runs[run].sentence];
+          recorder_.BeginBatch();
+          recorder_.RecordIn(*room.target, MatchOf(word, sentence, part.paragraphs[sentence.paragraph]));
+          return;
         }
-        const uint32_t id = wordTargets_[w++];
-        if (id != kRejected) Record(id, MatchOf(word));
+        cStart occurrence;
+        occurrence.start = word.firstPos;
+        occurrence.length = word.lastPos - word.firstPos + 1;
+        occurrence.wordStart = word.firstIndex;
+        occurrence.wordEnd = word.lastIndex;
+        room.target->starts.SetAt(room.next++, occurrence, part.entries[run]);
       },
-      [this](int cls, int32_t lastIndex) {
-        if (cls >= SentenceSeparator) EndSentence(cls, lastIndex);
-      });
-}
-
-void WordListScan::Record(uint32_t id, const cMatch& match) {
-  std::size_t& room = rooms_[id];
-  if (room == kThroughRecorder) {
-    recorder_.BeginBatch(OpenEnds::SentenceAndParagraph);
-    recorder_.RecordIn(*targets_[id], match);
-    return;
-  }
-  cStarts& starts = targets_[id]->starts;
-  recorder_.PlaceIn(starts, room++, match);
-  roomAddresses_[id] = room < starts.size() ? starts.StoredAt(room) : nullptr;
-}
-
-// The occurrences of the sentence, and at a paragraph separator those of
-// the whole paragraph, end at the last letter read: that of the word just
-// closed, when one was.
-void WordListScan::EndSentence(int cls, int32_t lastIndex) {
-  recorder_.EndSentence(lastIndex, cls == ParagraphSeparator);
+      [](int, int32_t) {});
 }
 
 }  // namespace
@@ -265,7 +399,7 @@ void WordListScan::EndSentence(int cls, int32_t lastIndex) {
 void WordScanText(const std::string& text, const PagePositions& pages, const SearchRequest& options,
                   const cFilterList& filters, std::string_view label, const RuleTables& tables, cTargetList& targets) {
   TargetRecorder recorder(targets, tables, options.resultForm, options.showSymbols, pages, label);
-  WordListScan scan(options, filters, tables, recorder);
+  WordListScan scan(options, filters, pages, tables, recorder);
   scan.Run(std::string_view(text.c_str()));
 }
 

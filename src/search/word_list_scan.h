@@ -22,11 +22,17 @@
 //   taken from a word list as from a search;
 // - page, folio and side are those of the marks before the first letter.
 // Each target keeps `span` (the byte count of the word that created it) and
-// `stringIndex` -1. Time is linear in the text: each word costs one hash
-// look-up among the keys of its document, each distinct key one
-// cTargetList::FindOrAdd, and each target's occurrences are given their
-// room at once, never copied as they grow. Memory is that of the
-// occurrences and, while the scan runs, 4 bytes a word.
+// `stringIndex` -1.
+//
+// The scan runs on the request's `threads`, over stretches of the text cut
+// after paragraph separators; what it finds does not depend on their
+// number. Time is linear in the text: each word costs one hash look-up
+// among the raw words of its stretch, each distinct raw word one key, each
+// distinct key of a stretch one look-up among those of the scan and each
+// target one cTargetList::FindOrAdd; each target's occurrences are given
+// their room at once and each is written once. Memory is that of the
+// occurrences and, while the scan runs, 4 bytes a word and a few a
+// sentence.
 #pragma once
 
 #include <string>

@@ -289,6 +289,17 @@ TEST(WordListWords, ScanningTheSameDocumentAgainAddsNoOccurrence) {
   EXPECT_EQ(added.sentenceEnd, 10);
 }
 
+// "ba" is followed by a symbol that a pair's source holds, "BA" by a
+// separator: one key each, though their letters are the same.
+TEST(WordListWords, APairThatReadsPastTheWordGivesItsOwnKey) {
+  RuleTables tables = WordListRules();
+  tables.substitutionPairs.push_back({"A-", "X"});
+  IndexSubstitutionPairs(tables);
+  cTargetList targets;
+  WordScanText("ba- ba.", PagePositions(), WordListRequest(ResultForm::Modified, false), {}, "", tables, targets);
+  EXPECT_EQ(Listed(targets), (std::vector<Found>{{"BA", {4}}, {"BX", {0}}}));
+}
+
 TEST(WordListOccurrence, FilteredWordsStillBeginTheirSentence) {
   const RuleTables tables = WordListRules();
   cFilterList filters;
