@@ -80,6 +80,8 @@ class WindowCore final : public ExtractDocuments {
   // --- The search request.
   [[nodiscard]] const SearchRequest& Request() const { return request_; }
   void SetRequest(SearchRequest request) { request_ = std::move(request); }
+  // How many threads the runs may use (see SearchRequest::threads).
+  void SetThreads(int threads) { request_.threads = threads; }
   // The strings of the next search, which the Find dialog edits in place.
   [[nodiscard]] cArrowList& SearchStrings() { return request_.strings; }
   // The strings of the next search, each given its index as its order.
