@@ -1,13 +1,16 @@
 // Items made on a pool of threads and taken one by one, in index order, on
 // the thread that made the pipeline: while the taker deals with item i, the
-// pool makes the items after it, never more than `threads` past the last
-// one taken, so that the items waiting hold bounded memory.
+// pool makes the items after it, never more than `ahead` past the last one
+// taken, so that the items waiting hold bounded memory and a taker held up
+// for a while does not stop the pool at once.
 //
-// With one thread nothing runs beside the taker: each Take makes its item
-// then, as it does for the items a pool short of threads left unmade. A making that throws is thrown
-// again by the Take of its item. Destroying the pipeline before every item
-// has been taken drops the items not yet begun, lets those being made end,
-// and waits for the pool.
+// Each thread waits only for what concerns it: the taker for the item it
+// takes, the maker of an item beyond the window for the take that lets it
+// in. With one thread nothing runs beside the taker: each Take makes its
+// item then, as it does for the items a pool short of threads left unmade.
+// A making that throws is thrown again by the Take of its item. Destroying
+// the pipeline before every item has been taken drops the items not yet
+// begun, lets those being made end, and waits for the pool.
 #pragma once
 
 #include <algorithm>
@@ -31,10 +34,15 @@ class OrderedPipeline {
  public:
   using Make = std::function<Item(std::size_t index)>;
 
-  OrderedPipeline(int threads, std::size_t count, Make make)
-      : make_(std::move(make)), ahead_(static_cast<std::size_t>(std::max(threads, 1))) {
-    if (ahead_ == 1 || count < 2) return;
+  // `ahead` is raised to `threads` when lower, so that every thread of the
+  // pool can be at work.
+  OrderedPipeline(int threads, std::size_t ahead, std::size_t count, Make make)
+      : make_(std::move(make)),
+        threads_(std::max(threads, 1)),
+        ahead_(std::max(ahead, static_cast<std::size_t>(threads_))) {
+    if (threads_ == 1 || count < 2) return;
     slots_.resize(count);
+    room_ = std::vector<std::condition_variable>(ahead_);
     try {
       pool_ = std::jthread([this, count] { RunPool(count); });
     } catch (const std::system_error&) {
@@ -47,7 +55,7 @@ class OrderedPipeline {
       const std::lock_guard lock(lock_);
       stopping_ = true;
     }
-    changed_.notify_all();
+    for (std::condition_variable& room : room_) room.notify_all();
   }
 
   OrderedPipeline(const OrderedPipeline&) = delete;
@@ -62,11 +70,12 @@ class OrderedPipeline {
       return make_(index);
     }
     std::unique_lock lock(lock_);
-    changed_.wait(lock, [&] { return slots_[index].done || poolEnded_; });
+    ready_.wait(lock, [&] { return slots_[index].done || poolEnded_; });
     Slot slot = std::move(slots_[index]);
     ++taken_;
     lock.unlock();
-    changed_.notify_all();
+    // Item index + ahead_ may begin now.
+    room_[index % ahead_].notify_all();
     if (!slot.done) return make_(index);
     if (slot.failure) std::rethrow_exception(slot.failure);
     return std::move(*slot.item);
@@ -81,7 +90,7 @@ class OrderedPipeline {
 
   void RunPool(std::size_t count) {
     try {
-      RunTasks(static_cast<int>(ahead_), count, [this](std::size_t index) { MakeInSlot(index); });
+      RunTasks(threads_, count, [this](std::size_t index) { MakeInSlot(index); });
     } catch (const std::system_error&) {
       // A thread could not be added; the items left are made by Take.
     }
@@ -89,13 +98,15 @@ class OrderedPipeline {
       const std::lock_guard lock(lock_);
       poolEnded_ = true;
     }
-    changed_.notify_all();
+    ready_.notify_one();
   }
 
+  // The items waiting to begin lie within `threads_` of the window's end,
+  // as the pool hands them out in order, so no two wait on the same room.
   void MakeInSlot(std::size_t index) {
     {
       std::unique_lock lock(lock_);
-      changed_.wait(lock, [&] { return stopping_ || index < taken_ + ahead_; });
+      room_[index % ahead_].wait(lock, [&] { return stopping_ || index < taken_ + ahead_; });
       if (stopping_) return;
     }
     Slot slot;
@@ -105,19 +116,25 @@ class OrderedPipeline {
       slot.failure = std::current_exception();
     }
     slot.done = true;
+    bool awaited = false;
     {
       const std::lock_guard lock(lock_);
       slots_[index] = std::move(slot);
+      awaited = index == taken_;
     }
-    changed_.notify_all();
+    if (awaited) ready_.notify_one();
   }
 
   Make make_;
+  const int threads_;
   const std::size_t ahead_;
   // One per item while a pool runs; empty when the taker makes every item.
   std::vector<Slot> slots_;
   std::mutex lock_;
-  std::condition_variable changed_;
+  // The taker waits on `ready_`; the maker of item i, beyond the window,
+  // on `room_[i % ahead_]`.
+  std::condition_variable ready_;
+  std::vector<std::condition_variable> room_;
   std::size_t taken_ = 0;
   bool stopping_ = false;
   bool poolEnded_ = false;

@@ -1,5 +1,6 @@
 #include "app/window_core.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -119,6 +120,11 @@ struct WindowCore::CorpusEntry {
 
 namespace {
 
+// A finished entry holds only its targets, its text gone; a few of them
+// per thread waiting for the run keep the pool at work while the run's
+// thread is held up (by the user interface, or a busy machine).
+constexpr std::size_t kEntriesAheadPerThread = 4;
+
 // Whether each entry's label is that of an earlier entry.
 std::vector<bool> RepeatedLabels(std::span<const std::string> corpus) {
   std::vector<bool> repeated(corpus.size(), false);
@@ -142,7 +148,9 @@ void WindowCore::ScanDocuments(std::span<const std::string> corpus, Scan scan) {
   CloseDocument();
   const std::vector<bool> repeated = RepeatedLabels(corpus);
   const MarkerChars& markers = process_.rules.markers;
-  OrderedPipeline<CorpusEntry> entries(request_.threads, corpus.size(), [&](std::size_t i) {
+  const int threads = std::max(request_.threads, 1);
+  const std::size_t ahead = kEntriesAheadPerThread * static_cast<std::size_t>(threads);
+  OrderedPipeline<CorpusEntry> entries(threads, ahead, corpus.size(), [&](std::size_t i) {
     CorpusEntry entry;
     if (corpus[i].empty() || repeated[i]) return entry;
     cRtf document;

@@ -29,11 +29,18 @@ struct Watch {
   }
 };
 
+struct Sizes {
+  int threads;
+  std::size_t ahead;
+  std::size_t window;  // the most made past the last item taken
+};
+constexpr Sizes kSizes[] = {{0, 0, 1}, {1, 5, 1}, {2, 2, 2}, {7, 3, 7}, {3, 12, 12}};
+
 TEST(OrderedPipeline, GivesEveryItemInIndexOrderAndMakesFewAhead) {
-  for (const int threads : {0, 1, 2, 7}) {
+  for (const auto [threads, ahead, window] : kSizes) {
     constexpr std::size_t kCount = 60;
     Watch watch;
-    OrderedPipeline<std::string> pipeline(threads, kCount, [&watch](std::size_t i) {
+    OrderedPipeline<std::string> pipeline(threads, ahead, kCount, [&watch](std::size_t i) {
       watch.Begin();
       return std::to_string(i * i);
     });
@@ -43,13 +50,13 @@ TEST(OrderedPipeline, GivesEveryItemInIndexOrderAndMakesFewAhead) {
     }
     EXPECT_EQ(watch.begun, kCount) << threads;
     // The one being taken is begun before it is counted as taken.
-    EXPECT_LE(watch.mostAhead, static_cast<std::size_t>(std::max(threads, 1)) + 1) << threads;
+    EXPECT_LE(watch.mostAhead, window + 1) << threads << " threads, " << ahead << " ahead";
   }
 }
 
 TEST(OrderedPipeline, AFailureIsThrownByTheTakeOfItsItemOnly) {
   for (const int threads : {1, 3}) {
-    OrderedPipeline<int> pipeline(threads, 6, [](std::size_t i) {
+    OrderedPipeline<int> pipeline(threads, 2, 6, [](std::size_t i) {
       if (i == 2) throw std::runtime_error("item 2");
       return static_cast<int>(i);
     });
@@ -60,18 +67,18 @@ TEST(OrderedPipeline, AFailureIsThrownByTheTakeOfItsItemOnly) {
   }
 }
 
-TEST(OrderedPipeline, LeftEarlyItMakesNoMoreThanItsThreadsAhead) {
-  for (const int threads : {1, 2, 7}) {
-    std::atomic<int> made{0};
+TEST(OrderedPipeline, LeftEarlyItMakesNoMoreThanItsWindow) {
+  for (const auto [threads, ahead, window] : kSizes) {
+    std::atomic<std::size_t> made{0};
     {
-      OrderedPipeline<int> pipeline(threads, 1000, [&made](std::size_t i) {
+      OrderedPipeline<int> pipeline(threads, ahead, 1000, [&made](std::size_t i) {
         ++made;
         return static_cast<int>(i);
       });
       for (int i = 0; i < 3; ++i) ASSERT_EQ(pipeline.Take(), i);
     }
-    EXPECT_GE(made.load(), 3) << threads;
-    EXPECT_LE(made.load(), 3 + threads) << threads;
+    EXPECT_GE(made.load(), 3u) << threads;
+    EXPECT_LE(made.load(), 3 + window) << threads << " threads, " << ahead << " ahead";
   }
 }
 
