@@ -19,6 +19,7 @@ ProgramSettings ReadProgramSettings(const IniFile& file) {
   read.rules = file.ReadString(kProgramSection, "Rules", defaults.rules);
   read.language = file.ReadString(kProgramSection, "Language", defaults.language);
   read.documentPath = file.ReadString(kProgramSection, "DocumentPath", defaults.documentPath);
+  read.threads = file.ReadInteger(kProgramSection, "Threads", defaults.threads);
   return read;
 }
 
@@ -32,6 +33,10 @@ bool WriteLanguageSetting(IniFile& file, std::string_view chosenFile) {
 
 bool WriteDocumentPathSetting(IniFile& file, std::string_view folder) {
   return file.WriteString(kProgramSection, "DocumentPath", folder);
+}
+
+bool WriteThreadsSetting(IniFile& file, int threads) {
+  return file.WriteInteger(kProgramSection, "Threads", threads);
 }
 
 WindowSettings ReadWindowSettings(const IniFile& file, int translationSplitterDefault) {

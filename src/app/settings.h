@@ -1,7 +1,8 @@
 // The keys of the settings file, read with their defaults and written back.
 //
 // Section "Varlo" names the rules file, the language file and the folder
-// the open dialog starts in; section "Window" holds the geometry of the
+// the open dialog starts in, and says how many threads a run may use;
+// section "Window" holds the geometry of the
 // main window and of its panels. A missing file, a missing key or a value
 // that is not a number yields the default, silently. Writers say whether
 // the file could be written; the caller names the file to the user.
@@ -20,6 +21,9 @@ struct ProgramSettings {
   std::string language;
   // Empty: the open dialog starts in the program folder.
   std::string documentPath;
+  // How many threads a run may use; 0 or less: the machine's cores (see
+  // ThreadsFor), so that the file means the same on another machine.
+  int threads = 0;
 };
 
 [[nodiscard]] ProgramSettings ReadProgramSettings(const IniFile& file);
@@ -28,6 +32,7 @@ struct ProgramSettings {
 [[nodiscard]] bool WriteRulesSetting(IniFile& file, std::string_view chosenFile);
 [[nodiscard]] bool WriteLanguageSetting(IniFile& file, std::string_view chosenFile);
 [[nodiscard]] bool WriteDocumentPathSetting(IniFile& file, std::string_view folder);
+[[nodiscard]] bool WriteThreadsSetting(IniFile& file, int threads);
 
 // Values of `WindowSettings::state`.
 inline constexpr int kWindowNormal = 0;

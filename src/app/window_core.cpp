@@ -1,12 +1,19 @@
 #include "app/window_core.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <set>
+#include <vector>
 
 #include "app/command_line_search.h"
+#include "app/ordered_pipeline.h"
 #include "collections/collection_messages.h"
 #include "search/document_label.h"
 #include "search/document_scan.h"
 #include "search/genor_generation.h"
+#include "search/scan_plan.h"
 #include "search/target_order.h"
 #include "search/word_list_scan.h"
 
@@ -18,22 +25,31 @@ std::string FileNotFoundMessage(const LanguageTables& language, std::string_view
 
 WindowCore::WindowCore(Process& process, MessageSink& sink) : process_(process), sink_(sink) {}
 
-bool WindowCore::OpenDocument(const std::string& path, OpenOptions options) {
+WindowCore::Reading WindowCore::ReadDocument(const std::string& path, const MarkerChars& markers, cRtf& document) {
   std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) {
-    if (options.warn) sink_.ShowWarning(FileNotFoundMessage(process_.language, path));
-    return false;
-  }
-  document_.Load(path, process_.rules.markers);
-  if (!document_.loaded) {
-    if (options.warn) sink_.ShowWarning(CannotReadFileText(process_.language, path));
-    return false;
+  if (!std::filesystem::is_regular_file(path, error)) return Reading::Missing;
+  document.Load(path, markers);
+  return document.loaded ? Reading::Read : Reading::Unreadable;
+}
+
+bool WindowCore::TellReading(const std::string& path, Reading reading, std::int64_t replacedCharacters, bool warn) {
+  if (!warn) return reading == Reading::Read;
+  switch (reading) {
+    case Reading::Missing: sink_.ShowWarning(FileNotFoundMessage(process_.language, path)); return false;
+    case Reading::Unreadable: sink_.ShowWarning(CannotReadFileText(process_.language, path)); return false;
+    case Reading::Read: break;
   }
   // A document written in UTF-8 is read into the code page; what the code
   // page lacks is told once per document, however often it is reopened.
-  if (document_.replacedCharacters > 0 && options.warn && toldReplacements_.insert(path).second) {
-    sink_.ShowNotice(ReplacedCharactersText(process_.language, path, document_.replacedCharacters));
+  if (replacedCharacters > 0 && toldReplacements_.insert(path).second) {
+    sink_.ShowNotice(ReplacedCharactersText(process_.language, path, replacedCharacters));
   }
+  return true;
+}
+
+bool WindowCore::OpenDocument(const std::string& path, OpenOptions options) {
+  const Reading reading = ReadDocument(path, process_.rules.markers, document_);
+  if (!TellReading(path, reading, document_.replacedCharacters, options.warn)) return false;
   if (options.show && document_.view) document_.Display();
   return true;
 }
@@ -94,25 +110,78 @@ void WindowCore::ClearTargets() {
   ChangeTargets([](cTargetList& targets) { targets.Clear(); });
 }
 
+// An entry whose label an earlier one has too is left to the run, which
+// scans it into the targets of that label.
+struct WindowCore::CorpusEntry {
+  Reading reading = Reading::Missing;
+  std::int64_t replacedCharacters = 0;
+  std::unique_ptr<cTargetList> targets;  // a list is never moved, only what it holds
+};
+
+namespace {
+
+// A finished entry holds only its targets, its text gone; a few of them
+// per thread waiting for the run keep the pool at work while the run's
+// thread is held up (by the user interface, or a busy machine).
+constexpr std::size_t kEntriesAheadPerThread = 4;
+
+// Whether each entry's label is that of an earlier entry.
+std::vector<bool> RepeatedLabels(std::span<const std::string> corpus) {
+  std::vector<bool> repeated(corpus.size(), false);
+  std::set<std::string> labels;
+  for (std::size_t i = 0; i < corpus.size(); ++i) {
+    if (!corpus[i].empty()) repeated[i] = !labels.insert(DocumentLabel(corpus[i])).second;
+  }
+  return repeated;
+}
+
+}  // namespace
+
 template <typename Scan>
 void WindowCore::ScanDocuments(std::span<const std::string> corpus, Scan scan) {
   targets_.Clear();
   documentsRead_.clear();
   if (!request_.useCorpus) {
-    scan("");
+    scan(document_, "", targets_);
     return;
   }
   CloseDocument();
+  const std::vector<bool> repeated = RepeatedLabels(corpus);
+  const MarkerChars& markers = process_.rules.markers;
+  const int threads = std::max(request_.threads, 1);
+  const std::size_t ahead = kEntriesAheadPerThread * static_cast<std::size_t>(threads);
+  OrderedPipeline<CorpusEntry> entries(threads, ahead, corpus.size(), [&](std::size_t i) {
+    CorpusEntry entry;
+    if (corpus[i].empty() || repeated[i]) return entry;
+    cRtf document;
+    entry.reading = ReadDocument(corpus[i], markers, document);
+    entry.replacedCharacters = document.replacedCharacters;
+    if (entry.reading == Reading::Read) {
+      entry.targets = std::make_unique<cTargetList>();
+      scan(document, DocumentLabel(corpus[i]), *entry.targets);
+    }
+    return entry;
+  });
   const int count = static_cast<int>(corpus.size());
   for (int i = 0; i < count; ++i) {
     if (!sink_.ReportProgress(i + 1, count)) break;
+    CorpusEntry entry = entries.Take();
     const std::string& path = corpus[i];
     if (path.empty()) continue;
-    if (OpenDocument(path, OpenOptions{.warn = true, .show = false})) {
-      documentsRead_.push_back(path);
-      scan(DocumentLabel(path));
+    if (repeated[i]) {
+      // Scanned into the list that holds its label's targets, the scan
+      // drops the occurrences that an earlier entry gave them already.
+      if (OpenDocument(path, OpenOptions{.warn = true, .show = false})) {
+        documentsRead_.push_back(path);
+        scan(document_, DocumentLabel(path), targets_);
+      }
+      CloseDocument();
+      continue;
     }
-    CloseDocument();
+    if (TellReading(path, entry.reading, entry.replacedCharacters, true)) {
+      documentsRead_.push_back(path);
+      targets_.Absorb(std::move(*entry.targets));
+    }
   }
 }
 
@@ -120,7 +189,9 @@ SearchOutcome WindowCore::Search(const VariantStep& variants, std::span<const st
   if (!PrepareSearch(request_, process_.rules, variants)) return {.cancelled = true};
   TargetsAboutToChange();
   const ScanPlan plan(request_, request_.strings, request_.filters, process_.rules);
-  ScanDocuments(corpus, [&](const std::string& label) { SearchDocument(document_, plan, label, targets_); });
+  ScanDocuments(corpus, [&plan](const cRtf& document, std::string_view label, cTargetList& targets) {
+    SearchDocument(document, plan, label, targets);
+  });
   const int sortCode = FinishSearch(request_, targets_, process_.language, sink_);
   TargetsChanged();
   return {.cancelled = false, .sortCode = sortCode};
@@ -128,8 +199,8 @@ SearchOutcome WindowCore::Search(const VariantStep& variants, std::span<const st
 
 int WindowCore::WordList(std::span<const std::string> corpus) {
   TargetsAboutToChange();
-  ScanDocuments(corpus, [this](const std::string& label) {
-    WordScan(document_, request_, request_.filters, label, process_.rules, targets_);
+  ScanDocuments(corpus, [this](const cRtf& document, std::string_view label, cTargetList& targets) {
+    WordScan(document, request_, request_.filters, label, process_.rules, targets);
   });
   const int sortCode = FinishWordList(request_, targets_, process_.language, sink_);
   TargetsChanged();

@@ -16,6 +16,7 @@
 // commands do.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <span>
@@ -80,6 +81,8 @@ class WindowCore final : public ExtractDocuments {
   // --- The search request.
   [[nodiscard]] const SearchRequest& Request() const { return request_; }
   void SetRequest(SearchRequest request) { request_ = std::move(request); }
+  // How many threads the runs may use (see SearchRequest::threads).
+  void SetThreads(int threads) { request_.threads = threads; }
   // The strings of the next search, which the Find dialog edits in place.
   [[nodiscard]] cArrowList& SearchStrings() { return request_.strings; }
   // The strings of the next search, each given its index as its order.
@@ -108,9 +111,9 @@ class WindowCore final : public ExtractDocuments {
 
   // --- The runs.
   // Runs the request over the open document, or over every document of
-  // `corpus` when the request says so: each entry opened in turn without
-  // being shown, one missing or unreadable told and skipped, an empty
-  // entry skipped silently, the targets labelled with their document; no
+  // `corpus` when the request says so: each entry read without being
+  // shown, one missing or unreadable told and skipped, an empty entry
+  // skipped silently, the targets labelled with their document; no
   // document is open afterwards. The run stops between documents when the
   // sink reports a cancel.
   [[nodiscard]] SearchOutcome Search(const VariantStep& variants, std::span<const std::string> corpus);
@@ -146,9 +149,24 @@ class WindowCore final : public ExtractDocuments {
   [[nodiscard]] VariantStep VariantsWithoutReview();
 
  private:
-  // Empties the targets and runs `scan` on the open document, unlabelled,
-  // or, when the request says so, on every corpus document in turn,
-  // labelled, as Search tells.
+  // How reading a file into a document went, before anything is told.
+  enum class Reading { Missing, Unreadable, Read };
+  // Only reads `markers`, so that corpus documents can be read side by side.
+  static Reading ReadDocument(const std::string& path, const MarkerChars& markers, cRtf& document);
+  // Tells what `reading` of `path` gave, when `warn` is on; returns whether
+  // the document was read.
+  bool TellReading(const std::string& path, Reading reading, std::int64_t replacedCharacters, bool warn);
+
+  // A corpus entry as the pool leaves it for the run: how its reading went
+  // and, once read, its targets.
+  struct CorpusEntry;
+  // Empties the targets and runs `scan(document, label, targets)` on the
+  // open document, unlabelled, or, when the request says so, on every
+  // corpus document, labelled, as Search tells. Corpus documents are read
+  // and scanned on up to the request's threads, each into a list of its
+  // own, and taken in corpus order: their targets moved into the run's
+  // list, their messages told and the cancel asked for between two of them,
+  // so that the run is the same at any number of threads.
   template <typename Scan>
   void ScanDocuments(std::span<const std::string> corpus, Scan scan);
   void TargetsAboutToChange();

@@ -1,5 +1,6 @@
 #include "cli/run_options.h"
 
+#include "base/parallel_tasks.h"
 #include "cli/argument_cursor.h"
 #include "cli/filter_codes.h"
 #include "cli/option_rows.h"
@@ -25,6 +26,7 @@ OptionGroup RunOptionGroup(RunOptions& o) {
                             o.target.corpusFile = std::string(path);
                             return CliStatus::Success();
                           }));
+  rows.push_back(ThreadsRow(o.threads));
   rows.push_back(FlagRow({"--quiet"}, "writes neither the status line nor, on a terminal, the progress",
                          [&o] { o.quiet = true; }));
   return {"Options of search and words", std::move(rows)};
@@ -45,6 +47,7 @@ bool ProgressWanted(const RunOptions& options) { return !options.quiet && Standa
 CliStatus PrepareRun(const char* programPath, RunOptions& options, Process& process, ConsoleSink& sink,
                      WindowCore& window, std::string& filterNames) {
   sink.SetQuiet(options.quiet);
+  window.SetThreads(ThreadsFor(options.threads));
   CliStatus status = SetUpProcess(process, programPath, options.process, sink);
   if (!status.ok()) return status;
   // A document long to read shows its progress from its loading on; a

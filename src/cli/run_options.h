@@ -23,6 +23,7 @@ struct RunOptions {
   std::vector<std::string> filterCodes;  // code page 1252, in the order given
   bool rightSort = false;
   bool quiet = false;
+  int threads = 0;  // 0: the machine's cores
   OutputOptions output;
   RunTarget target;
 };

@@ -29,4 +29,10 @@ OptionRow LevelRow(int& level) {
   return NumberRow({"--level"}, 1, 1000000, "the generation level (default 1)", [&level](int value) { level = value; });
 }
 
+OptionRow ThreadsRow(int& threads) {
+  return NumberRow({"--threads"}, 1, kMaxThreads,
+                   "how many threads read and scan the documents (default: the machine's cores)",
+                   [&threads](int value) { threads = value; });
+}
+
 }  // namespace varlo::cli

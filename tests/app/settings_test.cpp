@@ -38,6 +38,7 @@ TEST(Settings, NoSettingsFileGivesTheDefaults) {
   EXPECT_EQ(program.rules, "Varlo_nac.rul");
   EXPECT_EQ(program.language, "");
   EXPECT_EQ(program.documentPath, "");
+  EXPECT_EQ(program.threads, 0);
 
   EXPECT_EQ(ReadWindowSettings(file, 585), (WindowSettings{kWindowMaximized, 0, 0, 605, 830, 235, 60, 300, 585}));
 }
@@ -78,6 +79,17 @@ TEST(Settings, RulesAndLanguageAreWrittenWithoutTheirFolder) {
   ASSERT_TRUE(WriteDocumentPathSetting(file, "/home/me/lettres/"));
   EXPECT_EQ(ReadFileBytes(path),
             "[Varlo]\r\nRules=Latin.rul\r\nLanguage=Anglais.lng\r\nDocumentPath=/home/me/lettres/\r\n");
+}
+
+TEST(Settings, ThreadsReadBackAsWrittenAndAreNoneForTextThatIsNoNumber) {
+  TempFolder folder;
+  const fs::path path = folder.Path() / "Varlo.ini";
+  WriteFileBytes(path, "[Varlo]\r\nThreads=several\r\n");
+  EXPECT_EQ(ReadProgramSettings(LoadedFrom(path)).threads, 0);
+  IniFile file = LoadedFrom(path);
+  ASSERT_TRUE(WriteThreadsSetting(file, 6));
+  EXPECT_EQ(ReadFileBytes(path), "[Varlo]\r\nThreads=6\r\n");
+  EXPECT_EQ(ReadProgramSettings(LoadedFrom(path)).threads, 6);
 }
 
 TEST(Settings, WritingToAnUnwritableFileIsReported) {

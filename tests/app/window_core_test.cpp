@@ -4,13 +4,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "base/byte_sink.h"
 #include "orthography/rule_tables.h"
 #include "results/result_header.h"
+#include "results/result_writer.h"
 #include "search/document_label.h"
 #include "search/target_order.h"
 #include "support/file_bytes.h"
@@ -37,6 +40,28 @@ class RecordingObserver final : public TargetsObserver {
 std::string CannotRead(const std::string& path) { return "Impossible de lire le fichier :\n" + path; }
 std::string NotFound(const std::string& path) { return "Fichier non trouv\xE9 :\n" + path; }
 
+void AskOf(WindowCore& core, const std::string& string, bool corpus) {
+  cArrowList strings;
+  strings.push_back(std::make_unique<cArrow>());
+  strings.back()->SetValue(string);
+  core.SetSearchStrings(std::move(strings));
+  FindDialogChoices choices;
+  choices.orthography = Orthography::Identical;
+  choices.separators = false;
+  choices.corpus = corpus;
+  core.ApplyFindChoices(choices, corpus);
+}
+
+// "key count label" for every target, in list order.
+std::vector<std::string> ListingOf(const cTargetList& targets) {
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    lines.push_back(targets[i].key + " " + std::to_string(targets[i].Count()) + " " +
+                    std::string(LabelFileName(targets[i].label)));
+  }
+  return lines;
+}
+
 class WindowCoreTest : public ::testing::Test {
  protected:
   WindowCoreTest() {
@@ -52,27 +77,8 @@ class WindowCoreTest : public ::testing::Test {
     return path.string();
   }
   // A search for `string` as written, over the corpus when `corpus` is on.
-  void Ask(const std::string& string, bool corpus) {
-    cArrowList strings;
-    strings.push_back(std::make_unique<cArrow>());
-    strings.back()->SetValue(string);
-    core_.SetSearchStrings(std::move(strings));
-    FindDialogChoices choices;
-    choices.orthography = Orthography::Identical;
-    choices.separators = false;
-    choices.corpus = corpus;
-    core_.ApplyFindChoices(choices, corpus);
-  }
-  // "key count label" for every target, in list order.
-  [[nodiscard]] std::vector<std::string> Listing() const {
-    std::vector<std::string> lines;
-    const cTargetList& targets = core_.Targets();
-    for (std::size_t i = 0; i < targets.size(); ++i) {
-      lines.push_back(targets[i].key + " " + std::to_string(targets[i].Count()) + " " +
-                      std::string(LabelFileName(targets[i].label)));
-    }
-    return lines;
-  }
+  void Ask(const std::string& string, bool corpus) { AskOf(core_, string, corpus); }
+  [[nodiscard]] std::vector<std::string> Listing() const { return ListingOf(core_.Targets()); }
   // The first line of the result header.
   [[nodiscard]] std::string DocumentLine() const {
     const ResultSource result = core_.Result();
@@ -250,6 +256,133 @@ TEST_F(WindowCoreTest, MissingWindowDocumentIsToldAndKeepsItsPath) {
   EXPECT_FALSE(core_.HasDocument());
   core_.CloseDocument();
   EXPECT_TRUE(core_.DocumentPath().empty());
+}
+
+// A sink that keeps what a run tells, progress and messages, in one list in
+// the order told, and cancels at document `cancelAt` (0: never).
+class EventSink final : public MessageSink {
+ public:
+  explicit EventSink(int cancelAt) : cancelAt_(cancelAt) {}
+  void ShowWarning(std::string_view text) override { events.push_back("warning " + std::string(text)); }
+  void ShowNotice(std::string_view text) override { events.push_back("notice " + std::string(text)); }
+  void SetStatus(std::string_view text) override { status = text; }
+  [[nodiscard]] bool ReportProgress(int index, int count) override {
+    events.push_back("document " + std::to_string(index) + "/" + std::to_string(count));
+    return index != cancelAt_;
+  }
+
+  std::vector<std::string> events;
+  std::string status;
+
+ private:
+  int cancelAt_;
+};
+
+// What a run over a corpus told and left.
+struct CorpusRun {
+  std::vector<std::string> events;
+  std::string status;
+  std::vector<std::string> listing;
+  std::string result;  // the whole result, with the extracts of sentences
+
+  bool operator==(const CorpusRun&) const = default;
+};
+
+void PrintTo(const CorpusRun& run, std::ostream* out) {
+  for (const std::string& event : run.events) *out << event << "\n";
+  *out << run.status << "\n" << run.result;
+}
+
+using CorpusCommand = std::function<void(WindowCore& core, std::span<const std::string> corpus)>;
+
+const CorpusCommand kSearchChat = [](WindowCore& core, std::span<const std::string> corpus) {
+  AskOf(core, "chat", true);
+  ASSERT_FALSE(core.Search({}, corpus).cancelled);
+};
+
+const CorpusCommand kWordList = [](WindowCore& core, std::span<const std::string> corpus) {
+  WordDialogChoices choices;
+  choices.result = ResultForm::Identical;
+  choices.corpus = true;
+  core.ApplyWordListChoices(choices, true);
+  (void)core.WordList(corpus);
+};
+
+class CorpusThreadsTest : public WindowCoreTest {
+ protected:
+  // `command` over `corpus` by a window of its own that may use `threads`.
+  CorpusRun Run(const CorpusCommand& command, std::span<const std::string> corpus, int threads, int cancelAt = 0) {
+    EventSink sink(cancelAt);
+    WindowCore core(process_, sink);
+    core.SetThreads(threads);
+    command(core, corpus);
+    StringSink out;
+    WriteResult(core.Result(), ResultSections{.extracts = ExtractKind::Sentences}, core, out);
+    return {sink.events, sink.status, ListingOf(core.Targets()), out.Bytes()};
+  }
+
+  // Documents of a few sentences each, more of them than the threads.
+  std::vector<std::string> Documents(int count) {
+    std::vector<std::string> corpus;
+    for (int i = 0; i < count; ++i) {
+      std::string text = "le chat " + std::to_string(i) + ",";
+      for (int k = 0; k <= i % 4; ++k) text += " un chaton, un chat\nle chien";
+      corpus.push_back(Document("d" + std::to_string(i) + ".txt", text));
+    }
+    return corpus;
+  }
+};
+
+TEST_F(CorpusThreadsTest, RunIsTheSameAtAnyNumberOfThreads) {
+  const std::string missing = (folder_.Path() / "absent.txt").string();
+  const std::string omega = Document("omega.txt", "chat \xCE\xA9");
+  std::vector<std::string> corpus = {Document("un.txt", "chat noir, chat gris"), "", missing, omega};
+  for (const std::string& path : Documents(9)) corpus.push_back(path);
+
+  const CorpusRun oneThread = Run(kSearchChat, corpus, 1);
+  const std::string count = "/" + std::to_string(corpus.size());
+  const std::vector<std::string> told(oneThread.events.begin(), oneThread.events.begin() + 7);
+  EXPECT_EQ(told, (std::vector<std::string>{"document 1" + count, "document 2" + count, "document 3" + count,
+                                            "warning " + NotFound(missing), "document 4" + count,
+                                            "notice Caract\xE8res remplac\xE9s par ? : 1\n" + omega,
+                                            "document 5" + count}));
+  EXPECT_EQ(oneThread.events.size(), corpus.size() + 2);
+  for (const CorpusCommand& command : {kSearchChat, kWordList}) {
+    const CorpusRun expected = Run(command, corpus, 1);
+    for (const int threads : {2, 7}) EXPECT_EQ(Run(command, corpus, threads), expected) << threads << " threads";
+  }
+}
+
+// The second reading of a document finds again what the first found: its
+// occurrences are counted once, and the header names it twice.
+TEST_F(CorpusThreadsTest, ADocumentListedTwiceIsCountedOnce) {
+  std::vector<std::string> corpus = Documents(9);
+  const std::vector<std::string> once = corpus;
+  corpus.insert(corpus.begin() + 5, corpus[1]);
+  corpus.push_back(corpus[8]);
+  for (const CorpusCommand& command : {kSearchChat, kWordList}) {
+    const CorpusRun expected = Run(command, once, 1);
+    for (const int threads : {1, 2, 7}) {
+      const CorpusRun twice = Run(command, corpus, threads);
+      EXPECT_EQ(twice.listing, expected.listing) << threads << " threads";
+      EXPECT_EQ(twice.status, expected.status) << threads << " threads";
+    }
+  }
+}
+
+TEST_F(CorpusThreadsTest, CancelStopsAtTheSameDocumentAtAnyNumberOfThreads) {
+  const std::vector<std::string> corpus = Documents(12);
+  const std::span<const std::string> before(corpus.begin(), 4);
+  for (const CorpusCommand& command : {kSearchChat, kWordList}) {
+    const CorpusRun whole = Run(command, before, 1);
+    for (const int threads : {1, 2, 7}) {
+      const CorpusRun cancelled = Run(command, corpus, threads, 5);
+      EXPECT_EQ(cancelled.listing, whole.listing) << threads << " threads";
+      EXPECT_EQ(cancelled.status, whole.status) << threads << " threads";
+      EXPECT_EQ(cancelled.events.size(), 5u) << threads << " threads";
+      EXPECT_EQ(cancelled.events.back(), "document 5/12") << threads << " threads";
+    }
+  }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "base/parallel_tasks.h"
 #include "search/target_order.h"
 #include "ui/commands/target_commands.h"
 #include "ui/forms/main_toolbar.h"
@@ -444,12 +445,13 @@ class MainWindowTest : public QObject {
     QCOMPARE(now.gridSplitter, 235);
     QCOMPARE(now.footnoteSplitter, 60);
     QCOMPARE(now.pictureSplitter, 300);
+    QCOMPARE(window->Core().Request().threads, ThreadsFor(0));
   }
 
   void settingsRoundTrip() {
     UiSession session;
     WriteFile(session.SettingsPath(),
-              "[Varlo]\r\nRules=Varlo_nac.rul\r\nKeep=this\r\n[Window]\r\nState=0\r\nTop=40\r\nLeft=30\r\n"
+              "[Varlo]\r\nRules=Varlo_nac.rul\r\nKeep=this\r\nThreads=3\r\n[Window]\r\nState=0\r\nTop=40\r\nLeft=30\r\n"
               "Height=560\r\nWidth=940\r\nGridSplitter=310\r\nFootnoteSplitter=120\r\nPictureSplitter=250\r\n");
     TfrmMain* window = session.OpenWindow();
     QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -460,12 +462,13 @@ class MainWindowTest : public QObject {
     QCOMPARE(read.gridSplitter, 310);
     QCOMPARE(read.footnoteSplitter, 120);
     QCOMPARE(read.pictureSplitter, 250);
+    QCOMPARE(window->Core().Request().threads, 3);
 
     window->resize(1000, 600);
     QVERIFY(CloseAndWait(window));
     const std::string written = ReadFile(session.SettingsPath());
     for (const char* line :
-         {"Keep=this\r\n", "State=0\r\n", "Top=40\r\n", "Left=30\r\n", "Height=600\r\n", "Width=1000\r\n",
+         {"Keep=this\r\n", "Threads=3\r\n", "State=0\r\n", "Top=40\r\n", "Left=30\r\n", "Height=600\r\n", "Width=1000\r\n",
           "GridSplitter=310\r\n", "FootnoteSplitter=120\r\n", "PictureSplitter=250\r\n", "TranslationSplitter="}) {
       QVERIFY2(written.find(line) != std::string::npos, line);
     }

@@ -51,6 +51,9 @@ struct Desktop {
   // The folder the open dialog starts in (the `DocumentPath` setting),
   // shared by every main window; empty for the program folder.
   std::string documentFolder;
+  // The `Threads` setting: how many threads each window's runs may use,
+  // 0 for the machine's cores.
+  int threads = 0;
   // How every main window lays out its translation panes: beside the
   // document (false, at every start) or below it.
   bool translationsStacked = false;

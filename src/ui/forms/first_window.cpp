@@ -7,6 +7,7 @@
 #include "app/ini_file.h"
 #include "app/settings.h"
 #include "app/start_files.h"
+#include "base/parallel_tasks.h"
 #include "collections/load_at_start.h"
 #include "orthography/genor_rules.h"
 #include "orthography/rules_file.h"
@@ -44,6 +45,8 @@ void SetUpFirstWindow(Desktop& desktop, TfrmMain& window) {
                                            .rulesInProgramFolder = true},
                                           core.Sink());
   desktop.documentFolder = start.program.documentPath;
+  desktop.threads = start.program.threads;
+  core.SetThreads(ThreadsFor(desktop.threads));
   window.ApplyWindowSettings(ReadWindowSettings(start.settings, window.Texts().width() - 10));
   UseQtTranslation(process.language.LanguageCode());
   window.ApplyWindowLanguage();
@@ -81,7 +84,8 @@ void SetUpFirstWindow(Desktop& desktop, TfrmMain& window) {
 void ShutDownLastWindow(Desktop& desktop, const TfrmMain& window) {
   Process& process = desktop.process;
   IniFile settings;
-  if (!settings.Load(process.settingsFile) || !WriteWindowSettings(settings, window.CurrentWindowSettings())) {
+  if (!settings.Load(process.settingsFile) || !WriteWindowSettings(settings, window.CurrentWindowSettings()) ||
+      !WriteThreadsSetting(settings, desktop.threads)) {
     ReportUnwritableSettings(desktop, nullptr);
   }
   ResetRules(process.rules);

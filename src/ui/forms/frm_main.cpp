@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "base/parallel_tasks.h"
 #include "ui/commands/collection_commands.h"
 #include "ui/commands/collection_menu_watch.h"
 #include "ui/commands/document_view.h"
@@ -86,6 +87,9 @@ TfrmMain::TfrmMain(Desktop& desktop, QWidget* parent)
   core_.Document().noteView = reNote_;
   core_.Translation(0).view = pnlText_->reTrad;
   core_.Translation(1).view = pnlText_->reTrad2;
+  // The first window is made before the settings are read; it is given
+  // them with the rest of its set-up.
+  core_.SetThreads(ThreadsFor(desktop_.threads));
   targets_ = std::make_unique<TargetCommands>(core_, *grdTarget_);
   BindTargetCommands(*targets_, menus_, *pnlTop_);
   translations_ = std::make_unique<TranslationPanes>(desktop_, core_, *pnlText_, *pnlPosition_, *targets_);

@@ -1,6 +1,7 @@
 // The sink of a main window's core that shows how far a corpus run has got:
-// a dialog "Document i sur n" with a bar and "Annuler", over the window,
-// all on the one user-interface thread.
+// a dialog "Document i sur n" with a bar and "Annuler", over the window.
+// The core calls it on the one user-interface thread only, as it takes the
+// documents in corpus order, however many threads read them.
 //
 // Warnings and the status line go on to the window's own sink. Each report
 // of a document lets the events waiting meanwhile through, so a press on
