@@ -18,6 +18,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -116,7 +117,8 @@ class DocumentScan {
     }
     return plan_.selfValue_[c];
   }
-  [[nodiscard]] const char* NextEvent(const std::vector<unsigned char>& events, const char* p, const char* end) const;
+  [[nodiscard]] const char* NextEvent(const std::vector<unsigned char>& events,
+                                      std::optional<simd::HeldPositions>& held, const char* p, const char* end);
   // Whether a word separator can only begin a word: nothing is pending
   // whose word has not ended, and word separators close no context and
   // record nothing.
@@ -156,6 +158,10 @@ class DocumentScan {
   [[nodiscard]] int32_t LastIndex() const { return static_cast<int32_t>(last_ - text_); }
 
   const ScanPlan& plan_;
+  // The walks of the plan's prefilters over the text, where they are
+  // active.
+  std::optional<simd::HeldPositions> busyHeld_;
+  std::optional<simd::HeldPositions> quietHeld_;
   const SearchRequest& options_;
   const RuleTables& tables_;
   const StartFilter& filter_;

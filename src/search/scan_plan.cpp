@@ -92,6 +92,8 @@ ScanPlan::ScanPlan(const SearchRequest& request, const cArrowList& strings, cons
     case Reading::Upper: MarkEvents<Reading::Upper>(); break;
     case Reading::Modified: MarkEvents<Reading::Modified>(); break;
   }
+  busyPrefilter_ = scan::EventPrefilter(EventWindows(busyEvents_));
+  quietPrefilter_ = scan::EventPrefilter(EventWindows(quietEvents_));
 }
 
 // A byte is plain when the scan would only note it as the last compared

@@ -21,6 +21,7 @@
 #include "orthography/filters.h"
 #include "orthography/rule_tables.h"
 #include "search/search_request.h"
+#include "search/scan_prefilter.h"
 #include "search/search_string.h"
 #include "search/start_filter.h"
 #include "search/string_prefix_index.h"
@@ -84,6 +85,9 @@ class ScanPlan {
 
   template <scan::Reading kReading>
   void MarkEvents();
+  // The windows of bytes at which the scan may stop under `events`, for
+  // the prefilter in front of them.
+  [[nodiscard]] simd::Windows EventWindows(const std::vector<unsigned char>& events) const;
 
   const SearchRequest& request_;
   const RuleTables& tables_;
@@ -106,6 +110,8 @@ class ScanPlan {
   // (MarkEvents).
   std::vector<unsigned char> busyEvents_;
   std::vector<unsigned char> quietEvents_;
+  scan::EventPrefilter busyPrefilter_;
+  scan::EventPrefilter quietPrefilter_;
   // The value of each byte where it begins no substitution, 0 for a byte
   // that is not compared or is a line break; and whether a substitution
   // may begin with it.

@@ -14,7 +14,10 @@ DocumentScan::DocumentScan(const ScanPlan& plan, TargetRecorder& recorder)
       recorder_(recorder),
       states_(plan.strings_.size()),
       ring_(plan.ringSize_),
-      ringMask_(plan.ringSize_ - 1) {}
+      ringMask_(plan.ringSize_ - 1) {
+  if (plan.busyPrefilter_.Active()) busyHeld_ = plan.busyPrefilter_.Walk();
+  if (plan.quietPrefilter_.Active()) quietHeld_ = plan.quietPrefilter_.Walk();
+}
 
 void DocumentScan::Run(std::string_view text) {
   switch (plan_.reading_) {
@@ -27,13 +30,30 @@ void DocumentScan::Run(std::string_view text) {
 // The first byte at or after `p` that needs a step, under `events`; `end` at
 // the latest. The byte after each byte before `end` is at most the
 // terminating NUL, and the plain bytes after a plain byte end before it.
-const char* DocumentScan::NextEvent(const std::vector<unsigned char>& events, const char* p, const char* end) const {
+// The prefilter passes over the bytes that need no step in bulk; the table
+// decides at each byte where it stops.
+const char* DocumentScan::NextEvent(const std::vector<unsigned char>& events,
+                                    std::optional<simd::HeldPositions>& held, const char* p, const char* end) {
   const unsigned char* const table = events.data();
+  auto needsStep = [&](const char* q, unsigned char e) {
+    return e == kStep || (ThirdMayFollow(q) && MayBeginAmongPlain(q));
+  };
+  if (held) {
+    // The prefilter's windows end before the NUL; the table reads the last
+    // two bytes.
+    const char* const last = end - std::min<std::ptrdiff_t>(end - p, 2);
+    for (;; ++p) {
+      p = held->First(p, last);
+      if (p == last) break;
+      const unsigned char e = table[static_cast<unsigned char>(p[0]) << 8 | static_cast<unsigned char>(p[1])];
+      if (e != 0 && needsStep(p, e)) return p;
+    }
+  }
   for (; p != end; ++p) {
     const unsigned char e = table[static_cast<unsigned char>(p[0]) << 8 | static_cast<unsigned char>(p[1])];
     if (e == 0) [[likely]]
       continue;
-    if (e == kStep || (ThirdMayFollow(p) && MayBeginAmongPlain(p))) break;
+    if (needsStep(p, e)) break;
   }
   return p;
 }
@@ -64,14 +84,14 @@ void DocumentScan::RunAs(std::string_view text) {
       if (p == end) break;
     } else if (active_.empty() && substitution_.Idle()) {
       if (Quiet()) {
-        const char* q = NextEvent(plan_.quietEvents_, p, end);
+        const char* q = NextEvent(plan_.quietEvents_, quietHeld_, p, end);
         // A letter where the bytes after it, read as the scan will, begin no
         // string needs no step: the words around it are found by Sync.
-        while (q != end && !NeedsStep<kReading>(q)) q = NextEvent(plan_.quietEvents_, q + 1, end);
+        while (q != end && !NeedsStep<kReading>(q)) q = NextEvent(plan_.quietEvents_, quietHeld_, q + 1, end);
         if (q != p) Sync(p, q);
         p = q;
       } else if (level_ == 0) {
-        const char* q = NextEvent(plan_.busyEvents_, p, end);
+        const char* q = NextEvent(plan_.busyEvents_, busyHeld_, p, end);
         if (q != p) last_ = q - 1;
         p = q;
       }

@@ -1,0 +1,46 @@
+// Finding the text positions whose windows the masks hold
+// (window_masks.h), a block of 64 positions at a time: by kernels that test
+// 16 or 32 positions at once, and by a plain twin that tests one at a time
+// and gives the same answers on every processor.
+#pragma once
+
+#include <cstdint>
+
+#include "base/simd/instruction_sets.h"
+#include "base/simd/window_masks.h"
+
+namespace varlo::simd {
+
+// Positions in a block.
+inline constexpr int kBlock = 64;
+
+// Bit i is set where `masks` hold the window at `block + i`. Reads the
+// kBlock + 2 bytes from `block`.
+using BlockKernel = uint64_t (*)(const WindowMasks& masks, const char* block);
+
+// The kernel that uses `set`, which the processor must run.
+[[nodiscard]] BlockKernel BlockKernelFor(InstructionSet set);
+
+uint64_t HeldInBlockPlain(const WindowMasks& masks, const char* block);
+uint64_t HeldInBlockSse41(const WindowMasks& masks, const char* block);
+uint64_t HeldInBlockAvx2(const WindowMasks& masks, const char* block);
+
+// The held positions of one text, forward: the block last tested is kept,
+// so that positions asked for in order are tested once.
+class HeldPositions {
+ public:
+  // `masks` must outlive the walk.
+  HeldPositions(const WindowMasks& masks, BlockKernel kernel) : masks_(&masks), kernel_(kernel) {}
+
+  // The first position in [p, end) whose window the masks hold, or `end`.
+  // Reads the two bytes after `end`.
+  [[nodiscard]] const char* First(const char* p, const char* end);
+
+ private:
+  const WindowMasks* masks_;
+  BlockKernel kernel_;
+  const char* block_ = nullptr;  // the block last tested, none at first
+  uint64_t held_ = 0;
+};
+
+}  // namespace varlo::simd

@@ -1,0 +1,65 @@
+#include "search/scan_prefilter.h"
+
+#include <cstdlib>
+#include <string_view>
+
+namespace varlo::scan {
+
+namespace {
+
+bool Set(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && std::string_view(value) == "1";
+}
+
+PrefilterUse& Use() {
+  static PrefilterUse use{!Set("VARLO_NO_PREFILTER"),
+                          Set("VARLO_PLAIN_SCAN") ? simd::InstructionSet::Plain : simd::Widest(), false};
+  return use;
+}
+
+// Past this share of positions held, testing the masks and then the table
+// at each costs more than reading the table alone.
+constexpr double kMostHeld = 0.25;
+
+// How often each byte stands in a transcription, roughly: the blank and
+// lower-case letters most, then upper-case and accented letters and
+// punctuation, any other byte seldom.
+simd::ByteWeights TranscriptionWeights() {
+  simd::ByteWeights weights{};
+  for (unsigned c = 0; c < 256; ++c) {
+    uint32_t w = 1;
+    if (c == ' ') {
+      w = 160;
+    } else if (c >= 'a' && c <= 'z') {
+      w = 40;
+    } else if (c >= 0xE0) {
+      w = 8;
+    } else if (c >= 'A' && c <= 'Z') {
+      w = 4;
+    } else if (c == ',' || c == '.' || c == '\'' || c == '-') {
+      w = 8;
+    } else if (c == '\r' || c == '\n' || c >= 0xC0) {
+      w = 2;
+    }
+    weights[c] = w;
+  }
+  return weights;
+}
+
+}  // namespace
+
+PrefilterUse CurrentPrefilterUse() { return Use(); }
+
+void SetPrefilterUse(PrefilterUse use) { Use() = use; }
+
+EventPrefilter::EventPrefilter(const simd::Windows& events) {
+  const PrefilterUse use = CurrentPrefilterUse();
+  if (!use.enabled) return;
+  static const simd::ByteWeights weights = TranscriptionWeights();
+  masks_ = simd::CoverWindows(events, weights);
+  if (!use.evenWhereLoose && simd::HeldShare(masks_, weights) > kMostHeld) return;
+  kernel_ = simd::BlockKernelFor(use.set);
+}
+
+}  // namespace varlo::scan

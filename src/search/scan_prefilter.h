@@ -1,0 +1,53 @@
+// The prefilter in front of the scan's event tables: vector masks that
+// tell, 16 or 32 bytes at a time, where a byte cannot need a step by its
+// window (the byte and the two after it), so that the scan passes over
+// them without reading its tables byte by byte. The masks hold every
+// window at which the scan might stop, and some more; each position they
+// hold is then looked up in the exact table, which stays the authority on
+// what is an event.
+//
+// How the scan uses it is chosen once per process, from the environment:
+// VARLO_NO_PREFILTER=1 reads every byte from the tables, and
+// VARLO_PLAIN_SCAN=1 runs the plain twin of the vector kernels. All three
+// ways find the same events.
+#pragma once
+
+#include "base/simd/window_find.h"
+#include "base/simd/window_masks.h"
+
+namespace varlo::scan {
+
+struct PrefilterUse {
+  bool enabled = true;
+  // The kernels' instruction set, one that the processor runs: Plain for
+  // the plain twin.
+  simd::InstructionSet set = simd::Widest();
+  // Masks that hold too many positions of ordinary text to pay for their
+  // test are not used, unless this is set.
+  bool evenWhereLoose = false;
+};
+
+// What the environment chose, or the last use set.
+[[nodiscard]] PrefilterUse CurrentPrefilterUse();
+// For tests that compare the ways: set while no scan is being prepared.
+void SetPrefilterUse(PrefilterUse use);
+
+class EventPrefilter {
+ public:
+  // No prefilter: every byte is read from the tables.
+  EventPrefilter() = default;
+  // Masks holding `events`, the windows at which the scan may stop, used
+  // as CurrentPrefilterUse says.
+  explicit EventPrefilter(const simd::Windows& events);
+
+  [[nodiscard]] bool Active() const { return kernel_ != nullptr; }
+  // A walk over the positions of a text that the masks hold. Only while
+  // Active.
+  [[nodiscard]] simd::HeldPositions Walk() const { return simd::HeldPositions(masks_, kernel_); }
+
+ private:
+  simd::WindowMasks masks_;
+  simd::BlockKernel kernel_ = nullptr;
+};
+
+}  // namespace varlo::scan

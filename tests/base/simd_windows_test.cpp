@@ -1,0 +1,145 @@
+// The window masks and the kernels that test them: masks hold every window
+// they were built from, and each kernel the processor runs finds the same
+// positions as the plain twin, in blocks and in the bytes left after them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "base/simd/window_find.h"
+#include "base/simd/window_masks.h"
+
+namespace varlo::simd {
+namespace {
+
+ByteWeights Even() {
+  ByteWeights weights;
+  weights.fill(1);
+  return weights;
+}
+
+ByteSet Bytes(std::mt19937& random, int count) {
+  ByteSet set;
+  for (int k = 0; k < count; ++k) set.set(random() % 256);
+  return set;
+}
+
+// Random sets of windows: bytes held whatever follows, single pairs, and
+// products of triples, some of them wide.
+Windows RandomWindows(std::mt19937& random) {
+  Windows windows;
+  for (int k = static_cast<int>(random() % 4); k > 0; --k) {
+    const unsigned c = random() % 256;
+    windows.pairs[c].set();
+  }
+  for (int k = static_cast<int>(random() % 40); k > 0; --k) windows.pairs[random() % 256].set(random() % 256);
+  for (int k = static_cast<int>(random() % 30); k > 0; --k) {
+    windows.triples.push_back({Bytes(random, 1 + static_cast<int>(random() % 4)),
+                               Bytes(random, 1 + static_cast<int>(random() % 4)),
+                               Bytes(random, 1 + static_cast<int>(random() % 60))});
+  }
+  if (random() % 2 == 0) windows.absent.set(0);
+  return windows;
+}
+
+TEST(WindowMasks, HoldEveryWindowTheyWereBuiltFrom) {
+  std::mt19937 random(5);
+  for (int round = 0; round < 200; ++round) {
+    const Windows windows = RandomWindows(random);
+    const WindowMasks masks = CoverWindows(windows, Even());
+    for (unsigned c = 0; c < 256; ++c) {
+      for (unsigned n = 0; n < 256; ++n) {
+        if (!windows.pairs[c][n] || windows.absent[c] || windows.absent[n]) continue;
+        for (const unsigned char m : {1, 0x41, 0xFF}) {
+          ASSERT_TRUE(masks.Holds(static_cast<unsigned char>(c), static_cast<unsigned char>(n), m))
+              << "round " << round << ", pair " << c << ' ' << n;
+        }
+      }
+    }
+    auto members = [&](const ByteSet& set) {
+      std::vector<unsigned char> bytes;
+      for (unsigned b = 0; b < 256; ++b) {
+        if (set[b] && !windows.absent[b]) bytes.push_back(static_cast<unsigned char>(b));
+      }
+      return bytes;
+    };
+    for (const Windows::Product& product : windows.triples) {
+      for (const unsigned char c : members(product.first)) {
+        for (const unsigned char n : members(product.second)) {
+          for (const unsigned char m : members(product.third)) {
+            ASSERT_TRUE(masks.Holds(c, n, m)) << "round " << round << ", window " << +c << ' ' << +n << ' ' << +m;
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST(WindowMasks, HoldNothingWhereNothingWasAsked) {
+  const WindowMasks masks = CoverWindows(Windows{}, Even());
+  EXPECT_EQ(HeldShare(masks, Even()), 0.0);
+}
+
+TEST(WindowMasks, HoldExactlyTheBytesHeldWhateverFollows) {
+  Windows windows;
+  for (const unsigned c : {unsigned{'.'}, unsigned{'\n'}, 0xB1u}) {
+    windows.pairs[c].set();
+  }
+  const WindowMasks masks = CoverWindows(windows, Even());
+  for (unsigned c = 0; c < 256; ++c) {
+    EXPECT_EQ(masks.Always(static_cast<unsigned char>(c)), c == '.' || c == '\n' || c == 0xB1) << "byte " << c;
+  }
+  EXPECT_DOUBLE_EQ(HeldShare(masks, Even()), 3.0 / 256);
+}
+
+// Text of bytes drawn mostly from a few, so that windows of the masks are
+// met often, and now and then from all 256.
+std::string RandomText(std::mt19937& random, std::size_t size) {
+  const std::string common = "aeps .\n\xE9\xB1";
+  std::string text(size + 2, '\0');
+  for (std::size_t i = 0; i < size; ++i) {
+    text[i] = random() % 8 == 0 ? static_cast<char>(random() % 256) : common[random() % common.size()];
+  }
+  return text;
+}
+
+TEST(WindowKernels, FindWhatThePlainTwinFinds) {
+  std::mt19937 random(9);
+  for (const InstructionSet set : {InstructionSet::Sse41, InstructionSet::Avx2}) {
+    if (!Runs(set)) continue;
+    const BlockKernel kernel = BlockKernelFor(set);
+    for (int round = 0; round < 300; ++round) {
+      const WindowMasks masks = CoverWindows(RandomWindows(random), Even());
+      const std::string text = RandomText(random, kBlock);
+      ASSERT_EQ(kernel(masks, text.data()), HeldInBlockPlain(masks, text.data()))
+          << "instruction set " << static_cast<int>(set) << ", round " << round;
+    }
+  }
+}
+
+TEST(HeldPositions, WalkTheHeldPositionsInOrder) {
+  std::mt19937 random(13);
+  for (int round = 0; round < 300; ++round) {
+    const WindowMasks masks = CoverWindows(RandomWindows(random), Even());
+    const std::string text = RandomText(random, random() % 400);
+    const char* const end = text.data() + text.size() - 2;
+    std::vector<const char*> expected;
+    for (const char* p = text.data(); p != end; ++p) {
+      const auto* u = reinterpret_cast<const unsigned char*>(p);
+      if (masks.Holds(u[0], u[1], u[2])) expected.push_back(p);
+    }
+    HeldPositions walk(masks, BlockKernelFor(Widest()));
+    // Asked from a little after each position found, as the scan asks.
+    for (const char* from = text.data(); from < end;) {
+      const auto want = std::lower_bound(expected.begin(), expected.end(), from);
+      const char* const found = walk.First(from, end);
+      ASSERT_EQ(found, want == expected.end() ? end : *want) << "round " << round << ", from " << from - text.data();
+      from = found + 1 + random() % 3;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace varlo::simd
