@@ -114,6 +114,9 @@ class PendingMatches {
   std::vector<End> paragraphEnds_;
   std::vector<End> contextEnds_;
   std::size_t wordEndsFrom_ = 0;
+  // Room for the runs that EndWords begins again, kept from one word to
+  // the next.
+  std::vector<Run> movedRuns_;
 };
 
 class PendingMatches::Reader {
@@ -144,7 +147,8 @@ void PendingMatches::EndWords(int32_t end, Keep&& keep) {
   // where the first of them lies are begun again as the matches kept need
   // them.
   const std::size_t first = RunOf(from);
-  const std::vector<Run> runs(runs_.begin() + static_cast<std::ptrdiff_t>(first), runs_.end());
+  std::vector<Run>& runs = movedRuns_;
+  runs.assign(runs_.begin() + static_cast<std::ptrdiff_t>(first), runs_.end());
   runs_.resize(first + 1);
   std::size_t r = 0;
   std::size_t kept = from;
