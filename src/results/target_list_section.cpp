@@ -4,6 +4,7 @@
 
 #include "results/reference_format.h"
 #include "search/document_label.h"
+#include "search/word_list_prefetch.h"
 
 namespace varlo {
 
@@ -11,6 +12,7 @@ namespace {
 
 // Lines go to the sink in pieces of about this size, built in one buffer.
 constexpr std::size_t kPieceBytes = std::size_t{1} << 16;
+constexpr std::size_t kPlacesAhead = 8;  // occurrences
 
 }  // namespace
 
@@ -23,9 +25,13 @@ void AppendTargetLine(std::string& line, const cTarget& target, bool references)
     line += '\t';
     line += LabelFileName(target.label);
   }
+  // The places of a target's occurrences lie far apart in a large list:
+  // each is asked for a few occurrences ahead.
+  const cStarts& starts = target.starts;
   std::optional<PageFolio> remembered;
-  for (std::size_t k = 0; k < target.starts.size(); ++k) {
-    const PageFolio& place = target.starts.PlaceAt(k);
+  for (std::size_t k = 0; k < starts.size(); ++k) {
+    if (k + kPlacesAhead < starts.size()) PrefetchForRead(starts.PlaceStoredAt(k + kPlacesAhead));
+    const PageFolio& place = starts.PlaceAt(k);
     if (place == remembered) continue;
     remembered = place;
     line += '\t';

@@ -174,6 +174,8 @@ class cStarts {
   [[nodiscard]] const PageFolio& PlaceAt(std::size_t i) const { return tables_->At(At(i).where).place; }
   // Where occurrence i is kept, for a hint to the cache.
   [[nodiscard]] const void* StoredAt(std::size_t i) const { return &At(i); }
+  // Where the page, folio and side of occurrence i are kept, for the same.
+  [[nodiscard]] const void* PlaceStoredAt(std::size_t i) const { return &PlaceAt(i); }
 
   void push_back(const cStart& occurrence);
   // Adds an occurrence with the start, length and word bounds of
