@@ -5,6 +5,15 @@
 #include <memory>
 #include <vector>
 
+// The one system seam of this file: mapping a file into memory.
+#if __has_include(<sys/mman.h>)
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#define VARLO_MAPS_FILES 1
+#endif
+
 namespace varlo {
 namespace {
 
@@ -35,5 +44,32 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
   }
   return contents;
 }
+
+#ifdef VARLO_MAPS_FILES
+
+std::unique_ptr<MappedFile> MappedFile::Open(const std::string& path) {
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return nullptr;
+  struct stat status {};
+  void* data = MAP_FAILED;
+  if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
+    data = ::mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE, descriptor, 0);
+  }
+  // The mapping outlives the descriptor.
+  ::close(descriptor);
+  if (data == MAP_FAILED) return nullptr;
+  return std::unique_ptr<MappedFile>(
+      new MappedFile(static_cast<const char*>(data), static_cast<std::size_t>(status.st_size)));
+}
+
+MappedFile::~MappedFile() { ::munmap(const_cast<char*>(data_), size_); }
+
+#else
+
+std::unique_ptr<MappedFile> MappedFile::Open(const std::string&) { return nullptr; }
+
+MappedFile::~MappedFile() = default;
+
+#endif
 
 }  // namespace varlo

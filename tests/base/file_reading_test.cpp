@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,23 @@ TEST(ReadFilePieces, HandsOverThePiecesInOrder) {
   EXPECT_EQ(joined, bytes);
   EXPECT_GT(pieces, 1);
   EXPECT_EQ(ReadFilePieces(folder.Path().string(), [&](std::string_view) { ++pieces; }), FileReadStatus::CannotOpen);
+}
+
+TEST(MappedFile, MapsEveryByteOfARegularFile) {
+  const TempFolder folder;
+  const std::string bytes = std::string("a\r\nb\0c", 6) + std::string(100000, '\xE9');
+  test::WriteFileBytes(folder.Path() / "f.bin", bytes);
+  const std::unique_ptr<MappedFile> mapped = MappedFile::Open((folder.Path() / "f.bin").string());
+  if (!mapped) GTEST_SKIP() << "this system maps no files";
+  EXPECT_EQ(mapped->bytes(), bytes);
+}
+
+TEST(MappedFile, LeavesToReadFilePiecesWhatCannotBeMapped) {
+  const TempFolder folder;
+  test::WriteFileBytes(folder.Path() / "empty", "");
+  for (const std::filesystem::path& path : {folder.Path() / "missing", folder.Path() / "empty", folder.Path()}) {
+    EXPECT_EQ(MappedFile::Open(path.string()), nullptr) << path;
+  }
 }
 
 }  // namespace
