@@ -5,6 +5,9 @@
 // bench/generate_transcription.py). A name not given is replaced by a 50 MB
 // transcription of this bench's own, written once to the temp folder.
 //
+// Each file is loaded on one thread and on every core (threads:0; only a
+// plain text shares its reading among threads).
+//
 // Reported per file: bytes per second of Load, and peak_heap_ratio, the most
 // heap the loading held at once (the document included) divided by the
 // file's size. The heap is counted by replacing the global allocation
@@ -129,6 +132,7 @@ void BM_Load(benchmark::State& state, const char* variable, bool rtf) {
   const std::string path = InputPath(variable, rtf);
   const auto size = static_cast<double>(std::filesystem::file_size(path));
   const varlo::MarkerChars markers;
+  const auto threads = static_cast<int>(state.range(0));
   std::size_t peak = 0;
   std::size_t textSize = 0;
   for (auto _ : state) {
@@ -136,7 +140,7 @@ void BM_Load(benchmark::State& state, const char* variable, bool rtf) {
     peakHeap = before;
     {
       varlo::cRtf doc;
-      doc.Load(path, markers);
+      doc.Load(path, markers, threads);
       textSize = doc.text.size();
       benchmark::DoNotOptimize(doc.text.data());
     }
@@ -148,8 +152,13 @@ void BM_Load(benchmark::State& state, const char* variable, bool rtf) {
   state.counters["peak_heap_ratio"] = static_cast<double>(peak) / size;
 }
 
-BENCHMARK_CAPTURE(BM_Load, rtf, "VARLO_BENCH_RTF", true)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK_CAPTURE(BM_Load, text, "VARLO_BENCH_TXT", false)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// One thread, and every core.
+void OnThreads(benchmark::internal::Benchmark* bench) {
+  bench->ArgName("threads")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+}
+
+BENCHMARK_CAPTURE(BM_Load, rtf, "VARLO_BENCH_RTF", true)->Apply(OnThreads);
+BENCHMARK_CAPTURE(BM_Load, text, "VARLO_BENCH_TXT", false)->Apply(OnThreads);
 
 }  // namespace
 

@@ -68,7 +68,7 @@ const std::map<std::string, unsigned char, std::less<>>& SymbolCharacters() {
   return kCharacters;
 }
 
-constexpr ByteTable kRunStops = RtfRunStops("\n");
+constexpr simd::ByteSet kRunStops = RtfRunStops("\n");
 
 class FormattedReader {
  public:
@@ -88,7 +88,7 @@ class FormattedReader {
 
   // What the tokenizer hands over.
   [[nodiscard]] bool Skipping() const { return false; }
-  [[nodiscard]] const ByteTable& RunStops() const { return kRunStops; }
+  [[nodiscard]] const simd::ByteSet* RunStops() const { return &kRunStops; }
   void Text(std::string_view run) {
     for (const char c : run) Character(static_cast<unsigned char>(c));
   }

@@ -1,6 +1,7 @@
 #include "document/rtf_document.h"
 
 #include <filesystem>
+#include <memory>
 #include <new>
 #include <stdexcept>
 #include <system_error>
@@ -33,23 +34,59 @@ FileReadStatus ReadOnce(cRtf& document, const std::string& path, const MarkerCha
   return read;
 }
 
-}  // namespace
+// The decoded bytes go to the reader a piece at a time, never all at once.
+constexpr std::size_t kUtf8Piece = 1 << 16;
 
-LoadStatus cRtf::Load(const std::string& path, const MarkerChars& markers) {
+// Reads a document that is all in memory, with its bytes turned from UTF-8
+// when they are UTF-8; returns the characters that became "?".
+std::int64_t ReadInMemory(cRtf& document, std::string_view bytes, const MarkerChars& markers, int threads) {
+  Utf8Check check;
+  check.Feed(bytes);
+  if (!check.IsUtf8()) {
+    ReadDocument(document, bytes, markers, threads);
+    return 0;
+  }
+  RtfReader reader(document, markers, bytes.size());
+  Utf8Decoder utf8;
+  std::string converted;
+  for (std::size_t at = 0; at < bytes.size(); at += kUtf8Piece) {
+    converted.clear();
+    utf8.Feed(bytes.substr(at, kUtf8Piece), converted);
+    reader.Read(converted);
+  }
+  reader.Finish();
+  return utf8.replaced();
+}
+
+// Reads the file piece by piece, and a second time when it turned out to be
+// UTF-8.
+FileReadStatus ReadStreamed(cRtf& document, const std::string& path, const MarkerChars& markers) {
   std::error_code error;
   const auto size = std::filesystem::file_size(path, error);
+  const std::size_t sizeHint = error ? 0 : static_cast<std::size_t>(size);
+  Utf8Check check;
+  FileReadStatus read = ReadOnce(document, path, markers, sizeHint, check, nullptr);
+  if (read == FileReadStatus::Read && check.IsUtf8()) {
+    Utf8Decoder utf8;
+    Utf8Check again;
+    read = ReadOnce(document, path, markers, sizeHint, again, &utf8);
+    document.replacedCharacters = utf8.replaced();
+  }
+  return read;
+}
+
+}  // namespace
+
+LoadStatus cRtf::Load(const std::string& path, const MarkerChars& markers, int threads) {
   busy = true;
   replacedCharacters = 0;
   FileReadStatus read = FileReadStatus::CannotOpen;
   try {
-    Utf8Check check;
-    read = ReadOnce(*this, path, markers, error ? 0 : static_cast<std::size_t>(size), check, nullptr);
-    if (read == FileReadStatus::Read && check.IsUtf8()) {
-      // Only a document that turned out to be UTF-8 is read a second time.
-      Utf8Decoder utf8;
-      Utf8Check again;
-      read = ReadOnce(*this, path, markers, error ? 0 : static_cast<std::size_t>(size), again, &utf8);
-      replacedCharacters = utf8.replaced();
+    if (const std::unique_ptr<MappedFile> mapped = MappedFile::Open(path)) {
+      replacedCharacters = ReadInMemory(*this, mapped->bytes(), markers, threads);
+      read = FileReadStatus::Read;
+    } else {
+      read = ReadStreamed(*this, path, markers);
     }
   } catch (const std::bad_alloc&) {
     read = FileReadStatus::CannotRead;

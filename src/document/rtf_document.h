@@ -51,10 +51,11 @@ class cRtf {
   TextPane* view = nullptr;
   TextPane* noteView = nullptr;
 
-  // Reads the file at `path` (see rtf_reader.h). A file that cannot be read,
-  // or a document that cannot be held in memory, leaves the document empty
-  // and not loaded; the status says which, and the caller tells the user.
-  LoadStatus Load(const std::string& path, const MarkerChars& markers);
+  // Reads the file at `path` (see rtf_reader.h); a plain text may be read
+  // on `threads` threads (see ThreadsFor). A file that cannot be read, or a
+  // document that cannot be held in memory, leaves the document empty and
+  // not loaded; the status says which, and the caller tells the user.
+  LoadStatus Load(const std::string& path, const MarkerChars& markers, int threads = 1);
   // Empties the document and its panes; `loaded` goes off.
   void Clear();
   // Shows the text in the view, all black, caret at 0.

@@ -6,7 +6,9 @@
 #include <memory>
 
 #include "base/code_page_1252.h"
+#include "document/plain_text_reader.h"
 #include "document/rtf_document.h"
+#include "document/text_fill.h"
 #include "document/unicode_fallback.h"
 #include "document/view_positions.h"
 
@@ -134,28 +136,22 @@ constexpr std::string_view kPictureProperty = "pib";
 
 // Bytes that end a run of footnote or picture text: what the reader must
 // see itself.
-constexpr ByteTable kBufferRunStops = RtfRunStops(std::string_view("\n\0", 2));
-// Every byte: no run is taken, each goes through Character.
-constexpr ByteTable kAllStops = [] {
-  ByteTable all{};
-  all.fill(true);
-  return all;
-}();
+constexpr simd::ByteSet kBufferRunStops = RtfRunStops(std::string_view("\n\0", 2));
 
 }  // namespace
 
 RtfReader::RtfReader(cRtf& document, const MarkerChars& markers, std::size_t sizeHint)
-    : doc_(document), markers_(markers), textStops_(kBufferRunStops) {
+    : doc_(document), markers_(markers), textStops_(kBufferRunStops), counter_(markers) {
   for (const unsigned char c :
        {static_cast<unsigned char>('='), markers.page, markers.recto, markers.verso, markers.glyph}) {
-    textStops_[c] = true;
+    textStops_.Add(c);
   }
   doc_.text = {};
   doc_.marks = cMarkList();
   doc_.notes = cNoteList();
   doc_.lines.Clear();
   // No byte of the input yields more than one byte of text; the end adds one.
-  if (sizeHint > 0) doc_.text.reserve(sizeHint + 1);
+  if (sizeHint > 0) ReserveText(doc_.text, sizeHint + 1);
 }
 
 void RtfReader::Read(std::string_view bytes) {
@@ -173,13 +169,14 @@ void RtfReader::Read(std::string_view bytes) {
   }
 }
 
-const ByteTable& RtfReader::RunStops() const {
-  if (fallbackLeft_ > 0) return kAllStops;
-  if (group_.picture || group_.footnote) return kBufferRunStops;
-  if (group_.properties || group_.propertyName) return kAllStops;
+const simd::ByteSet* RtfReader::RunStops() const {
+  // No run: each byte goes through Character.
+  if (fallbackLeft_ > 0) return nullptr;
+  if (group_.picture || group_.footnote) return &kBufferRunStops;
+  if (group_.properties || group_.propertyName) return nullptr;
   // The document's first character opens page 1: it goes through
   // LiteralByte.
-  return pageCount_ > 0 ? textStops_ : kAllStops;
+  return counter_.pages() > 0 ? &textStops_ : nullptr;
 }
 
 void RtfReader::Text(std::string_view run) {
@@ -266,20 +263,7 @@ void RtfReader::LiteralByte(unsigned char c) {
     ParagraphBreak();
     return;
   }
-  if (c == markers_.glyph) {
-    AddMark(MarkGlyph, ++glyphCount_, SideNone);
-  } else if (c == markers_.page) {
-    AddMark(MarkPage, ++pageCount_, 0);
-  } else if (c == markers_.verso) {
-    if (!recto_) ++folioCount_;
-    recto_ = false;
-    AddMark(MarkFolio, folioCount_, SideVerso);
-  } else if (c == '=' || c == markers_.recto) {
-    recto_ = true;
-    AddMark(MarkFolio, ++folioCount_, SideRecto);
-  }
-  // The document's first character opens page 1, unless it is a page marker.
-  if (pageCount_ == 0) AddMark(MarkPage, ++pageCount_, 0);
+  counter_.TextByte(c, viewPos_, doc_.marks);
   AppendToText(c);
 }
 
@@ -295,7 +279,7 @@ void RtfReader::CloseGroup() {
   group_ = stack_.back();
   stack_.pop_back();
   if (closed.footnote && !group_.footnote) {
-    doc_.notes.push_back({std::move(noteData_), pageCount_});
+    doc_.notes.push_back({std::move(noteData_), counter_.pages()});
     noteData_.clear();
   }
   if (closed.picture && !group_.picture) EndPicture();
@@ -306,7 +290,7 @@ void RtfReader::EndPicture() {
   // mark may share its position.
   std::size_t glyph = doc_.marks.GlyphEndingAt(viewPos_ - 1);
   if (glyph == cMarkList::npos) {
-    AddMark(MarkGlyph, ++glyphCount_, SideNone);
+    counter_.NewGlyph(viewPos_, doc_.marks);
     AppendToText(markers_.glyph);
     glyph = doc_.marks.size() - 1;
   }
@@ -419,10 +403,6 @@ void RtfReader::AppendCharacter(unsigned char c) {
   AppendToText(c);
 }
 
-void RtfReader::AddMark(int kind, int number, int side) {
-  doc_.marks.push_back({viewPos_, kind, number, side});
-}
-
 void RtfReader::AppendToText(unsigned char c) {
   PutByte(c);
   viewPos_ += ViewWidth(c);
@@ -440,7 +420,8 @@ void RtfReader::Finish() {
   pictData_ = {};
 }
 
-void ReadDocument(cRtf& document, std::string_view bytes, const MarkerChars& markers) {
+void ReadDocument(cRtf& document, std::string_view bytes, const MarkerChars& markers, int threads) {
+  if (ReadPlainText(document, bytes, markers, threads)) return;
   RtfReader reader(document, markers, bytes.size());
   reader.Read(bytes);
   reader.Finish();

@@ -91,6 +91,7 @@
 #include <string_view>
 #include <vector>
 
+#include "document/mark_counter.h"
 #include "document/marker_chars.h"
 #include "document/metafile.h"
 #include "document/rtf_tokenizer.h"
@@ -131,7 +132,7 @@ class RtfReader {
 
   // What the tokenizer hands over.
   [[nodiscard]] bool Skipping() const { return group_.skip; }
-  [[nodiscard]] const ByteTable& RunStops() const;
+  [[nodiscard]] const simd::ByteSet* RunStops() const;
   void Text(std::string_view run);
   void Character(unsigned char c);
   void OpenGroup();
@@ -154,7 +155,6 @@ class RtfReader {
   void LineBreak();
   // The tab, cell and symbol characters: into the footnote or the text.
   void AppendCharacter(unsigned char c);
-  void AddMark(int kind, int number, int side);
   void AppendToText(unsigned char c);
 
   cRtf& doc_;
@@ -162,7 +162,7 @@ class RtfReader {
   RtfTokenizer tokenizer_;
   // The bytes that a run of ordinary text cannot hold: braces, backslash,
   // line breaks, NUL, "=" and the marker characters.
-  ByteTable textStops_;
+  simd::ByteSet textStops_;
 
   bool rtfMode_ = false;
   // No more input is taken: the end was reached, or the view positions
@@ -184,14 +184,12 @@ class RtfReader {
   int outCount_ = 0;
 
   std::int32_t viewPos_ = 0;
-  std::int32_t pageCount_ = 0;
-  std::int32_t folioCount_ = 0;
-  std::int32_t glyphCount_ = 0;
+  MarkCounter counter_;
   std::int32_t lineStart_ = 0;
-  bool recto_ = true;
 };
 
-// Reads a whole document held in memory into `document`, as RtfReader does.
-void ReadDocument(cRtf& document, std::string_view bytes, const MarkerChars& markers);
+// Reads a whole document held in memory into `document`, as RtfReader does;
+// a plain text is read on `threads` threads (see plain_text_reader.h).
+void ReadDocument(cRtf& document, std::string_view bytes, const MarkerChars& markers, int threads = 1);
 
 }  // namespace varlo

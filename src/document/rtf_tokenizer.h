@@ -27,9 +27,10 @@
 //
 // The handler provides:
 //   bool Skipping() const;
-//   const ByteTable& RunStops() const;  // bytes that end a run of text; the
-//                                       // table must hold \ { } and CR
-//   void Text(std::string_view run);    // bytes of none of RunStops
+//   const simd::ByteSet* RunStops() const;  // bytes that end a run of text,
+//                                           // among them \ { } and CR; or
+//                                           // none: no run is taken
+//   void Text(std::string_view run);        // bytes of none of RunStops
 //   void Character(unsigned char c);    // one other byte of text
 //   void OpenGroup(); void CloseGroup();
 //   void ControlWord(const RtfControlWord& word);
@@ -38,8 +39,6 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -47,17 +46,15 @@
 #include <string_view>
 
 #include "base/byte_classes.h"
+#include "base/simd/byte_find.h"
 
 namespace varlo {
 
-using ByteTable = std::array<bool, 256>;
-
-// A table that holds the bytes a run of text always stops at (backslash,
-// braces, carriage return) and `extra`.
-[[nodiscard]] constexpr ByteTable RtfRunStops(std::string_view extra) {
-  ByteTable stops{};
-  for (const unsigned char c : {'\\', '{', '}', '\r'}) stops[c] = true;
-  for (const char c : extra) stops[static_cast<unsigned char>(c)] = true;
+// The bytes a run of text always stops at (backslash, braces, carriage
+// return) and `extra`, which must leave room for them all.
+[[nodiscard]] constexpr simd::ByteSet RtfRunStops(std::string_view extra) {
+  simd::ByteSet stops{'\\', '{', '}', '\r'};
+  for (const char c : extra) stops.Add(static_cast<unsigned char>(c));
   return stops;
 }
 
@@ -80,6 +77,7 @@ class RtfTokenizer {
 
   template <typename Handler>
   std::size_t TakeRun(const unsigned char* p, std::size_t i, std::size_t n, Handler& handler);
+  static int EscapedRunByte(const char* q, const char* end, const simd::ByteSet& stops);
   template <typename Handler>
   void TextByte(unsigned char c, Handler& handler);
   template <typename Handler>
@@ -95,6 +93,7 @@ class RtfTokenizer {
   // The bytes of one run of text, escapes decoded, on their way to the
   // handler.
   static constexpr std::size_t kRunSize = 4096;
+  static constexpr std::size_t kShortRun = 16;
   char run_[kRunSize];
 
   State state_ = State::Text;
@@ -159,39 +158,47 @@ void RtfTokenizer::Feed(std::string_view bytes, Handler& handler) {
 
 template <typename Handler>
 std::size_t RtfTokenizer::TakeRun(const unsigned char* p, std::size_t i, std::size_t n, Handler& handler) {
-  const ByteTable& stops = handler.RunStops();
-  const unsigned char* q = p + i;
-  const unsigned char* const end = p + std::min(n, i + kRunSize);
-  char* out = run_;
-  for (;;) {
-    // Eight bytes at a time: all eight are copied, and only those before the
-    // first stop kept. The copy stays inside the run buffer, since the run
-    // never holds more bytes than were read.
-    while (end - q >= 8) {
-      std::uint64_t found = 0;
-      for (int k = 0; k < 8; ++k) found |= static_cast<std::uint64_t>(stops[q[k]]) << (8 * k);
-      std::memcpy(out, q, 8);
-      if (found != 0) {
-        const int kept = std::countr_zero(found) / 8;
-        out += kept;
-        q += kept;
-        break;
-      }
-      out += 8;
-      q += 8;
-    }
-    while (q < end && !stops[*q]) *out++ = static_cast<char>(*q++);
-    // A hex escape whole in this piece that yields a byte of a run is what
-    // the state machine would make of it, taken in one step.
-    if (end - q < 4 || q[0] != '\\' || q[1] != '\'') break;
-    const int high = HexDigitValue(q[2]);
-    const int low = HexDigitValue(q[3]);
-    if (high < 0 || low < 0 || stops[static_cast<unsigned char>(high * 16 + low)]) break;
-    *out++ = static_cast<char>(high * 16 + low);
-    q += 4;
+  const simd::ByteSet* stops = handler.RunStops();
+  if (stops == nullptr) return i;
+  const char* const start = reinterpret_cast<const char*>(p + i);
+  const char* const end = reinterpret_cast<const char*>(p) + std::min(n, i + kRunSize);
+  const char* q = start + simd::FindFirstOf(std::string_view(start, static_cast<std::size_t>(end - start)), *stops);
+  int escaped = EscapedRunByte(q, end, *stops);
+  if (escaped < 0) {
+    // The common case: the run goes to the handler as it stands.
+    if (q != start) handler.Text(std::string_view(start, static_cast<std::size_t>(q - start)));
+    return static_cast<std::size_t>(q - reinterpret_cast<const char*>(p));
   }
-  if (out != run_) handler.Text(std::string_view(run_, static_cast<std::size_t>(out - run_)));
-  return static_cast<std::size_t>(q - p);
+  // A run with escapes is gathered in the run buffer, which holds it: the
+  // run never has more bytes than were read.
+  char* out = std::copy(start, q, run_);
+  do {
+    *out++ = static_cast<char>(escaped);
+    q += 4;
+    const std::size_t run = simd::FindFirstOf(std::string_view(q, static_cast<std::size_t>(end - q)), *stops);
+    // The short runs between escapes are moved sixteen bytes at a time, the
+    // bytes after the run included: the buffer has room for them too.
+    if (run <= kShortRun && static_cast<std::size_t>(end - q) >= kShortRun) {
+      std::memcpy(out, q, kShortRun);
+    } else {
+      std::memcpy(out, q, run);
+    }
+    out += run;
+    q += run;
+  } while ((escaped = EscapedRunByte(q, end, *stops)) >= 0);
+  handler.Text(std::string_view(run_, static_cast<std::size_t>(out - run_)));
+  return static_cast<std::size_t>(q - reinterpret_cast<const char*>(p));
+}
+
+// A hex escape whole before `end` that yields a byte of a run is what the
+// state machine would make of it, taken in one step: its byte, or -1 when
+// `q` holds no such escape.
+inline int RtfTokenizer::EscapedRunByte(const char* q, const char* end, const simd::ByteSet& stops) {
+  if (end - q < 4 || q[0] != '\\' || q[1] != '\'') return -1;
+  const int high = HexDigitValue(static_cast<unsigned char>(q[2]));
+  const int low = HexDigitValue(static_cast<unsigned char>(q[3]));
+  if (high < 0 || low < 0 || stops.Holds(static_cast<unsigned char>(high * 16 + low))) return -1;
+  return high * 16 + low;
 }
 
 template <typename Handler>

@@ -1,0 +1,182 @@
+#include "document/plain_text_reader.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "base/parallel_tasks.h"
+#include "base/simd/byte_find.h"
+#include "document/mark_counter.h"
+#include "document/rtf_document.h"
+#include "document/text_fill.h"
+
+namespace varlo {
+namespace {
+
+using simd::ByteSet;
+using simd::FindFirstOf;
+
+// Every byte of the input adds at most two view positions, and the text one
+// final paragraph end: below this size no view position leaves its range.
+constexpr std::size_t kLargestPlainText = (std::numeric_limits<std::int32_t>::max() - 16) / 2 - 1;
+
+// The bytes that vanish from a plain text.
+bool IsDropped(unsigned char c) { return c == '\r' || c == '\0' || c == '{' || c == '}'; }
+
+struct Region {
+  std::string_view bytes;
+  std::size_t textStart = 0;
+  std::int32_t viewStart = 0;
+  std::size_t textSize = 0;
+  std::int32_t viewWidth = 0;
+  bool backslash = false;
+  // Where each line feed of the region stands in the view.
+  std::vector<std::int32_t> lineEnds;
+  // The region's first text byte and its marker characters, with their view
+  // positions, in reading order: the bytes that may make a mark.
+  std::vector<std::pair<std::int32_t, unsigned char>> markBytes;
+};
+
+// Regions of about equal size, each but the last ending just after a line
+// feed, so that each begins a line; a region may be empty.
+std::vector<Region> SplitAtLineFeeds(std::string_view bytes, std::size_t count) {
+  std::vector<Region> regions(count);
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    std::size_t end = bytes.size();
+    if (i + 1 < count) {
+      end = std::max(start, bytes.size() / count * (i + 1));
+      const std::size_t feed = bytes.find('\n', end);
+      end = feed == std::string_view::npos ? bytes.size() : feed + 1;
+    }
+    regions[i].bytes = bytes.substr(start, end - start);
+    start = end;
+  }
+  return regions;
+}
+
+// The size of the region's text and view, before it is copied.
+void Measure(Region& region) {
+  static const ByteSet kCounted{'\\', '\r', '\0', '{', '}', '\n'};
+  const std::string_view bytes = region.bytes;
+  std::size_t dropped = 0;
+  std::size_t feeds = 0;
+  for (std::size_t i = FindFirstOf(bytes, kCounted); i < bytes.size();
+       i += 1 + FindFirstOf(bytes.substr(i + 1), kCounted)) {
+    const auto c = static_cast<unsigned char>(bytes[i]);
+    if (c == '\\') {
+      region.backslash = true;
+      return;
+    }
+    ++(c == '\n' ? feeds : dropped);
+  }
+  region.textSize = bytes.size() - dropped;
+  region.viewWidth = static_cast<std::int32_t>(region.textSize + feeds);
+}
+
+// Writes the region's text at `out`, noting its line feeds and the bytes
+// that may make a mark; stops at a backslash.
+void Copy(Region& region, char* out, const ByteSet& stops) {
+  const std::string_view bytes = region.bytes;
+  char* const start = out;
+  std::int32_t view = region.viewStart;
+  bool textSeen = false;
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const std::size_t run = FindFirstOf(bytes.substr(i), stops);
+    if (run > 0) {
+      if (!textSeen) region.markBytes.emplace_back(view, static_cast<unsigned char>(bytes[i]));
+      textSeen = true;
+      std::memcpy(out, bytes.data() + i, run);
+      out += run;
+      view += static_cast<std::int32_t>(run);
+      i += run;
+      if (i == bytes.size()) break;
+    }
+    const auto c = static_cast<unsigned char>(bytes[i++]);
+    if (IsDropped(c)) continue;
+    if (c == '\\') {
+      region.backslash = true;
+      return;
+    }
+    *out++ = static_cast<char>(c);
+    if (c == '\n') {
+      region.lineEnds.push_back(view);
+      view += 2;
+    } else {
+      region.markBytes.emplace_back(view, c);
+      textSeen = true;
+      view += 1;
+    }
+  }
+  region.textSize = static_cast<std::size_t>(out - start);
+  region.viewWidth = view - region.viewStart;
+}
+
+bool AnyBackslash(const std::vector<Region>& regions) {
+  return std::any_of(regions.begin(), regions.end(), [](const Region& r) { return r.backslash; });
+}
+
+}  // namespace
+
+bool ReadPlainText(cRtf& document, std::string_view bytes, const MarkerChars& markers, int threads,
+                   std::size_t smallestRegion) {
+  if (bytes.size() > kLargestPlainText) return false;
+  const auto workers = static_cast<std::size_t>(ThreadsFor(threads));
+  const std::size_t count =
+      workers == 1 ? 1
+                   : std::clamp(bytes.size() / std::max<std::size_t>(smallestRegion, 1), std::size_t{1}, 4 * workers);
+  std::vector<Region> regions = SplitAtLineFeeds(bytes, count);
+
+  // One region is copied straight into room for all its bytes; several need
+  // their places first.
+  std::size_t capacity = bytes.size() + 1;
+  if (count > 1) {
+    RunTasks(threads, count, [&](std::size_t i) { Measure(regions[i]); });
+    if (AnyBackslash(regions)) return false;
+    capacity = 1;
+    for (std::size_t i = 1; i < count; ++i) {
+      regions[i].textStart = regions[i - 1].textStart + regions[i - 1].textSize;
+      regions[i].viewStart = regions[i - 1].viewStart + regions[i - 1].viewWidth;
+    }
+    capacity += regions.back().textStart + regions.back().textSize;
+  }
+
+  ByteSet stops{'\\', '\r', '\0', '{', '}', '\n', '='};
+  for (const unsigned char c : {markers.page, markers.recto, markers.verso, markers.glyph}) stops.Add(c);
+
+  document.marks = cMarkList();
+  document.notes = cNoteList();
+  document.lines.Clear();
+  FillText(document.text, capacity, [&](char* out, std::size_t) -> std::size_t {
+    RunTasks(threads, count, [&](std::size_t i) { Copy(regions[i], out + regions[i].textStart, stops); });
+    if (AnyBackslash(regions)) return 0;
+    std::size_t size = regions.back().textStart + regions.back().textSize;
+    // The final paragraph end of a text that is not empty.
+    if (size > 0) out[size++] = '\n';
+    return size;
+  });
+  if (AnyBackslash(regions)) return false;
+
+  MarkCounter counter(markers);
+  std::int32_t lineStart = 0;
+  for (const Region& region : regions) {
+    for (const auto& [view, c] : region.markBytes) counter.TextByte(c, view, document.marks);
+    for (const std::int32_t end : region.lineEnds) {
+      document.lines.Add(lineStart, end - lineStart);
+      lineStart = end + 2;
+    }
+  }
+  // The end of the document, as RtfReader::Finish makes it: the last line,
+  // then its entry again for the final paragraph end.
+  const std::int32_t viewEnd = regions.back().viewStart + regions.back().viewWidth;
+  if (lineStart < viewEnd) document.lines.Add(lineStart, viewEnd - lineStart);
+  if (!document.text.empty()) document.lines.Add(lineStart, viewEnd - lineStart);
+  return true;
+}
+
+}  // namespace varlo

@@ -1,0 +1,34 @@
+// The fast way of reading a plain text document, one without a backslash:
+// with no control word and no escape, no group state can arise, so every
+// byte stands for itself. Carriage returns, NUL and braces are dropped, a
+// line feed ends a paragraph, a marker character makes its mark, and all
+// else is copied as it is: exactly what RtfReader makes of the same bytes.
+//
+// The text is cut into regions that end at line feeds. With more than one
+// thread the regions are measured first, so that each knows where its text
+// and view positions begin, and then copied side by side; the marks and
+// lines they found are numbered in reading order at the end.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "document/marker_chars.h"
+
+namespace varlo {
+
+class cRtf;
+
+// Regions are not cut smaller than this: below it a task costs more than
+// it saves.
+inline constexpr std::size_t kSmallestPlainTextRegion = std::size_t{1} << 18;
+
+// Reads `bytes` into `document` as RtfReader would, on `threads` threads
+// (see ThreadsFor), and returns true. Returns false for bytes that hold a
+// backslash, or that are too many for this way of reading (see
+// rtf_reader.h for the bound of view positions); the document is then to be
+// read afresh by RtfReader.
+[[nodiscard]] bool ReadPlainText(cRtf& document, std::string_view bytes, const MarkerChars& markers, int threads,
+                                 std::size_t smallestRegion = kSmallestPlainTextRegion);
+
+}  // namespace varlo
