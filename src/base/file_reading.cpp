@@ -48,6 +48,10 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 #ifdef VARLO_MAPS_FILES
 
 std::unique_ptr<MappedFile> MappedFile::Open(const std::string& path) {
+  // What is not a regular file is not even opened here: opening a pipe, and
+  // closing it again, would take it from the reader that follows.
+  struct stat named {};
+  if (::stat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) return nullptr;
   const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (descriptor < 0) return nullptr;
   struct stat status {};

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "document/document_summary.h"
@@ -260,6 +262,23 @@ TEST(Load, TellsWhyADocumentWasNotRead) {
   EXPECT_EQ(missing.Load("/nonexistent/varlo/none.rtf", MarkerChars{}), LoadStatus::CannotOpen);
   cRtf folder;
   EXPECT_EQ(folder.Load(std::filesystem::temp_directory_path().string(), MarkerChars{}), LoadStatus::CannotOpen);
+}
+
+TEST(Load, APipeIsReadPieceByPieceAsAFileIs) {
+  const std::string bytes = "plain\r\ntext \xB1 with = marks {x}\n" + std::string(200000, 'x') + "\n\xAD end";
+  const TempFile file("pipe.txt", "");
+  std::filesystem::remove(file.path());
+  ASSERT_EQ(::mkfifo(file.path().c_str(), 0600), 0);
+  std::thread writer([&] { std::ofstream(file.path(), std::ios::binary) << bytes; });
+  cRtf fromPipe;
+  const LoadStatus status = fromPipe.Load(file.path(), MarkerChars{}, 3);
+  writer.join();
+  cRtf inMemory;
+  ReadDocument(inMemory, bytes, MarkerChars{});
+  EXPECT_EQ(status, LoadStatus::Loaded);
+  EXPECT_EQ(fromPipe.text, inMemory.text);
+  EXPECT_EQ(DescribeMarks(fromPipe), DescribeMarks(inMemory));
+  EXPECT_EQ(DescribeLines(fromPipe), DescribeLines(inMemory));
 }
 
 // For its life, no allocation may take the process past `bytes` of
