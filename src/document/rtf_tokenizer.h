@@ -31,11 +31,11 @@
 //                                           // among them \ { } and CR; or
 //                                           // none: no run is taken
 //   void Text(std::string_view run);        // bytes of none of RunStops
-//   void Character(unsigned char c);    // one other byte of text
+//   void Character(unsigned char c);        // one other byte of text
 //   void OpenGroup(); void CloseGroup();
 //   void ControlWord(const RtfControlWord& word);
 //   void ControlSymbol(unsigned char c);
-//   void Binary(std::string_view bytes);  // possibly in several pieces
+//   void Binary(std::string_view bytes);    // possibly in several pieces
 #pragma once
 
 #include <algorithm>
