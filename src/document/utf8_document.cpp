@@ -24,11 +24,14 @@ int SequenceLength(unsigned char lead) {
 
 bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
-// Whether any of the eight bytes at `p` is above 127.
+// Whether any of the `N` * 8 bytes at `p` is above 127.
+template <std::size_t N>
 bool HasHighBit(const char* p) {
-  std::uint64_t word = 0;
-  std::memcpy(&word, p, sizeof word);
-  return (word & 0x8080808080808080u) != 0;
+  std::uint64_t words[N];
+  std::memcpy(words, p, sizeof words);
+  std::uint64_t any = 0;
+  for (const std::uint64_t word : words) any |= word;
+  return (any & 0x8080808080808080u) != 0;
 }
 
 }  // namespace
@@ -40,8 +43,9 @@ void Utf8Check::Feed(std::string_view bytes) {
       start_ += bytes[i];
       byteOrderMark_ = start_ == kByteOrderMark;
     } else if (c < 0x80 && continuations_ == 0) {
-      // Plain ASCII needs no look byte by byte: eight at a time.
-      while (bytes.size() - (i + 1) >= 8 && !HasHighBit(bytes.data() + i + 1)) i += 8;
+      // Plain ASCII needs no look byte by byte: 32 at a time, then eight.
+      while (bytes.size() - (i + 1) >= 32 && !HasHighBit<4>(bytes.data() + i + 1)) i += 32;
+      while (bytes.size() - (i + 1) >= 8 && !HasHighBit<1>(bytes.data() + i + 1)) i += 8;
       while (i + 1 < bytes.size() && static_cast<unsigned char>(bytes[i + 1]) < 0x80) ++i;
       continue;
     }
