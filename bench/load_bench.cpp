@@ -24,6 +24,7 @@
 #include <new>
 #include <string>
 
+#include "base/parallel_tasks.h"
 #include "document/rtf_document.h"
 
 namespace {
@@ -132,7 +133,7 @@ void BM_Load(benchmark::State& state, const char* variable, bool rtf) {
   const std::string path = InputPath(variable, rtf);
   const auto size = static_cast<double>(std::filesystem::file_size(path));
   const varlo::MarkerChars markers;
-  const auto threads = static_cast<int>(state.range(0));
+  const int threads = varlo::ThreadsFor(static_cast<int>(state.range(0)));
   std::size_t peak = 0;
   std::size_t textSize = 0;
   for (auto _ : state) {

@@ -25,10 +25,11 @@ std::string FileNotFoundMessage(const LanguageTables& language, std::string_view
 
 WindowCore::WindowCore(Process& process, MessageSink& sink) : process_(process), sink_(sink) {}
 
-WindowCore::Reading WindowCore::ReadDocument(const std::string& path, const MarkerChars& markers, cRtf& document) {
+WindowCore::Reading WindowCore::ReadDocument(const std::string& path, const MarkerChars& markers, cRtf& document,
+                                             int threads) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) return Reading::Missing;
-  document.Load(path, markers);
+  document.Load(path, markers, threads);
   return document.loaded ? Reading::Read : Reading::Unreadable;
 }
 
@@ -48,7 +49,7 @@ bool WindowCore::TellReading(const std::string& path, Reading reading, std::int6
 }
 
 bool WindowCore::OpenDocument(const std::string& path, OpenOptions options) {
-  const Reading reading = ReadDocument(path, process_.rules.markers, document_);
+  const Reading reading = ReadDocument(path, process_.rules.markers, document_, request_.threads);
   if (!TellReading(path, reading, document_.replacedCharacters, options.warn)) return false;
   if (options.show && document_.view) document_.Display();
   return true;
@@ -154,7 +155,8 @@ void WindowCore::ScanDocuments(std::span<const std::string> corpus, Scan scan) {
     CorpusEntry entry;
     if (corpus[i].empty() || repeated[i]) return entry;
     cRtf document;
-    entry.reading = ReadDocument(corpus[i], markers, document);
+    // The documents of a corpus share the threads already.
+    entry.reading = ReadDocument(corpus[i], markers, document, 1);
     entry.replacedCharacters = document.replacedCharacters;
     if (entry.reading == Reading::Read) {
       entry.targets = std::make_unique<cTargetList>();

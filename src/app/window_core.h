@@ -151,8 +151,9 @@ class WindowCore final : public ExtractDocuments {
  private:
   // How reading a file into a document went, before anything is told.
   enum class Reading { Missing, Unreadable, Read };
-  // Only reads `markers`, so that corpus documents can be read side by side.
-  static Reading ReadDocument(const std::string& path, const MarkerChars& markers, cRtf& document);
+  // Only reads `markers`, so that corpus documents can be read side by side;
+  // a plain text is read on `threads` threads.
+  static Reading ReadDocument(const std::string& path, const MarkerChars& markers, cRtf& document, int threads);
   // Tells what `reading` of `path` gave, when `warn` is on; returns whether
   // the document was read.
   bool TellReading(const std::string& path, Reading reading, std::int64_t replacedCharacters, bool warn);

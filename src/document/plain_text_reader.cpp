@@ -126,7 +126,7 @@ bool AnyBackslash(const std::vector<Region>& regions) {
 bool ReadPlainText(cRtf& document, std::string_view bytes, const MarkerChars& markers, int threads,
                    std::size_t smallestRegion) {
   if (bytes.size() > kLargestPlainText) return false;
-  const auto workers = static_cast<std::size_t>(ThreadsFor(threads));
+  const auto workers = static_cast<std::size_t>(std::max(threads, 1));
   const std::size_t count =
       workers == 1 ? 1
                    : std::clamp(bytes.size() / std::max<std::size_t>(smallestRegion, 1), std::size_t{1}, 4 * workers);

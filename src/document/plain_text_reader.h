@@ -24,7 +24,7 @@ class cRtf;
 inline constexpr std::size_t kSmallestPlainTextRegion = std::size_t{1} << 18;
 
 // Reads `bytes` into `document` as RtfReader would, on `threads` threads
-// (see ThreadsFor), and returns true. Returns false for bytes that hold a
+// (0 and 1 both mean one), and returns true. Returns false for bytes that hold a
 // backslash, or that are too many for this way of reading (see
 // rtf_reader.h for the bound of view positions); the document is then to be
 // read afresh by RtfReader.

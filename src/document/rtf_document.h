@@ -52,7 +52,7 @@ class cRtf {
   TextPane* noteView = nullptr;
 
   // Reads the file at `path` (see rtf_reader.h); a plain text may be read
-  // on `threads` threads (see ThreadsFor). A file that cannot be read, or a
+  // on `threads` threads (0 and 1 both mean one). A file that cannot be read, or a
   // document that cannot be held in memory, leaves the document empty and
   // not loaded; the status says which, and the caller tells the user.
   LoadStatus Load(const std::string& path, const MarkerChars& markers, int threads = 1);
