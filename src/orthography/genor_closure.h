@@ -11,9 +11,10 @@
 // it stopped at its bound. A word already longer than kMaxVariantBytes is
 // not expanded at all: its closure is the word alone, cut at its bound.
 //
-// Each variant a rule makes is looked up by a hash that ignores case, so the
-// work of a closure grows with the variants its rules make, not with the
-// number of words it holds.
+// Each variant a rule makes is looked up by a fingerprint that ignores case,
+// computed from its parent's without making the variant, which is made only
+// when it is new: the work of a closure grows with the variants its rules
+// make, not with their length nor with the number of words it holds.
 #pragma once
 
 #include <cstddef>
