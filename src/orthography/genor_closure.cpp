@@ -123,7 +123,9 @@ VariantClosureResult VariantClosure(const GenorRules& rules, std::string_view wo
   // enough to keep: each is made only the first time it is found.
   std::unordered_set<Fingerprint, Fingerprint::Hash> freshIndex;
   FreshWords fresh;
+  std::size_t tries = 0;  // of a rule at a byte
   const auto expand = [&](std::string_view parent) {
+    for (char byte : parent) tries += byFirstByte.At(byte).size();
     const PrefixFingerprints prefixes(parent);
     return ForEachApplication(byFirstByte, parent, level, log != nullptr, [&](const auto& entry, std::size_t x) {
       const cGenoa& rule = *entry.rule;
@@ -142,13 +144,18 @@ VariantClosureResult VariantClosure(const GenorRules& rules, std::string_view wo
     bool applied = false;
     // A pass is cut short once it has found more words than the closure
     // may hold; the words it did not reach are expanded by the next one.
+    // It is the last once the rules have been tried too often.
     bool cut = false;
-    for (auto it = known.rbegin(); it != known.rend() && !cut; ++it) {
+    bool spent = false;
+    for (auto it = known.rbegin(); it != known.rend() && !cut && !spent; ++it) {
       if (it->second) continue;
       it->second = true;
       applied = expand(it->first) || applied;
       cut = known.size() + freshIndex.size() > kGenorClosureBound;
+      spent = tries > kMaxRuleTries;
     }
+    full = spent;
+    result.boundReached = result.boundReached || spent;
     if (!applied) break;
     freshIndex.clear();
     while (!fresh.empty()) {

@@ -143,6 +143,20 @@ TEST(VariantClosure, StopsAtItsBoundOfWords) {
   }
 }
 
+TEST(VariantClosure, StopsWhenItsRulesHaveBeenTriedTooOften) {
+  const std::string twelve(12, 'A');
+  // Copies of one rule, all tried at every byte of each word expanded: the
+  // tries run out after a thousand words, of the 2^12 that the rule makes.
+  const cGenoaList copies(kMaxRuleTries / (1000 * twelve.size()), {1, "A", "B", "1"});
+  const VariantClosureResult closure = VariantClosure(RulesOf(copies), twelve, 1, nullptr);
+  EXPECT_TRUE(closure.boundReached);
+  EXPECT_GT(closure.words.size(), twelve.size());
+  EXPECT_LT(closure.words.size(), kGenorClosureBound);
+  for (const std::string& word : closure.words) {
+    ASSERT_EQ(word.find_first_not_of("AB"), std::string::npos) << word;
+  }
+}
+
 TEST(VariantClosure, StopsARuleThatGrowsTheWordForever) {
   const VariantClosureResult closure = VariantClosure(RulesOf({{1, "A", "AA", "1"}}), "A", 1, nullptr);
   EXPECT_TRUE(closure.boundReached);
