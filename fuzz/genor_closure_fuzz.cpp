@@ -57,8 +57,8 @@ double ThreadSeconds() {
 }
 
 // This target always runs under coverage, AddressSanitizer and
-// UndefinedBehaviorSanitizer instrumentation, which make the closure's string
-// work about ten times slower than an optimised build.
+// UndefinedBehaviorSanitizer instrumentation, which make the closure about
+// ten times slower than an optimised build.
 constexpr double kInstrumentedSeconds = 10.0;
 
 }  // namespace

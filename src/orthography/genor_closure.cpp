@@ -2,21 +2,27 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
+#include <cstring>
+#include <map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "base/code_page_1252.h"
 #include "orthography/condition.h"
+#include "orthography/genor_fingerprint.h"
 
 namespace varlo {
 
 bool IgnoringCaseLess::operator()(std::string_view a, std::string_view b) const {
   // The words of a closure share long stretches byte for byte, and equal
-  // bytes fold alike: the comparison ignoring case starts where they part.
+  // bytes fold alike: the comparison ignoring case starts where they part,
+  // found eight bytes at a time.
   const std::size_t n = std::min(a.size(), b.size());
-  const std::size_t same = static_cast<std::size_t>(
-      std::mismatch(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(n), b.begin()).first - a.begin());
+  std::size_t same = 0;
+  while (same + 8 <= n && std::memcmp(a.data() + same, b.data() + same, 8) == 0) same += 8;
+  while (same < n && a[same] == b[same]) ++same;
   return cp1252::CompareIgnoringCase(a.substr(same), b.substr(same)) < 0;
 }
 
@@ -32,150 +38,135 @@ namespace {
 // The rules of one level that can begin at each byte, in file order: those
 // whose `from` begins with the byte, and those with an empty `from`, which
 // begin anywhere. A word's bytes then meet only the rules that may apply.
+// Rules with the same `from` and `to` are of one group: at one byte, they
+// all make the same variant.
 class RulesByFirstByte {
  public:
+  struct Entry {
+    const cGenoa* rule;
+    std::size_t group;
+    Fingerprint to;  // of the rule's `to`
+  };
+
   RulesByFirstByte(const GenorRules& rules, int level) {
+    std::map<std::pair<std::string_view, std::string_view>, std::size_t> groupOf;
     for (const cGenoa& rule : rules.rules) {
       if (rule.level > level) continue;
+      const Entry entry{&rule, groupOf.try_emplace({rule.from, rule.to}, groupOf.size()).first->second,
+                        Fingerprint(rule.to)};
       if (rule.from.empty()) {
-        for (auto& bucket : buckets_) bucket.push_back(&rule);
+        for (auto& bucket : buckets_) bucket.push_back(entry);
       } else {
-        buckets_[static_cast<unsigned char>(rule.from.front())].push_back(&rule);
+        buckets_[static_cast<unsigned char>(rule.from.front())].push_back(entry);
       }
     }
+    groups_ = groupOf.size();
   }
-  [[nodiscard]] const std::vector<const cGenoa*>& At(char byte) const {
-    return buckets_[static_cast<unsigned char>(byte)];
-  }
+  [[nodiscard]] const std::vector<Entry>& At(char byte) const { return buckets_[static_cast<unsigned char>(byte)]; }
+  [[nodiscard]] std::size_t Groups() const { return groups_; }
 
  private:
-  std::array<std::vector<const cGenoa*>, 256> buckets_;
+  std::array<std::vector<Entry>, 256> buckets_;
+  std::size_t groups_ = 0;
 };
 
-// Rewrites `word` by every rule that applies, at every byte, and hands each
-// variant to `take`. True when any rule applied.
-template <typename Take>
-bool ForEachVariant(const RulesByFirstByte& rules, std::string_view word, int level, GenorLog* log, Take&& take) {
+// Calls `apply(entry, x)` for the rules that apply to `word` at every byte x,
+// in that order. Unless `every` asks for each application, a rule whose
+// group has already made its variant at x is passed over: its condition is
+// not even read. True when any rule applied.
+template <typename Apply>
+bool ForEachApplication(const RulesByFirstByte& rules, std::string_view word, int level, bool every, Apply&& apply) {
   bool applied = false;
+  // The byte after the last one at which each group made its variant.
+  std::vector<std::size_t> madeBefore(rules.Groups(), 0);
   for (std::size_t x = 0; x < word.size(); ++x) {
-    for (const cGenoa* rule : rules.At(word[x])) {
-      if (!RuleApplies(*rule, word, level, x)) continue;
+    for (const RulesByFirstByte::Entry& entry : rules.At(word[x])) {
+      if (!every && madeBefore[entry.group] == x + 1) continue;
+      if (!RuleApplies(*entry.rule, word, level, x)) continue;
       applied = true;
-      std::string variant(word.substr(0, x));
-      variant += rule->to;
-      variant += word.substr(x + rule->from.size(), kMaxVariantTail);
-      if (log) log->Write(word, *rule, variant, x);
-      take(std::move(variant));
+      madeBefore[entry.group] = x + 1;
+      apply(entry, x);
     }
   }
   return applied;
 }
 
-struct FoldTable {
-  unsigned char folded[256];
-  FoldTable() {
-    for (int byte = 0; byte < 256; ++byte) {
-      folded[byte] = cp1252::FoldCase(static_cast<unsigned char>(byte));
-    }
-  }
-};
-
-const FoldTable& Folds() {
-  static const FoldTable table;
-  return table;
+// What `rule` makes of `word` at byte x: the bytes before x, the rule's
+// `to`, and at most kMaxVariantTail bytes of what followed its `from`.
+std::string MakeVariant(std::string_view word, const cGenoa& rule, std::size_t x) {
+  std::string variant(word.substr(0, x));
+  variant += rule.to;
+  variant += word.substr(x + rule.from.size(), kMaxVariantTail);
+  return variant;
 }
-
-// A word with its hash ignoring case, made once per variant and used for
-// every lookup of it. Two words are one when they have the same length and
-// fold byte for byte alike, as under IgnoringCaseLess.
-struct FoldedKey {
-  std::string_view word;
-  std::size_t hash;
-
-  explicit FoldedKey(std::string_view w) : word(w), hash(HashIgnoringCase(w)) {}
-
-  bool operator==(const FoldedKey& other) const {
-    if (hash != other.hash) return false;
-    if (word == other.word) return true;
-    const FoldTable& folds = Folds();
-    return std::ranges::equal(word, other.word, [&](char x, char y) {
-      return folds.folded[static_cast<unsigned char>(x)] == folds.folded[static_cast<unsigned char>(y)];
-    });
-  }
-
-  // Eight folded bytes at a time, so that the lookups keep pace with the
-  // rewriting that made the word.
-  static std::size_t HashIgnoringCase(std::string_view w) {
-    const FoldTable& folds = Folds();
-    std::uint64_t hash = w.size();
-    for (std::size_t i = 0; i < w.size(); i += 8) {
-      std::uint64_t block = 0;
-      const std::size_t end = std::min(w.size(), i + 8);
-      for (std::size_t k = i; k < end; ++k) {
-        block = (block << 8) | folds.folded[static_cast<unsigned char>(w[k])];
-      }
-      hash = std::rotl((hash ^ block) * 0x9E3779B97F4A7C15u, 29);
-    }
-    return static_cast<std::size_t>(hash ^ (hash >> 32));
-  }
-};
-
-struct FoldedKeyHash {
-  std::size_t operator()(const FoldedKey& key) const { return key.hash; }
-};
-
-// The words of the closure and of the current pass, by hash. The keys point
-// into the nodes of `known` and `fresh`, which do not move.
-using WordIndex = std::unordered_set<FoldedKey, FoldedKeyHash>;
 
 }  // namespace
 
 bool ExpandOnce(const GenorRules& rules, std::string_view word, const KnownWords& known, int level, GenorLog* log,
                 FreshWords& fresh) {
-  return ForEachVariant(RulesByFirstByte(rules, level), word, level, log, [&](std::string&& variant) {
-    if (!known.contains(variant)) fresh.insert(std::move(variant));
-  });
+  return ForEachApplication(RulesByFirstByte(rules, level), word, level, log != nullptr,
+                            [&](const RulesByFirstByte::Entry& entry, std::size_t x) {
+                              std::string variant = MakeVariant(word, *entry.rule, x);
+                              if (log) log->Write(word, *entry.rule, variant, x);
+                              if (!known.contains(variant)) fresh.insert(std::move(variant));
+                            });
 }
 
 VariantClosureResult VariantClosure(const GenorRules& rules, std::string_view word, int level, GenorLog* log) {
   if (word.size() > kMaxVariantBytes) return {.words = {std::string(word)}, .boundReached = true};
   VariantClosureResult result;
   const RulesByFirstByte byFirstByte(rules, level);
+
   KnownWords known{{std::string(word), false}};
-  WordIndex knownIndex{FoldedKey(known.begin()->first)};
+  std::unordered_set<Fingerprint, Fingerprint::Hash> knownIndex{Fingerprint(word)};
+  // The words found in the current pass, by fingerprint, and those short
+  // enough to keep: each is made only the first time it is found.
+  std::unordered_set<Fingerprint, Fingerprint::Hash> freshIndex;
   FreshWords fresh;
-  WordIndex freshIndex;
-  const auto takeFresh = [&](std::string&& variant) {
-    FoldedKey key(variant);
-    if (knownIndex.contains(key) || freshIndex.contains(key)) return;
-    key.word = *fresh.insert(std::move(variant)).first;
-    freshIndex.insert(key);
+  std::size_t tries = 0;  // of a rule at a byte
+  const auto expand = [&](std::string_view parent) {
+    for (char byte : parent) tries += byFirstByte.At(byte).size();
+    const PrefixFingerprints prefixes(parent);
+    return ForEachApplication(byFirstByte, parent, level, log != nullptr, [&](const auto& entry, std::size_t x) {
+      const cGenoa& rule = *entry.rule;
+      if (log) log->Write(parent, rule, MakeVariant(parent, rule, x), x);
+      const Fingerprint variant = prefixes.OfRewrite(x, rule.from.size(), entry.to, kMaxVariantTail);
+      if (knownIndex.contains(variant) || !freshIndex.insert(variant).second) return;
+      if (variant.Length() > kMaxVariantBytes) {
+        result.boundReached = true;
+      } else {
+        fresh.insert(MakeVariant(parent, rule, x));
+      }
+    });
   };
   bool full = false;
   while (!full) {
     bool applied = false;
     // A pass is cut short once it has found more words than the closure
     // may hold; the words it did not reach are expanded by the next one.
+    // It is the last once the rules have been tried too often.
     bool cut = false;
-    for (auto it = known.rbegin(); it != known.rend() && !cut; ++it) {
+    bool spent = false;
+    for (auto it = known.rbegin(); it != known.rend() && !cut && !spent; ++it) {
       if (it->second) continue;
       it->second = true;
-      applied = ForEachVariant(byFirstByte, it->first, level, log, takeFresh) || applied;
-      cut = known.size() + fresh.size() > kGenorClosureBound;
+      applied = expand(it->first) || applied;
+      cut = known.size() + freshIndex.size() > kGenorClosureBound;
+      spent = tries > kMaxRuleTries;
     }
+    full = spent;
+    result.boundReached = result.boundReached || spent;
     if (!applied) break;
     freshIndex.clear();
     while (!fresh.empty()) {
-      std::string variant = std::move(fresh.extract(fresh.begin()).value());
-      if (variant.size() > kMaxVariantBytes) {
-        result.boundReached = true;
-      } else if (known.size() == kGenorClosureBound) {
+      if (known.size() == kGenorClosureBound) {
         result.boundReached = true;
         full = true;
         break;
-      } else {
-        knownIndex.insert(FoldedKey(known.emplace(std::move(variant), false).first->first));
       }
+      std::string variant = std::move(fresh.extract(fresh.begin()).value());
+      knownIndex.insert(Fingerprint(variant));
+      known.emplace(std::move(variant), false);
     }
     fresh.clear();
   }

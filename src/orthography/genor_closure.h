@@ -7,13 +7,19 @@
 // first; the closure ends after a pass in which no rule applied anywhere.
 // Rules such as "A becomes AA, always" would make it grow without end, so
 // it also stops when it would hold more than kGenorClosureBound words, and
-// it keeps no variant longer than kMaxVariantBytes; either way it says that
-// it stopped at its bound. A word already longer than kMaxVariantBytes is
-// not expanded at all: its closure is the word alone, cut at its bound.
+// it keeps no variant longer than kMaxVariantBytes. Hundreds of rules that
+// apply everywhere would still be tried at every byte of every word, so it
+// also stops, keeping the words found so far, once its rules have been
+// tried more than kMaxRuleTries times in all: two rules at every byte of as
+// many words as it may hold, where the bundled rules never need a tenth of
+// that. Either way it says that it stopped at its bound. A word already
+// longer than kMaxVariantBytes is not expanded at all: its closure is the
+// word alone, cut at its bound.
 //
-// Each variant a rule makes is looked up by a hash that ignores case, so the
-// work of a closure grows with the variants its rules make, not with the
-// number of words it holds.
+// Each variant a rule makes is looked up by a fingerprint that ignores case,
+// computed from its parent's without making the variant, which is made only
+// when it is new: the work of a closure grows with the variants its rules
+// make, not with their length nor with the number of words it holds.
 #pragma once
 
 #include <cstddef>
@@ -30,6 +36,7 @@ namespace varlo {
 
 inline constexpr std::size_t kGenorClosureBound = 4096;
 inline constexpr std::size_t kMaxVariantBytes = 255;
+inline constexpr std::size_t kMaxRuleTries = 2 * kGenorClosureBound * kMaxVariantBytes;
 
 // A variant keeps at most this many bytes of what follows the rewritten piece.
 inline constexpr std::size_t kMaxVariantTail = 128;

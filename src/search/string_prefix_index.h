@@ -16,7 +16,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "search/start_filter.h"
@@ -57,7 +56,7 @@ class StringPrefixIndex {
     uint32_t from = 0;
     uint32_t ownEnd = 0;
     uint32_t to = 0;
-    // Its children in `children_`, ordered by value.
+    // Its children: the nodes [childFrom, childTo), ordered by value.
     uint32_t childFrom = 0;
     uint32_t childTo = 0;
   };
@@ -69,8 +68,10 @@ class StringPrefixIndex {
   [[nodiscard]] uint32_t Child(const Node& n, unsigned char value) const;
 
   std::array<uint32_t, 256> firstLevel_{};
+  // The nodes breadth first, the children of each node one after the
+  // other, so that a child is found among its siblings' values alone.
   std::vector<Node> nodes_;
-  std::vector<std::pair<unsigned char, uint32_t>> children_;
+  std::vector<unsigned char> values_;  // the value that leads to each node
   std::vector<int32_t> strings_;
 };
 

@@ -104,6 +104,27 @@ TEST(VariantClosure, OrdersIgnoringCaseAndCountsCaseVariantsAsOne) {
   EXPECT_EQ(VariantClosure(rules, "XA", 1, nullptr).words, (Words{"XA", "Xb", "XC"}));
 }
 
+TEST(VariantClosure, RulesMakingTheSameVariantKeepTheFirstOneMade) {
+  struct Case {
+    cGenoaList rules;
+    std::string word;
+    Words expected;
+  };
+  const Case cases[] = {
+      // Copies of a rule change nothing.
+      {{{1, "PH", "F", "1"}, {1, "PH", "F", "1"}, {1, "PH", "F", "1+1"}},
+       "PHOTOGRAPHE",
+       {"FOTOGRAFE", "FOTOGRAPHE", "PHOTOGRAFE", "PHOTOGRAPHE"}},
+      // Where the first "A" to "B" does not apply, the "b" made before the
+      // second one is the word kept.
+      {{{1, "A", "B", "X-1=' '"}, {1, "A", "b", "1"}, {1, "A", "B", "1"}}, "XA", {"XA", "Xb"}},
+      {{{1, "A", "B", "X+1=' '"}, {1, "A", "b", "1"}, {1, "A", "B", "1"}}, "XA", {"XA", "XB"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(VariantClosure(RulesOf(c.rules), c.word, 1, nullptr).words, c.expected) << c.word;
+  }
+}
+
 TEST(VariantClosure, StopsAtItsBoundOfWords) {
   const std::string twelve(12, 'A');
   // 2^12 words fill the closure exactly: nothing is left out.
@@ -119,6 +140,20 @@ TEST(VariantClosure, StopsAtItsBoundOfWords) {
   for (const std::string& word : cut.words) {
     ASSERT_EQ(word.size(), 12u) << word;
     ASSERT_EQ(word.find_first_not_of("ABC"), std::string::npos) << word;
+  }
+}
+
+TEST(VariantClosure, StopsWhenItsRulesHaveBeenTriedTooOften) {
+  const std::string twelve(12, 'A');
+  // Copies of one rule, all tried at every byte of each word expanded: the
+  // tries run out after a thousand words, of the 2^12 that the rule makes.
+  const cGenoaList copies(kMaxRuleTries / (1000 * twelve.size()), {1, "A", "B", "1"});
+  const VariantClosureResult closure = VariantClosure(RulesOf(copies), twelve, 1, nullptr);
+  EXPECT_TRUE(closure.boundReached);
+  EXPECT_GT(closure.words.size(), twelve.size());
+  EXPECT_LT(closure.words.size(), kGenorClosureBound);
+  for (const std::string& word : closure.words) {
+    ASSERT_EQ(word.find_first_not_of("AB"), std::string::npos) << word;
   }
 }
 
