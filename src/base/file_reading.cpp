@@ -5,13 +5,14 @@
 #include <memory>
 #include <vector>
 
-// The one system seam of this file: mapping a file into memory.
-#if __has_include(<sys/mman.h>)
+// The one system seam of this file: reading a regular file whole.
+#if __has_include(<unistd.h>)
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#define VARLO_MAPS_FILES 1
+
+#include <cerrno>
+#define VARLO_READS_WHOLE_FILES 1
 #endif
 
 namespace varlo {
@@ -45,34 +46,49 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
   return contents;
 }
 
-#ifdef VARLO_MAPS_FILES
+#ifdef VARLO_READS_WHOLE_FILES
 
-std::unique_ptr<MappedFile> MappedFile::Open(const std::string& path) {
+namespace {
+
+// The bytes read into `data`, up to `size`; fewer when the file ends
+// sooner or its reading fails.
+std::size_t ReadInto(int descriptor, char* data, std::size_t size) {
+  std::size_t got = 0;
+  while (got < size) {
+    const ssize_t n = ::read(descriptor, data + got, size - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  return got;
+}
+
+}  // namespace
+
+std::unique_ptr<WholeFile> WholeFile::Open(const std::string& path) {
   // What is not a regular file is not even opened here: opening a pipe, and
   // closing it again, would take it from the reader that follows.
   struct stat named {};
   if (::stat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) return nullptr;
   const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (descriptor < 0) return nullptr;
+  struct Closer {
+    int descriptor;
+    ~Closer() { ::close(descriptor); }
+  } const closer{descriptor};
   struct stat status {};
-  void* data = MAP_FAILED;
-  if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
-    data = ::mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE, descriptor, 0);
-  }
-  // The mapping outlives the descriptor.
-  ::close(descriptor);
-  if (data == MAP_FAILED) return nullptr;
-  return std::unique_ptr<MappedFile>(
-      new MappedFile(static_cast<const char*>(data), static_cast<std::size_t>(status.st_size)));
+  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size <= 0) return nullptr;
+  const auto size = static_cast<std::size_t>(status.st_size);
+  // Left uninitialised: the read writes every byte that is kept.
+  std::unique_ptr<char[]> data(new char[size]);
+  char spare = 0;
+  if (ReadInto(descriptor, data.get(), size) != size || ReadInto(descriptor, &spare, 1) != 0) return nullptr;
+  return std::unique_ptr<WholeFile>(new WholeFile(std::move(data), size));
 }
-
-MappedFile::~MappedFile() { ::munmap(const_cast<char*>(data_), size_); }
 
 #else
 
-std::unique_ptr<MappedFile> MappedFile::Open(const std::string&) { return nullptr; }
-
-MappedFile::~MappedFile() = default;
+std::unique_ptr<WholeFile> WholeFile::Open(const std::string&) { return nullptr; }
 
 #endif
 

@@ -6,9 +6,8 @@
 // opens is read to its end in binary: no byte is changed or dropped. A
 // failure while reading is told apart from a file that cannot be opened.
 //
-// A regular file can also be mapped into memory whole, where the system
-// allows it, so that a reader sees all its bytes at once without copying
-// them; a file that cannot be mapped is read piece by piece instead.
+// A regular file can also be read into memory whole, so that a reader sees
+// all its bytes at once; a file that cannot be is read piece by piece.
 #pragma once
 
 #include <cstddef>
@@ -17,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace varlo {
 
@@ -32,26 +32,24 @@ FileReadStatus ReadFilePieces(const std::string& path, const std::function<void(
 // The file's bytes, or nothing when it cannot be opened or read.
 [[nodiscard]] std::optional<std::string> ReadWholeFile(const std::string& path);
 
-// The bytes of a regular file, mapped read-only into memory for as long as
-// the MappedFile lives. Another process that shortens the file meanwhile is
-// not guarded against.
-class MappedFile {
+// The bytes of a regular file, read whole into memory in one piece that is
+// never zero-filled first. The file is read rather than mapped: a mapped
+// file that another process shortens, or whose disk fails, kills the
+// reader with a bus error where a read only fails.
+class WholeFile {
  public:
-  // Nothing when the file cannot be mapped: it is missing, unreadable,
-  // empty or not a regular file, or the system maps no files. ReadFilePieces
-  // then tells which.
-  [[nodiscard]] static std::unique_ptr<MappedFile> Open(const std::string& path);
+  // Nothing when the file cannot be read whole here: it is missing,
+  // unreadable, empty or not a regular file, its reading fails, or it
+  // changed size meanwhile. ReadFilePieces then tells which, or reads it.
+  // Throws std::bad_alloc when its bytes cannot be held.
+  [[nodiscard]] static std::unique_ptr<WholeFile> Open(const std::string& path);
 
-  MappedFile(const MappedFile&) = delete;
-  MappedFile& operator=(const MappedFile&) = delete;
-  ~MappedFile();
-
-  [[nodiscard]] std::string_view bytes() const { return {data_, size_}; }
+  [[nodiscard]] std::string_view bytes() const { return {data_.get(), size_}; }
 
  private:
-  MappedFile(const char* data, std::size_t size) : data_(data), size_(size) {}
+  WholeFile(std::unique_ptr<char[]> data, std::size_t size) : data_(std::move(data)), size_(size) {}
 
-  const char* data_;
+  std::unique_ptr<char[]> data_;
   std::size_t size_;
 };
 

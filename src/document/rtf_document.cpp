@@ -82,8 +82,8 @@ LoadStatus cRtf::Load(const std::string& path, const MarkerChars& markers, int t
   replacedCharacters = 0;
   FileReadStatus read = FileReadStatus::CannotOpen;
   try {
-    if (const std::unique_ptr<MappedFile> mapped = MappedFile::Open(path)) {
-      replacedCharacters = ReadInMemory(*this, mapped->bytes(), markers, threads);
+    if (const std::unique_ptr<WholeFile> whole = WholeFile::Open(path)) {
+      replacedCharacters = ReadInMemory(*this, whole->bytes(), markers, threads);
       read = FileReadStatus::Read;
     } else {
       read = ReadStreamed(*this, path, markers);

@@ -49,20 +49,20 @@ TEST(ReadFilePieces, HandsOverThePiecesInOrder) {
   EXPECT_EQ(ReadFilePieces(folder.Path().string(), [&](std::string_view) { ++pieces; }), FileReadStatus::CannotOpen);
 }
 
-TEST(MappedFile, MapsEveryByteOfARegularFile) {
+TEST(WholeFile, HoldsEveryByteOfARegularFile) {
   const TempFolder folder;
   const std::string bytes = std::string("a\r\nb\0c", 6) + std::string(100000, '\xE9');
   test::WriteFileBytes(folder.Path() / "f.bin", bytes);
-  const std::unique_ptr<MappedFile> mapped = MappedFile::Open((folder.Path() / "f.bin").string());
-  if (!mapped) GTEST_SKIP() << "this system maps no files";
-  EXPECT_EQ(mapped->bytes(), bytes);
+  const std::unique_ptr<WholeFile> whole = WholeFile::Open((folder.Path() / "f.bin").string());
+  if (!whole) GTEST_SKIP() << "this system reads no files whole";
+  EXPECT_EQ(whole->bytes(), bytes);
 }
 
-TEST(MappedFile, LeavesToReadFilePiecesWhatCannotBeMapped) {
+TEST(WholeFile, LeavesToReadFilePiecesWhatCannotBeReadWhole) {
   const TempFolder folder;
   test::WriteFileBytes(folder.Path() / "empty", "");
   for (const std::filesystem::path& path : {folder.Path() / "missing", folder.Path() / "empty", folder.Path()}) {
-    EXPECT_EQ(MappedFile::Open(path.string()), nullptr) << path;
+    EXPECT_EQ(WholeFile::Open(path.string()), nullptr) << path;
   }
 }
 
