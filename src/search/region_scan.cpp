@@ -24,9 +24,10 @@ void ScanRegion(std::string_view text, const TextRegion& region, const PagePosit
 void SearchTextInRegions(const std::string& text, const PagePositions& pages, const ScanPlan& plan,
                          std::string_view label, const RegionSizes& sizes, cTargetList& targets) {
   const std::string_view whole(text.c_str());
-  const int threads = std::max(plan.Request().threads, 1);
+  const SearchRequest& request = plan.Request();
+  const int threads = std::max(request.threads, 1);
   std::vector<TextRegion> regions;
-  if (threads > 1 && targets.empty() && RegionsScanAlike(plan.Request(), plan.Tables())) {
+  if (threads > 1 && !request.useCorpus && targets.empty() && RegionsScanAlike(request, plan.Tables())) {
     regions = RegionsFor(whole, plan.Tables(), threads, sizes);
   }
   if (regions.size() <= 1) {
