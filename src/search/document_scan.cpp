@@ -1,16 +1,12 @@
 #include "search/document_scan.h"
 
-#include "search/scan_engine.h"
-#include "search/target_recorder.h"
+#include "search/region_scan.h"
 
 namespace varlo {
 
 void SearchText(const std::string& text, const PagePositions& pages, const ScanPlan& plan, std::string_view label,
                 cTargetList& targets) {
-  const SearchRequest& request = plan.Request();
-  TargetRecorder recorder(targets, plan.Tables(), request.resultForm, request.showSymbols, pages, label);
-  scan::DocumentScan scan(plan, recorder);
-  scan.Run(std::string_view(text.c_str()));
+  SearchTextInRegions(text, pages, plan, label, RegionSizes(), targets);
 }
 
 void SearchDocument(const cRtf& document, const ScanPlan& plan, std::string_view label, cTargetList& targets) {

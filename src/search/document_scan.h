@@ -41,7 +41,8 @@ namespace varlo {
 // Scans `text` (up to its first NUL) for the strings of `plan` under its
 // request's options (orthography, context, separators, all strings, order,
 // result form and symbols) and records what passes its filters into
-// `targets` under `label` (empty outside a corpus search).
+// `targets` under `label` (empty outside a corpus search), on as many
+// threads as the request's `threads` allows (region_scan.h).
 void SearchText(const std::string& text, const PagePositions& pages, const ScanPlan& plan, std::string_view label,
                 cTargetList& targets);
 

@@ -78,6 +78,25 @@ void cStarts::PushAt(const cStart& occurrence, uint32_t where) {
   SetAt(size_ - 1, occurrence, where);
 }
 
+void cStarts::Append(const cStarts& later, TableCarry& carry) {
+  // Room grows by halves at least, so that a target that takes the
+  // occurrences of many lists in turn is not copied each time.
+  if (size_ + later.size_ <= kBlock && first_.capacity() < size_ + later.size_) {
+    first_.reserve(std::min(kBlock, std::max(size_ + later.size_, first_.capacity() * 3 / 2)));
+  }
+  for (std::size_t i = 0; i < later.size_; ++i) {
+    Stored moved = later.At(i);
+    moved.where = carry.Carry(moved.where);
+    if (size_ < kBlock) {
+      first_.push_back(moved);
+    } else {
+      if (blocks_.size() < size_ / kBlock) blocks_.push_back(std::make_unique<Stored[]>(kBlock));
+      At(size_) = moved;
+    }
+    ++size_;
+  }
+}
+
 void cStarts::push_back(const cStart& occurrence) { PushAt(occurrence, tables_->WhereOf(WhereOf(occurrence), 0)); }
 
 void cStarts::SetAt(std::size_t i, const cStart& o, uint32_t where) {

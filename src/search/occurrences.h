@@ -79,6 +79,7 @@ class OccurrenceTables {
   [[nodiscard]] Where& Open(uint32_t index) { return wheres_[index]; }
 
   [[nodiscard]] const Where& At(uint32_t index) const { return wheres_[index]; }
+  [[nodiscard]] std::size_t size() const { return wheres_.size(); }
 
  private:
   // Entry 0 is the zeroed one that a new occurrence holds.
@@ -99,6 +100,30 @@ template <typename Bounds>
           .sentenceEnd = from.sentenceEnd,
           .place = place};
 }
+
+// The entries of one list's table made again in another's, for moving
+// occurrences from one target list to another (cStarts::Append): each
+// entry is made there once, the first time an occurrence holding it moves,
+// so that the occurrences of one sentence still share one. Both tables
+// outlive it.
+class TableCarry {
+ public:
+  TableCarry(const OccurrenceTables& from, OccurrenceTables& to)
+      : from_(from), to_(to), carried_(from.size(), kNotYet) {}
+
+  // The index in `to` of entry `i` of `from`.
+  [[nodiscard]] uint32_t Carry(uint32_t i) {
+    uint32_t& carried = carried_[i];
+    if (carried == kNotYet) carried = to_.WhereOf(from_.At(i), 0);
+    return carried;
+  }
+
+ private:
+  static constexpr uint32_t kNotYet = ~uint32_t{0};
+  const OccurrenceTables& from_;
+  OccurrenceTables& to_;
+  std::vector<uint32_t> carried_;
+};
 
 class cStarts {
  public:
@@ -178,6 +203,9 @@ class cStarts {
   [[nodiscard]] const void* PlaceStoredAt(std::size_t i) const { return &PlaceAt(i); }
 
   void push_back(const cStart& occurrence);
+  // Appends the occurrences of `later`, whose table is the one `carry`
+  // carries from into this one.
+  void Append(const cStarts& later, TableCarry& carry);
   // Adds an occurrence with the start, length and word bounds of
   // `occurrence`, standing at entry `where` of Tables().
   void PushAt(const cStart& occurrence, uint32_t where);

@@ -1,7 +1,7 @@
 // The working state of the matching engine and its steps, shared by the
 // files that make it up: reading the bytes (scan_reading.cpp), match
 // attempts (scan_attempts.cpp), and contexts with their pending matches
-// (scan_contexts.cpp). Only SearchText (document_scan.h) uses it.
+// (scan_contexts.cpp). Only the search of a text (region_scan.h) uses it.
 //
 // One DocumentScan scans one text once, reading the tables of its ScanPlan
 // and keeping its state, each string's among it, to itself. Words,
@@ -27,6 +27,7 @@
 #include "orthography/rule_tables.h"
 #include "search/match.h"
 #include "search/pending_matches.h"
+#include "search/region_split.h"
 #include "search/scan_plan.h"
 #include "search/target_recorder.h"
 
@@ -64,7 +65,9 @@ class DocumentScan {
  public:
   DocumentScan(const ScanPlan& plan, TargetRecorder& recorder);
 
-  void Run(std::string_view text);
+  // Scans the bytes of `region` of `text`, text indices and view positions
+  // counted from the start of `text`, from the initial state.
+  void Run(std::string_view text, const TextRegion& region);
 
  private:
   template <Reading kReading>

@@ -19,11 +19,14 @@ DocumentScan::DocumentScan(const ScanPlan& plan, TargetRecorder& recorder)
   if (plan.quietPrefilter_.Active()) quietHeld_ = plan.quietPrefilter_.Walk();
 }
 
-void DocumentScan::Run(std::string_view text) {
+void DocumentScan::Run(std::string_view text, const TextRegion& region) {
+  text_ = text.data();
+  breaks_ = region.breaksBefore;
+  const std::string_view bytes = text.substr(region.begin, region.end - region.begin);
   switch (plan_.reading_) {
-    case Reading::AsWritten: RunAs<Reading::AsWritten>(text); break;
-    case Reading::Upper: RunAs<Reading::Upper>(text); break;
-    case Reading::Modified: RunAs<Reading::Modified>(text); break;
+    case Reading::AsWritten: RunAs<Reading::AsWritten>(bytes); break;
+    case Reading::Upper: RunAs<Reading::Upper>(bytes); break;
+    case Reading::Modified: RunAs<Reading::Modified>(bytes); break;
   }
 }
 
@@ -76,7 +79,7 @@ template <Reading kReading>
 void DocumentScan::RunAs(std::string_view text) {
   const char* const begin = text.data();
   const char* const end = begin + text.size();
-  text_ = last_ = begin;
+  last_ = begin;
   pending_.SetText(text_);
   for (const char* p = begin; p != end; ++p) {
     if (active_.size() == 1 && level_ == 0 && substitution_.Idle()) {

@@ -43,15 +43,16 @@ const std::vector<cTarget*>& cTargetList::Shown() const {
 }
 
 void cTargetList::Absorb(cTargetList&& later) {
+  TableCarry carry(*later.occurrenceTables_, *occurrenceTables_);
   for (std::unique_ptr<cTarget>& moved : later.owned_) {
     const std::size_t hash = TargetIndex::HashOf(moved->label, moved->key);
     if (cTarget* found = index_.Find(moved->label, moved->key, hash)) {
-      cStarts& starts = found->starts;
-      starts.reserve(starts.size() + moved->starts.size());
-      for (const cStart& occurrence : moved->starts) starts.push_back(occurrence);
+      found->starts.Append(moved->starts, carry);
       continue;
     }
-    // A moved target keeps the occurrence tables it was made with.
+    cStarts starts(occurrenceTables_);
+    starts.Append(moved->starts, carry);
+    moved->starts = std::move(starts);
     Own(std::move(moved), hash);
   }
   later.Clear();

@@ -65,7 +65,8 @@ class cTargetList {
   // Moves every target of `later` into this list, `later` being filled
   // after it from text that follows this list's: a target that both hold
   // takes the occurrences of `later` after its own and keeps its other
-  // fields. `later` is left empty.
+  // fields. The occurrences moved take their places in this list's table.
+  // `later` is left empty.
   void Absorb(cTargetList&& later);
 
   // Removes and frees the target shown at `i`.

@@ -95,5 +95,30 @@ TEST(Occurrences, GrowAndShrinkZeroed) {
   ExpectSame(starts[0], Made(4, 5), 0);
 }
 
+TEST(Occurrences, AppendedFromAnotherTableReadAsWrittenAndStillShareTheirSentences) {
+  // Occurrences of other lists appended in turn, across the first block's
+  // end; seven occurrences share each sentence.
+  const int counts[] = {0, 1, 3000, 4097};
+  for (const int count : counts) {
+    auto tables = std::make_shared<OccurrenceTables>();
+    cStarts kept(tables);
+    std::vector<cStart> made;
+    for (int from = 0; from < 2 * count; from += count / 2 + 1) {
+      auto otherTables = std::make_shared<OccurrenceTables>();
+      cStarts later(otherTables);
+      for (int k = from; k < from + count / 2 + 1; ++k) {
+        made.push_back(Made(k, 7));
+        later.push_back(made.back());
+      }
+      TableCarry carry(*otherTables, *tables);
+      kept.Append(later, carry);
+      const std::size_t sentences = static_cast<std::size_t>(made.back().sentenceStart / 90) + 1;
+      EXPECT_LE(tables->size(), sentences + 1) << count;
+    }
+    ASSERT_EQ(kept.size(), made.size());
+    for (std::size_t k = 0; k < made.size(); ++k) ExpectSame(kept[k], made[k], k);
+  }
+}
+
 }  // namespace
 }  // namespace varlo
