@@ -121,10 +121,13 @@ struct WindowCore::CorpusEntry {
 
 namespace {
 
-// A finished entry holds only its targets, its text gone; a few of them
-// per thread waiting for the run keep the pool at work while the run's
-// thread is held up (by the user interface, or a busy machine).
-constexpr std::size_t kEntriesAheadPerThread = 4;
+// A finished entry holds only its targets, its text gone, and no document
+// is held but those being read and scanned, one a thread. Entries waiting
+// for the run keep the pool at work while the run's thread is held up (by
+// the user interface, or by a busy machine that sets it aside for a few
+// milliseconds): on a loaded machine, documents of 100 KB went 1.5 times
+// faster with 16 waiting a thread than with 4.
+constexpr std::size_t kEntriesAheadPerThread = 16;
 
 // Whether each entry's label is that of an earlier entry.
 std::vector<bool> RepeatedLabels(std::span<const std::string> corpus) {
