@@ -121,10 +121,33 @@ struct WindowCore::CorpusEntry {
 
 namespace {
 
-// A finished entry holds only its targets, its text gone; a few of them
-// per thread waiting for the run keep the pool at work while the run's
-// thread is held up (by the user interface, or a busy machine).
-constexpr std::size_t kEntriesAheadPerThread = 4;
+// A finished entry holds only its targets, its text gone, and no document
+// is held but those being read and scanned, one a thread. Entries waiting
+// for the run keep the pool at work while the run's thread is held up (by
+// the user interface, or by a busy machine that sets it aside for a few
+// milliseconds): on a loaded machine, documents of 100 KB went 1.5 times
+// faster with 16 waiting a thread than with 4.
+constexpr std::size_t kEntriesAheadPerThread = 16;
+
+// A corpus run spends the request's threads on documents read and scanned
+// side by side, each scanned on one thread: while it lasts the request
+// says one, and the pool has the request's own number.
+class DocumentThreads {
+ public:
+  explicit DocumentThreads(SearchRequest& request) : request_(request), asked_(request.threads) {
+    if (request_.useCorpus) request_.threads = 1;
+  }
+  ~DocumentThreads() { request_.threads = asked_; }
+  DocumentThreads(const DocumentThreads&) = delete;
+  DocumentThreads& operator=(const DocumentThreads&) = delete;
+
+  // The threads of the corpus pool.
+  [[nodiscard]] int Pool() const { return std::max(asked_, 1); }
+
+ private:
+  SearchRequest& request_;
+  const int asked_;
+};
 
 // Whether each entry's label is that of an earlier entry.
 std::vector<bool> RepeatedLabels(std::span<const std::string> corpus) {
@@ -139,7 +162,7 @@ std::vector<bool> RepeatedLabels(std::span<const std::string> corpus) {
 }  // namespace
 
 template <typename Scan>
-void WindowCore::ScanDocuments(std::span<const std::string> corpus, Scan scan) {
+void WindowCore::ScanDocuments(std::span<const std::string> corpus, int pool, Scan scan) {
   targets_.Clear();
   documentsRead_.clear();
   if (!request_.useCorpus) {
@@ -149,9 +172,8 @@ void WindowCore::ScanDocuments(std::span<const std::string> corpus, Scan scan) {
   CloseDocument();
   const std::vector<bool> repeated = RepeatedLabels(corpus);
   const MarkerChars& markers = process_.rules.markers;
-  const int threads = std::max(request_.threads, 1);
-  const std::size_t ahead = kEntriesAheadPerThread * static_cast<std::size_t>(threads);
-  OrderedPipeline<CorpusEntry> entries(threads, ahead, corpus.size(), [&](std::size_t i) {
+  const std::size_t ahead = kEntriesAheadPerThread * static_cast<std::size_t>(pool);
+  OrderedPipeline<CorpusEntry> entries(pool, ahead, corpus.size(), [&](std::size_t i) {
     CorpusEntry entry;
     if (corpus[i].empty() || repeated[i]) return entry;
     cRtf document;
@@ -190,10 +212,13 @@ void WindowCore::ScanDocuments(std::span<const std::string> corpus, Scan scan) {
 SearchOutcome WindowCore::Search(const VariantStep& variants, std::span<const std::string> corpus) {
   if (!PrepareSearch(request_, process_.rules, variants)) return {.cancelled = true};
   TargetsAboutToChange();
-  const ScanPlan plan(request_, request_.strings, request_.filters, process_.rules);
-  ScanDocuments(corpus, [&plan](const cRtf& document, std::string_view label, cTargetList& targets) {
-    SearchDocument(document, plan, label, targets);
-  });
+  {
+    const DocumentThreads threads(request_);
+    const ScanPlan plan(request_, request_.strings, request_.filters, process_.rules);
+    ScanDocuments(corpus, threads.Pool(), [&plan](const cRtf& document, std::string_view label, cTargetList& targets) {
+      SearchDocument(document, plan, label, targets);
+    });
+  }
   const int sortCode = FinishSearch(request_, targets_, process_.language, sink_);
   TargetsChanged();
   return {.cancelled = false, .sortCode = sortCode};
@@ -201,9 +226,12 @@ SearchOutcome WindowCore::Search(const VariantStep& variants, std::span<const st
 
 int WindowCore::WordList(std::span<const std::string> corpus) {
   TargetsAboutToChange();
-  ScanDocuments(corpus, [this](const cRtf& document, std::string_view label, cTargetList& targets) {
-    WordScan(document, request_, request_.filters, label, process_.rules, targets);
-  });
+  {
+    const DocumentThreads threads(request_);
+    ScanDocuments(corpus, threads.Pool(), [this](const cRtf& document, std::string_view label, cTargetList& targets) {
+      WordScan(document, request_, request_.filters, label, process_.rules, targets);
+    });
+  }
   const int sortCode = FinishWordList(request_, targets_, process_.language, sink_);
   TargetsChanged();
   return sortCode;

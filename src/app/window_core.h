@@ -164,12 +164,12 @@ class WindowCore final : public ExtractDocuments {
   // Empties the targets and runs `scan(document, label, targets)` on the
   // open document, unlabelled, or, when the request says so, on every
   // corpus document, labelled, as Search tells. Corpus documents are read
-  // and scanned on up to the request's threads, each into a list of its
-  // own, and taken in corpus order: their targets moved into the run's
+  // and scanned on `pool` threads, each into a list of its own, and taken
+  // in corpus order: their targets moved into the run's
   // list, their messages told and the cancel asked for between two of them,
   // so that the run is the same at any number of threads.
   template <typename Scan>
-  void ScanDocuments(std::span<const std::string> corpus, Scan scan);
+  void ScanDocuments(std::span<const std::string> corpus, int pool, Scan scan);
   void TargetsAboutToChange();
   void TargetsChanged();
 

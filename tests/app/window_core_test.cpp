@@ -316,6 +316,7 @@ class CorpusThreadsTest : public WindowCoreTest {
     WindowCore core(process_, sink);
     core.SetThreads(threads);
     command(core, corpus);
+    EXPECT_EQ(core.Request().threads, threads) << "the request keeps the threads it was given";
     StringSink out;
     WriteResult(core.Result(), ResultSections{.extracts = ExtractKind::Sentences}, core, out);
     return {sink.events, sink.status, ListingOf(core.Targets()), out.Bytes()};
