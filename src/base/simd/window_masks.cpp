@@ -265,7 +265,8 @@ WindowMasks CoverWindows(const Windows& windows, const ByteWeights& weights) {
   for (unsigned b = 0; b < boxes.size(); ++b) {
     for (std::size_t k = 0; k < masks.nibbles.size(); ++k) {
       for (unsigned nibble = 0; nibble < 16; ++nibble) {
-        if (boxes[b][k] >> nibble & 1u) masks.nibbles[k][nibble] = static_cast<uint8_t>(masks.nibbles[k][nibble] | 1u << b);
+        if (boxes[b][k] >> nibble & 1u)
+          masks.nibbles[k][nibble] = static_cast<uint8_t>(masks.nibbles[k][nibble] | 1u << b);
       }
     }
   }
