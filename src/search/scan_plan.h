@@ -20,8 +20,8 @@
 
 #include "orthography/filters.h"
 #include "orthography/rule_tables.h"
-#include "search/search_request.h"
 #include "search/scan_prefilter.h"
+#include "search/search_request.h"
 #include "search/search_string.h"
 #include "search/start_filter.h"
 #include "search/string_prefix_index.h"

@@ -35,8 +35,8 @@ void DocumentScan::Run(std::string_view text, const TextRegion& region) {
 // terminating NUL, and the plain bytes after a plain byte end before it.
 // The prefilter passes over the bytes that need no step in bulk; the table
 // decides at each byte where it stops.
-const char* DocumentScan::NextEvent(const std::vector<unsigned char>& events,
-                                    std::optional<simd::HeldPositions>& held, const char* p, const char* end) {
+const char* DocumentScan::NextEvent(const std::vector<unsigned char>& events, std::optional<simd::HeldPositions>& held,
+                                    const char* p, const char* end) {
   const unsigned char* const table = events.data();
   auto needsStep = [&](const char* q, unsigned char e) {
     return e == kStep || (ThirdMayFollow(q) && MayBeginAmongPlain(q));

@@ -22,8 +22,8 @@ simd::Windows ScanPlan::EventWindows(const std::vector<unsigned char>& events) c
   struct Second {
     unsigned char v = 0;
     unsigned char w = 0;
-    bool follows = false;     // some string begins with v, w
-    int pairFirst = -1;       // the upper-case second byte, where it may begin a substitution
+    bool follows = false;  // some string begins with v, w
+    int pairFirst = -1;    // the upper-case second byte, where it may begin a substitution
   };
   simd::Windows windows;
   windows.absent.set(0);
@@ -49,7 +49,8 @@ simd::Windows ScanPlan::EventWindows(const std::vector<unsigned char>& events) c
         windows.pairs[c].set(n);
         continue;
       }
-      const uint32_t key = uint32_t{second.v} << 17 | uint32_t{second.w} << 9 | static_cast<uint32_t>(second.pairFirst + 1);
+      const uint32_t key =
+          uint32_t{second.v} << 17 | uint32_t{second.w} << 9 | static_cast<uint32_t>(second.pairFirst + 1);
       const auto [found, added] = productOf.try_emplace(key, windows.triples.size());
       if (added) {
         windows.triples.emplace_back();
@@ -63,9 +64,11 @@ simd::Windows ScanPlan::EventWindows(const std::vector<unsigned char>& events) c
     const Second& second = seconds[t];
     for (std::size_t m = 0; m < 256; ++m) {
       const int x = ahead_[m];
-      const bool goesOn = x == StartFilter::kUnknown || x == kAheadSkip || x == kAheadPair ||
-                          (x != StartFilter::kEnded && filter_.MayGoOn(second.v, second.w, static_cast<unsigned char>(x)));
-      const bool substitutes = second.pairFirst >= 0 && pairBegins_[static_cast<std::size_t>(second.pairFirst) << 8 | upper[m]];
+      const bool goesOn =
+          x == StartFilter::kUnknown || x == kAheadSkip || x == kAheadPair ||
+          (x != StartFilter::kEnded && filter_.MayGoOn(second.v, second.w, static_cast<unsigned char>(x)));
+      const bool substitutes =
+          second.pairFirst >= 0 && pairBegins_[static_cast<std::size_t>(second.pairFirst) << 8 | upper[m]];
       windows.triples[t].third[m] = (second.follows && goesOn) || substitutes;
     }
   }

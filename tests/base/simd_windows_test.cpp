@@ -94,6 +94,33 @@ TEST(WindowMasks, HoldExactlyTheBytesHeldWhateverFollows) {
   EXPECT_DOUBLE_EQ(HeldShare(masks, Even()), 3.0 / 256);
 }
 
+TEST(WindowMasks, HeldShareWeighsTheWindowsHeld) {
+  std::mt19937 random(7);
+  for (int round = 0; round < 50; ++round) {
+    const WindowMasks masks = CoverWindows(RandomWindows(random), Even());
+    // Text of a few bytes only, so that every window of it is counted.
+    ByteWeights weights{};
+    std::vector<unsigned char> bytes;
+    for (int k = 0; k < 12; ++k) {
+      const auto b = static_cast<unsigned char>(random() % 256);
+      if (weights[b] == 0) bytes.push_back(b);
+      weights[b] += 1 + random() % 5;
+    }
+    double held = 0;
+    double all = 0;
+    for (const unsigned char c : bytes) {
+      for (const unsigned char n : bytes) {
+        for (const unsigned char m : bytes) {
+          const double w = static_cast<double>(weights[c]) * weights[n] * weights[m];
+          all += w;
+          if (masks.Holds(c, n, m)) held += w;
+        }
+      }
+    }
+    ASSERT_NEAR(HeldShare(masks, weights), held / all, 1e-9) << "round " << round;
+  }
+}
+
 // Text of bytes drawn mostly from a few, so that windows of the masks are
 // met often, and now and then from all 256.
 std::string RandomText(std::mt19937& random, std::size_t size) {

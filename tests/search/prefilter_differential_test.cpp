@@ -35,7 +35,7 @@ class Random {
 
 // Letters in both cases, accented ones among them, as code page 1252
 // writes them.
-const std::vector<unsigned char> kLetters = {'a', 'e', 'i', 'l', 'p', 'h', 's', 't', 'u', 'q',
+const std::vector<unsigned char> kLetters = {'a', 'e', 'i', 'l', 'p', 'h', 's',  't',  'u',  'q',
                                              'A', 'E', 'L', 'P', 'S', 'T', 0xE9, 0xC9, 0xE8, 0xF4};
 // Bytes that the rules may make separators or symbols, markers and line
 // breaks among them.
@@ -175,8 +175,8 @@ TEST_P(PrefilterDifferential, FindsWhatTheTablesAloneFind) {
     const std::string expected = Found(search);
     for (std::size_t w = 1; w < ways.size(); ++w) {
       scan::SetPrefilterUse(ways[w].use);
-      ASSERT_EQ(Found(search), expected) << ways[w].name << ", round " << round << ", text of "
-                                         << search.text.size() << " bytes";
+      ASSERT_EQ(Found(search), expected) << ways[w].name << ", round " << round << ", text of " << search.text.size()
+                                         << " bytes";
     }
   }
 }

@@ -63,8 +63,7 @@ __attribute__((target("avx2"))) Tables256 WideTables(const WindowMasks& m) {
 
 // Not zero at each of the 16 positions whose window the masks hold, the
 // window's bytes being those of `first`, `second` and `third` there.
-__attribute__((target("sse4.1"))) __m128i Held(const Tables128& t, __m128i first, __m128i second,
-                                               __m128i third) {
+__attribute__((target("sse4.1"))) __m128i Held(const Tables128& t, __m128i first, __m128i second, __m128i third) {
   const __m128i nibble = _mm_set1_epi8(0x0F);
   auto low = [&](__m128i v) { return _mm_and_si128(v, nibble); };
   auto high = [&](__m128i v) { return _mm_and_si128(_mm_srli_epi16(v, 4), nibble); };
@@ -83,8 +82,7 @@ __attribute__((target("sse4.1"))) __m128i Held(const Tables128& t, __m128i first
 
 // The same over 32 positions: pshufb looks up each lane of 16 in its own
 // copy of the table.
-__attribute__((target("avx2"))) __m256i Held(const Tables256& t, __m256i first, __m256i second,
-                                             __m256i third) {
+__attribute__((target("avx2"))) __m256i Held(const Tables256& t, __m256i first, __m256i second, __m256i third) {
   const __m256i nibble = _mm256_set1_epi8(0x0F);
   const __m256i firstLow = _mm256_and_si256(first, nibble);
   const __m256i firstHigh = _mm256_and_si256(_mm256_srli_epi16(first, 4), nibble);

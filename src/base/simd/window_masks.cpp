@@ -55,12 +55,10 @@ class BoxCost {
   explicit BoxCost(const ByteWeights& weights) {
     for (unsigned h = 0; h < 16; ++h) {
       for (unsigned half = 0; half < 2; ++half) {
-        for (unsigned lows = 0; lows < 256; ++lows) {
-          double sum = 0;
-          for (unsigned l = 0; l < 8; ++l) {
-            if (lows >> l & 1u) sum += weights[h << 4 | (half * 8 + l)];
-          }
-          byHalf_[h][half][lows] = sum;
+        // Each set of lows weighs what it weighs without its lowest, and that.
+        for (unsigned lows = 1; lows < 256; ++lows) {
+          const auto lowest = static_cast<unsigned>(__builtin_ctz(lows));
+          byHalf_[h][half][lows] = byHalf_[h][half][lows & (lows - 1)] + weights[h << 4 | (half * 8 + lowest)];
         }
       }
     }
@@ -202,8 +200,7 @@ std::vector<Box> Cells(const Rows& rows, const Windows& windows) {
 
 // Joins boxes two by two, each time the two whose join adds the least
 // weight to theirs, until they fit the buckets. Each box keeps the partner
-// whose join with it adds least, found again only when that partner is
-// joined.
+// whose join with it adds least.
 void JoinToBuckets(std::vector<Box>& boxes, const BoxCost& cost) {
   const std::size_t count = boxes.size();
   std::vector<double> costs(count);
@@ -234,13 +231,13 @@ void JoinToBuckets(std::vector<Box>& boxes, const BoxCost& cost) {
     costs[a] = cost(boxes[a]);
     alive[gone] = false;
     findBest(a);
+    // A box whose partner was one of the two takes their join as its
+    // partner, the best or not: finding each one's best again would cost
+    // more than the few positions it could spare.
     for (std::size_t o = 0; o < count; ++o) {
       if (!alive[o] || o == a) continue;
-      if (best[o].box == a || best[o].box == gone) {
-        findBest(o);
-      } else if (const double extra = added(o, a); extra < best[o].added) {
-        best[o] = Partner{a, extra};
-      }
+      const double extra = added(o, a);
+      if (best[o].box == a || best[o].box == gone || extra < best[o].added) best[o] = Partner{a, extra};
     }
   }
   std::vector<Box> kept;
@@ -265,7 +262,8 @@ WindowMasks CoverWindows(const Windows& windows, const ByteWeights& weights) {
   for (unsigned b = 0; b < boxes.size(); ++b) {
     for (std::size_t k = 0; k < masks.nibbles.size(); ++k) {
       for (unsigned nibble = 0; nibble < 16; ++nibble) {
-        if (boxes[b][k] >> nibble & 1u) masks.nibbles[k][nibble] = static_cast<uint8_t>(masks.nibbles[k][nibble] | 1u << b);
+        if (boxes[b][k] >> nibble & 1u)
+          masks.nibbles[k][nibble] = static_cast<uint8_t>(masks.nibbles[k][nibble] | 1u << b);
       }
     }
   }
@@ -287,13 +285,17 @@ double HeldShare(const WindowMasks& masks, const ByteWeights& weights) {
     third[b] = masks.TakingThird(static_cast<unsigned char>(b));
   }
   // The weight of the third bytes that some bucket of each set of buckets
-  // takes.
-  std::array<double, 256> thirdFor{};
-  for (unsigned buckets = 1; buckets < 256; ++buckets) {
-    for (unsigned m = 0; m < 256; ++m) {
-      if ((third[m] & buckets) != 0) thirdFor[buckets] += weights[m];
+  // takes: all but those taken only by buckets outside it, summed over the
+  // subsets of its complement.
+  std::array<double, 256> outside{};
+  for (unsigned m = 0; m < 256; ++m) outside[third[m]] += weights[m];
+  for (unsigned bit = 1; bit < 256; bit <<= 1) {
+    for (unsigned set = 0; set < 256; ++set) {
+      if (set & bit) outside[set] += outside[set ^ bit];
     }
   }
+  std::array<double, 256> thirdFor{};
+  for (unsigned buckets = 0; buckets < 256; ++buckets) thirdFor[buckets] = total - outside[~buckets & 0xFFu];
   double held = 0;
   for (unsigned c = 0; c < 256; ++c) {
     if (masks.Always(static_cast<unsigned char>(c))) {

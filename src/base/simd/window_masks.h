@@ -44,8 +44,7 @@ struct WindowMasks {
   std::array<std::array<uint8_t, 16>, 2> always{};
   // Indexed by a nibble: bit b is set where bucket b takes it. Six tables,
   // for the low and the high nibble of each byte of the window in turn.
-  static constexpr int kFirstLow = 0, kFirstHigh = 1, kSecondLow = 2, kSecondHigh = 3, kThirdLow = 4,
-                       kThirdHigh = 5;
+  static constexpr int kFirstLow = 0, kFirstHigh = 1, kSecondLow = 2, kSecondHigh = 3, kThirdLow = 4, kThirdHigh = 5;
   std::array<std::array<uint8_t, 16>, 6> nibbles{};
 
   // Whether `c` is held whatever follows it.
