@@ -45,32 +45,39 @@ best() { local best=""; for _ in 1 2 3; do t=$(seconds "$@"); if [ -z "$best" ] 
 rules=$root/samples/Varlo_nac.rul
 # Prints one row: what was run, both times, the ratio and its goal.
 row() {
-  printf '%-34s varlo-cli %7.3f s, rg %7.3f s, ratio %5.2f (goal <= %s)\n' \
+  printf '%-44s varlo-cli %7.3f s, rg %7.3f s, ratio %5.2f (goal <= %s)\n' \
     "$1" "$2" "$3" "$(echo "$2 / $3" | bc -l)" "$4"
+}
+# Times varlo-cli with the arguments after the first four, on the default
+# number of threads and on one, and prints a row for each beside rg's time
+# $2: $1 names the run, $3 and $4 are the goals (a dash for none).
+rows() {
+  local name=$1 peer=$2 goal=$3 goal1=$4
+  shift 4
+  row "$name" "$(best "$cli" "$@")" "$peer" "$goal"
+  [ "$goal1" = - ] || row "$name, --threads 1" "$(best "$cli" "$@" --threads 1)" "$peer" "$goal1"
 }
 
 r=$(best rg -c -i -F "${rg_args[@]}" "$text")
-v=$(best "$cli" search --rules "$rules" --ortho upper --no-header --no-list-refs "${cli_args[@]}" "$text")
-row "${#strings[@]} strings, upper, $size MB" "$v" "$r" 1.0
-v=$(best "$cli" search --rules "$rules" --ortho modified --no-header --no-list-refs "${cli_args[@]}" "$text")
-row "${#strings[@]} strings, modified, $size MB" "$v" "$r" 1.5
+rows "${#strings[@]} strings, upper, $size MB" "$r" 1.0 1.5 \
+  search --rules "$rules" --ortho upper --no-header --no-list-refs "${cli_args[@]}" "$text"
+rows "${#strings[@]} strings, modified, $size MB" "$r" 1.5 2.0 \
+  search --rules "$rules" --ortho modified --no-header --no-list-refs "${cli_args[@]}" "$text"
 
 r=$(best rg -c -i -F -e "${strings[0]}" "$text")
-v=$(best "$cli" search --rules "$rules" --ortho upper --no-header --no-list-refs -s "${strings[0]}" "$text")
-row "1 string, upper" "$v" "$r" 3
+rows "1 string, upper" "$r" 3 5 search --rules "$rules" --ortho upper --no-header --no-list-refs -s "${strings[0]}" "$text"
 
 mapfile -t hundred < <(sort "$words" | uniq -c | sort -rn | awk 'NR > 200 && $2 ~ /^[a-z]+$/ && length($2) > 4 {print $2}' | head -n 100)
 printf '%s\r\n' "${hundred[@]}" >"$tmp/varlo-bench-$size.the"
 hundred_args=()
 for s in "${hundred[@]}"; do hundred_args+=(-e "$s"); done
 r=$(best rg -c -i -F "${hundred_args[@]}" "$text")
-v=$(best "$cli" search --rules "$rules" --ortho generated --no-header --no-list-refs \
-  --thesaurus "$tmp/varlo-bench-$size.the" "$text")
-row "100 strings, thesaurus, generated" "$v" "$r" 2
+rows "100 strings, thesaurus, generated" "$r" 2 - search --rules "$rules" --ortho generated --no-header \
+  --no-list-refs --thesaurus "$tmp/varlo-bench-$size.the" "$text"
 
 mapfile -t prefixes < <(awk '$1 ~ /^[a-z][a-z][a-z]/ {print substr($1, 1, 3)}' "$words" | sort | uniq -c | sort -rn | awk '{print $2}' | head -n 10)
 prefix_cli=() prefix_rg=()
 for s in "${prefixes[@]}"; do prefix_cli+=(-s "$s"); prefix_rg+=(-e "$s"); done
 r=$(best rg --count-matches -i -F "${prefix_rg[@]}" "$text")
-v=$(best "$cli" search --rules "$rules" --ortho upper --no-header --no-list-refs "${prefix_cli[@]}" "$text")
-row "10 frequent prefixes, upper" "$v" "$r" 1.0
+rows "10 frequent prefixes, upper" "$r" 1.0 - search --rules "$rules" --ortho upper --no-header --no-list-refs \
+  "${prefix_cli[@]}" "$text"
