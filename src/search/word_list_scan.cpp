@@ -329,8 +329,7 @@ class StretchPlacer {
 // (their sentence with its ends, its paragraph and their place), known from
 // the first pass, goes into the table that the targets share, one entry a
 // run of words (FindEntries), and a second walk of each stretch fills its
-// occurrences in (FillWords, StretchPlacer),
-// each written once, whole, at the index counted for it: in text order in
+// occurrences in (FillWords, StretchPlacer), each written once, whole, at the index counted for it: in text order in
 // every target, whatever the number of threads. A target that held
 // occurrences before the scan (the same label scanned again into the list)
 // takes its new ones through the recorder, which keeps it from holding two
@@ -354,8 +353,10 @@ class WordListScan {
       StretchCounter(options_, filters_, pages_, tables_, parts[k]).Run(text);
     });
     FindTargets(parts);
-    MakeRoom();
+    // Before the room for the occurrences, so that the table of entries
+    // grows, and the bounds of the sentences go, while memory is low.
     FindEntries(parts);
+    MakeRoom();
     RunTasks(anyThroughRecorder_ ? 1 : threads_, parts.size(), [&](std::size_t k) { FillWords(text, parts[k]); });
   }
 
@@ -478,6 +479,11 @@ void WordListScan::FindEntries(std::vector<StretchWords>& parts) {
     for (const WhereRun& run : part.runs) {
       const SentenceBounds& sentence = part.sentences[run.sentence];
       part.entries.push_back(tables.WhereOf(WhereOf(run, sentence, part.paragraphs[sentence.paragraph]), 0));
+    }
+    // Only the recorder takes bounds from them again.
+    if (!anyThroughRecorder_) {
+      part.sentences = {};
+      part.paragraphs = {};
     }
   }
 }
