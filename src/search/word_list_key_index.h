@@ -5,7 +5,8 @@
 // Ids never change and are never reused. Looking up or adding a key costs
 // constant time on average; the table doubles when half full. A caller
 // that knows its next keys can hash them first and ask for their slots
-// (Prefetch), so that their look-ups wait less.
+// (Prefetch), then for the keys there (PrefetchKey), so that their
+// look-ups wait less.
 //
 // WordListKeyIndex owns the keys it is given; WordListViewIndex holds views
 // of keys kept elsewhere (the raw words of a text, say), which must
@@ -32,6 +33,13 @@ class WordListKeyTable {
   [[nodiscard]] static std::size_t Hash(std::string_view key) { return std::hash<std::string_view>()(key); }
 
   void Prefetch(std::size_t hash) const { PrefetchForRead(&slots_[hash & (slots_.size() - 1)]); }
+
+  // Once its slot has come: the bytes of the key likely to be compared
+  // with the one of `hash`, that of the first slot it may stand in.
+  void PrefetchKey(std::size_t hash) const {
+    const Slot& slot = slots_[hash & (slots_.size() - 1)];
+    if (slot.id != kEmpty && slot.hash == hash) PrefetchForRead(keys_[slot.id].data());
+  }
 
   // The id of `key`, whose Hash is `hash`, and whether it was added now.
   std::pair<uint32_t, bool> Insert(std::string_view key, std::size_t hash) {

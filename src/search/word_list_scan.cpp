@@ -20,20 +20,47 @@ namespace {
 
 constexpr uint32_t kRejected = UINT32_MAX;
 
-// The ids of the words of a stretch, in text order, kept in blocks so that
-// the list never moves as it grows.
+// The ids of the words of a stretch, in text order, each in as few bytes
+// as it needs (7 bits a byte, the high bit set on all but its last byte),
+// kept in blocks so that the list never moves as it grows. Ids are given
+// in the order keys are first met, so the frequent keys mostly have small
+// ids and most words take one or two bytes. Read back in the same order.
 class WordIds {
  public:
   void push_back(uint32_t id) {
-    if (size_ % kBlock == 0) blocks_.emplace_back(new uint32_t[kBlock]);
-    blocks_.back()[size_++ % kBlock] = id;
+    uint32_t code = id == kRejected ? 0 : id + 1;
+    for (; code >= 0x80; code >>= 7) PushByte(static_cast<uint8_t>(code | 0x80));
+    PushByte(static_cast<uint8_t>(code));
   }
-  [[nodiscard]] uint32_t operator[](std::size_t w) const { return blocks_[w / kBlock][w % kBlock]; }
-  [[nodiscard]] std::size_t size() const { return size_; }
+
+  class Reader {
+   public:
+    explicit Reader(const WordIds& ids) : ids_(ids) {}
+    [[nodiscard]] uint32_t Next() {
+      uint32_t code = 0;
+      for (int shift = 0;; shift += 7) {
+        const uint8_t byte = ids_.blocks_[at_ / kBlock][at_ % kBlock];
+        ++at_;
+        code |= static_cast<uint32_t>(byte & 0x7F) << shift;
+        if (byte < 0x80) break;
+      }
+      return code == 0 ? kRejected : code - 1;
+    }
+
+   private:
+    const WordIds& ids_;
+    std::size_t at_ = 0;
+  };
 
  private:
   static constexpr std::size_t kBlock = std::size_t{1} << 16;
-  std::vector<std::unique_ptr<uint32_t[]>> blocks_;
+
+  void PushByte(uint8_t byte) {
+    if (size_ % kBlock == 0) blocks_.emplace_back(new uint8_t[kBlock]);
+    blocks_.back()[size_++ % kBlock] = byte;
+  }
+
+  std::vector<std::unique_ptr<uint8_t[]>> blocks_;
   std::size_t size_ = 0;
 };
 
@@ -53,17 +80,18 @@ struct ParagraphBounds {
 // Consecutive recorded words of one sentence at one page, folio and side,
 // which stand at one entry of the occurrence tables.
 struct WhereRun {
-  std::size_t sentence = 0;
+  uint32_t sentence = 0;
   PageFolio place;
-  std::size_t words = 0;
+  uint32_t words = 0;
 };
 
-// Where the next occurrence of a key of a stretch goes: its target, and the
-// index there, or kThroughRecorder.
+// Where the next occurrence of a key of a stretch goes: its target id in
+// the scan, and the index there, or kThroughRecorder. Kept small, since
+// every stretch holds one per key it met while the occurrences are filled.
 struct Room {
-  static constexpr std::size_t kThroughRecorder = SIZE_MAX;
-  cTarget* target = nullptr;
-  std::size_t next = 0;
+  static constexpr uint32_t kThroughRecorder = UINT32_MAX;
+  uint32_t target = 0;
+  uint32_t next = 0;
 };
 
 // What the first pass learns of one stretch, and what the second needs to
@@ -159,7 +187,7 @@ class StretchCounter {
       part_.ids.push_back(kRejected);
       return;
     }
-    const std::size_t sentence = part_.sentences.size() - 1;
+    const auto sentence = static_cast<uint32_t>(part_.sentences.size() - 1);
     const PageFolio place = pages_.At(word.firstPos);
     if (part_.runs.empty() || part_.runs.back().sentence != sentence || part_.runs.back().place != place) {
       part_.runs.push_back({.sentence = sentence, .place = place});
@@ -177,6 +205,7 @@ class StretchCounter {
 
   // The words waiting, in text order.
   void LookUpWaiting() {
+    for (std::size_t k = 0; k < waitingCount_; ++k) rawWords_.PrefetchKey(waiting_[k].hash);
     for (std::size_t k = 0; k < waitingCount_; ++k) {
       const Waiting& waiting = waiting_[k];
       const auto [rawId, rawAdded] = rawWords_.Insert(waiting.raw, waiting.hash);
@@ -209,6 +238,88 @@ class StretchCounter {
   std::size_t waitingCount_ = 0;
 };
 
+// The second pass over one stretch: each recorded word written, whole, at
+// the index counted for it. The room of a word's key, its target and the
+// place of its occurrence lie far apart in a large text, so words are taken
+// a few at a time and each of these asked for for all of them before the
+// next is read.
+class StretchPlacer {
+ public:
+  StretchPlacer(const std::vector<cTarget*>& targets, TargetRecorder& recorder, StretchWords& part)
+      : targets_(targets), recorder_(recorder), part_(part), ids_(part.ids),
+        leftInRun_(part.runs.empty() ? 0 : part.runs.front().words) {}
+
+  // The next word of the stretch, in text order.
+  void Place(const ScannedWord& word) {
+    const uint32_t id = ids_.Next();
+    if (id == kRejected) return;
+    if (leftInRun_ == 0) leftInRun_ = part_.runs[++run_].words;
+    --leftInRun_;
+    Waiting& waiting = waiting_[waitingCount_++];
+    waiting.word = word;
+    waiting.run = run_;
+    waiting.room = &part_.rooms[id];
+    PrefetchForRead(waiting.room);
+    if (waitingCount_ == kBatch) WriteWaiting();
+  }
+
+  // The words waiting, in text order.
+  void WriteWaiting() {
+    for (std::size_t k = 0; k < waitingCount_; ++k) {
+      Waiting& waiting = waiting_[k];
+      Room& room = *waiting.room;
+      if (room.next == Room::kThroughRecorder) {
+        const SentenceBounds& sentence = part_.sentences[part_.runs[waiting.run].sentence];
+        recorder_.BeginBatch();
+        recorder_.RecordIn(*targets_[room.target],
+                           MatchOf(waiting.word, sentence, part_.paragraphs[sentence.paragraph]));
+        waiting.starts = nullptr;
+        continue;
+      }
+      waiting.starts = &targets_[room.target]->starts;
+      waiting.index = room.next++;
+      PrefetchForRead(waiting.starts);
+    }
+    for (std::size_t k = 0; k < waitingCount_; ++k) {
+      const Waiting& waiting = waiting_[k];
+      if (waiting.starts != nullptr) PrefetchForWrite(waiting.starts->StoredAt(waiting.index));
+    }
+    for (std::size_t k = 0; k < waitingCount_; ++k) {
+      const Waiting& waiting = waiting_[k];
+      if (waiting.starts == nullptr) continue;
+      cStart occurrence;
+      occurrence.start = waiting.word.firstPos;
+      occurrence.length = waiting.word.lastPos - waiting.word.firstPos + 1;
+      occurrence.wordStart = waiting.word.firstIndex;
+      occurrence.wordEnd = waiting.word.lastIndex;
+      waiting.starts->SetAt(waiting.index, occurrence, part_.entries[waiting.run]);
+    }
+    waitingCount_ = 0;
+  }
+
+ private:
+  static constexpr std::size_t kBatch = 16;  // words
+
+  // A recorded word waiting to be written; `starts` is null for one that
+  // went through the recorder.
+  struct Waiting {
+    ScannedWord word;
+    std::size_t run = 0;
+    Room* room = nullptr;
+    cStarts* starts = nullptr;
+    std::size_t index = 0;
+  };
+
+  const std::vector<cTarget*>& targets_;
+  TargetRecorder& recorder_;
+  StretchWords& part_;
+  WordIds::Reader ids_;
+  std::size_t run_ = 0;
+  std::size_t leftInRun_ = 0;
+  std::array<Waiting, kBatch> waiting_;
+  std::size_t waitingCount_ = 0;
+};
+
 // Counting first, then placing. The stretches of the text are walked on as
 // many threads as the request allows, each finding the key of every word
 // and counting the words of each key (StretchCounter). Their keys then become
@@ -218,8 +329,7 @@ class StretchCounter {
 // (their sentence with its ends, its paragraph and their place), known from
 // the first pass, goes into the table that the targets share, one entry a
 // run of words (FindEntries), and a second walk of each stretch fills its
-// occurrences in (FillWords),
-// each written once, whole, at the index counted for it: in text order in
+// occurrences in (FillWords, StretchPlacer), each written once, whole, at the index counted for it: in text order in
 // every target, whatever the number of threads. A target that held
 // occurrences before the scan (the same label scanned again into the list)
 // takes its new ones through the recorder, which keeps it from holding two
@@ -243,8 +353,10 @@ class WordListScan {
       StretchCounter(options_, filters_, pages_, tables_, parts[k]).Run(text);
     });
     FindTargets(parts);
-    MakeRoom();
+    // Before the room for the occurrences, so that the table of entries
+    // grows, and the bounds of the sentences go, while memory is low.
     FindEntries(parts);
+    MakeRoom();
     RunTasks(anyThroughRecorder_ ? 1 : threads_, parts.size(), [&](std::size_t k) { FillWords(text, parts[k]); });
   }
 
@@ -311,7 +423,7 @@ void WordListScan::FindTargets(std::vector<StretchWords>& parts) {
           totals[share].push_back(0);
         }
         shared[k].targets[id] = target;
-        part.rooms[id].next = totals[share][target];
+        part.rooms[id].next = static_cast<uint32_t>(totals[share][target]);
         totals[share][target] += part.counts[id];
       }
     }
@@ -332,14 +444,19 @@ void WordListScan::FindTargets(std::vector<StretchWords>& parts) {
     totals_.insert(totals_.end(), totals[share].begin(), totals[share].end());
   }
 
+  // The keys of the stretches are no longer needed once they are targets:
+  // they go before the occurrences are given their room.
   RunTasks(threads_, parts.size(), [&](std::size_t k) {
     StretchWords& part = parts[k];
     for (uint32_t id = 0; id < part.keys.size(); ++id) {
       const std::size_t target = firstTarget[shareOf(part.keys.HashOf(id))] + shared[k].targets[id];
-      part.rooms[id].target = targets_[target];
+      part.rooms[id].target = static_cast<uint32_t>(target);
       if (throughRecorder_[target]) part.rooms[id].next = Room::kThroughRecorder;
     }
+    part.keys = {};
     part.counts = {};
+    part.spans = {};
+    shared[k] = {};
   });
 }
 
@@ -363,35 +480,19 @@ void WordListScan::FindEntries(std::vector<StretchWords>& parts) {
       const SentenceBounds& sentence = part.sentences[run.sentence];
       part.entries.push_back(tables.WhereOf(WhereOf(run, sentence, part.paragraphs[sentence.paragraph]), 0));
     }
+    // Only the recorder takes bounds from them again.
+    if (!anyThroughRecorder_) {
+      part.sentences = {};
+      part.paragraphs = {};
+    }
   }
 }
 
 void WordListScan::FillWords(std::string_view text, StretchWords& part) {
-  std::size_t w = 0;
-  std::size_t run = 0;
-  std::size_t leftInRun = part.runs.empty() ? 0 : part.runs.front().words;
+  StretchPlacer placer(targets_, recorder_, part);
   WalkWords(
-      text, part.stretch, tables_,
-      [&](const ScannedWord& word) {
-        const uint32_t id = part.ids[w++];
-        if (id == kRejected) return;
-        if (leftInRun == 0) leftInRun = part.runs[++run].words;
-        --leftInRun;
-        Room& room = part.rooms[id];
-        if (room.next == Room::kThroughRecorder) {
-          const SentenceBounds& sentence = part.sentences[part.runs[run].sentence];
-          recorder_.BeginBatch();
-          recorder_.RecordIn(*room.target, MatchOf(word, sentence, part.paragraphs[sentence.paragraph]));
-          return;
-        }
-        cStart occurrence;
-        occurrence.start = word.firstPos;
-        occurrence.length = word.lastPos - word.firstPos + 1;
-        occurrence.wordStart = word.firstIndex;
-        occurrence.wordEnd = word.lastIndex;
-        room.target->starts.SetAt(room.next++, occurrence, part.entries[run]);
-      },
-      [](int, int32_t) {});
+      text, part.stretch, tables_, [&](const ScannedWord& word) { placer.Place(word); }, [](int, int32_t) {});
+  placer.WriteWaiting();
 }
 
 }  // namespace

@@ -31,8 +31,9 @@
 // distinct key of a stretch one look-up among those of the scan and each
 // target one cTargetList::FindOrAdd; each target's occurrences are given
 // their room at once and each is written once. Memory is that of the
-// occurrences and, while the scan runs, 4 bytes a word and a few a
-// sentence.
+// occurrences and, while the scan runs, a byte or two a word (a key id in
+// a variable-length form), a few a sentence and, per stretch, the keys it
+// met: their text until they are targets, then 8 bytes each.
 #pragma once
 
 #include <string>
