@@ -36,9 +36,6 @@ struct Region {
   bool backslash = false;
   // Where each line feed of the region stands in the view.
   std::vector<std::int32_t> lineEnds;
-  // The region's first text byte and its marker characters, with their view
-  // positions, in reading order: the bytes that may make a mark.
-  std::vector<std::pair<std::int32_t, unsigned char>> markBytes;
 };
 
 // Regions of about equal size, each but the last ending just after a line
@@ -78,19 +75,16 @@ void Measure(Region& region) {
   region.viewWidth = static_cast<std::int32_t>(region.textSize + feeds);
 }
 
-// Writes the region's text at `out`, noting its line feeds and the bytes
-// that may make a mark; stops at a backslash.
+// Writes the region's text at `out`, noting its line feeds; stops at a
+// backslash.
 void Copy(Region& region, char* out, const ByteSet& stops) {
   const std::string_view bytes = region.bytes;
   char* const start = out;
   std::int32_t view = region.viewStart;
-  bool textSeen = false;
   std::size_t i = 0;
   while (i < bytes.size()) {
     const std::size_t run = FindFirstOf(bytes.substr(i), stops);
     if (run > 0) {
-      if (!textSeen) region.markBytes.emplace_back(view, static_cast<unsigned char>(bytes[i]));
-      textSeen = true;
       std::memcpy(out, bytes.data() + i, run);
       out += run;
       view += static_cast<std::int32_t>(run);
@@ -108,13 +102,42 @@ void Copy(Region& region, char* out, const ByteSet& stops) {
       region.lineEnds.push_back(view);
       view += 2;
     } else {
-      region.markBytes.emplace_back(view, c);
-      textSeen = true;
       view += 1;
     }
   }
   region.textSize = static_cast<std::size_t>(out - start);
   region.viewWidth = view - region.viewStart;
+}
+
+// Gives `counter` the bytes of the region's copied text that may make a
+// mark, with their view positions, in reading order: its first text byte and
+// its marker characters. Read from the text once it is whole, rather than
+// noted while copying, so that a text of markers needs no second copy of
+// them.
+void CountMarks(const Region& region, std::string_view text, const ByteSet& stops, MarkCounter& counter,
+                cMarkList& marks) {
+  const std::string_view bytes = text.substr(region.textStart, region.textSize);
+  std::int32_t view = region.viewStart;
+  bool textSeen = false;
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const std::size_t run = FindFirstOf(bytes.substr(i), stops);
+    if (run > 0) {
+      if (!textSeen) counter.TextByte(static_cast<unsigned char>(bytes[i]), view, marks);
+      textSeen = true;
+      view += static_cast<std::int32_t>(run);
+      i += run;
+      if (i == bytes.size()) break;
+    }
+    const auto c = static_cast<unsigned char>(bytes[i++]);
+    if (c == '\n') {
+      view += 2;
+      continue;
+    }
+    counter.TextByte(c, view, marks);
+    textSeen = true;
+    view += 1;
+  }
 }
 
 bool AnyBackslash(const std::vector<Region>& regions) {
@@ -165,7 +188,7 @@ bool ReadPlainText(cRtf& document, std::string_view bytes, const MarkerChars& ma
   MarkCounter counter(markers);
   std::int32_t lineStart = 0;
   for (const Region& region : regions) {
-    for (const auto& [view, c] : region.markBytes) counter.TextByte(c, view, document.marks);
+    CountMarks(region, document.text, stops, counter, document.marks);
     for (const std::int32_t end : region.lineEnds) {
       document.lines.Add(lineStart, end - lineStart);
       lineStart = end + 2;
