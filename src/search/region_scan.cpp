@@ -27,7 +27,7 @@ void SearchTextInRegions(const std::string& text, const PagePositions& pages, co
   const SearchRequest& request = plan.Request();
   const int threads = std::max(request.threads, 1);
   std::vector<TextRegion> regions;
-  if (threads > 1 && !request.useCorpus && targets.empty() && RegionsScanAlike(request, plan.Tables())) {
+  if (threads > 1 && targets.empty() && RegionsScanAlike(request, plan.Tables())) {
     regions = RegionsFor(whole, plan.Tables(), threads, sizes);
   }
   if (regions.size() <= 1) {

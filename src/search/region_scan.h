@@ -6,8 +6,8 @@
 // occurrence is what one scan of the whole text gives.
 //
 // The text stays whole, on the calling thread, when the request may use one
-// thread; when it searches a corpus, whose documents share the threads;
-// when its regions would not scan alike (RegionsScanAlike); and when
+// thread (as a corpus run's documents, which share the threads, do); when
+// its regions would not scan alike (RegionsScanAlike); and when
 // `targets` already holds targets: an earlier scan's occurrences are
 // compared with the new ones of the same label, which a region's own list
 // cannot see.

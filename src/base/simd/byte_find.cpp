@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include "base/simd/instruction_sets.h"
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #define VARLO_BYTE_FIND_X86 1
@@ -96,8 +98,8 @@ Finder FinderOf(ByteFindKernel kernel) {
 std::vector<ByteFindKernel> AvailableByteFindKernels() {
   std::vector<ByteFindKernel> kernels{ByteFindKernel::Plain};
 #ifdef VARLO_BYTE_FIND_X86
-  if (__builtin_cpu_supports("sse2")) kernels.push_back(ByteFindKernel::Sse2);
-  if (__builtin_cpu_supports("avx2")) kernels.push_back(ByteFindKernel::Avx2);
+  if (Runs(InstructionSet::Sse2)) kernels.push_back(ByteFindKernel::Sse2);
+  if (Runs(InstructionSet::Avx2)) kernels.push_back(ByteFindKernel::Avx2);
 #endif
   return kernels;
 }

@@ -5,7 +5,7 @@
 
 namespace varlo::simd {
 
-enum class InstructionSet { Plain, Sse41, Avx2 };
+enum class InstructionSet { Plain, Sse2, Sse41, Avx2 };
 
 // Whether the processor runs the instructions of `set` (always for Plain).
 [[nodiscard]] bool Runs(InstructionSet set);

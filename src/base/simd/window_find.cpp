@@ -15,6 +15,7 @@ BlockKernel BlockKernelFor(InstructionSet set) {
   switch (set) {
     case InstructionSet::Avx2: return HeldInBlockAvx2;
     case InstructionSet::Sse41: return HeldInBlockSse41;
+    case InstructionSet::Sse2:  // the window kernels need SSE4.1 at least
     case InstructionSet::Plain: break;
   }
   return HeldInBlockPlain;
