@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,7 +32,7 @@ class TempFile {
  public:
   explicit TempFile(const std::string& name, const std::string& bytes)
       : path_(std::filesystem::temp_directory_path() /
-              ("varlo_doc_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" + name)) {
+              ("varlo_doc_" + std::to_string(std::random_device()()) + "_" + name)) {
     std::ofstream(path_, std::ios::binary) << bytes;
   }
   ~TempFile() { std::filesystem::remove(path_); }

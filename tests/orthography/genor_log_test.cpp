@@ -11,36 +11,27 @@
 #include "orthography/genor_closure.h"
 #include "search/genor_generation.h"
 #include "support/file_bytes.h"
+#include "support/temp_folder.h"
 
 namespace varlo {
 namespace {
 
-namespace fs = std::filesystem;
-
 // A fresh folder per test, so that tests may run side by side.
 class GenorLogTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::path(::testing::TempDir()) /
-              ("genor_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  fs::path folder_;
+  test::TempFolder folder_;
 };
 
 TEST_F(GenorLogTest, ListsEveryApplicationDuplicatesIncluded) {
   const GenorRules rules{.rules = {{1, "PH", "F", "1"}}};
   GenorLog log;
-  ASSERT_TRUE(log.Open(folder_ / "list.txt"));
+  ASSERT_TRUE(log.Open(folder_.Path() / "list.txt"));
   const VariantClosureResult closure = VariantClosure(rules, "PHOTOGRAPHE", 1, &log);
   EXPECT_TRUE(log.Close());
   EXPECT_EQ(closure.words.size(), 4u);
   // The second pass takes its words from the last in order to the first,
   // and FOTOGRAFE is listed again although it is already known.
-  EXPECT_EQ(test::ReadFileBytes(folder_ / "list.txt"),
+  EXPECT_EQ(test::ReadFileBytes(folder_.Path() / "list.txt"),
             "PHOTOGRAPHE\tPH\tF\tFOTOGRAPHE\t1\t1\r\n"
             "PHOTOGRAPHE\tPH\tF\tPHOTOGRAFE\t1\t9\r\n"
             "PHOTOGRAFE\tPH\tF\tFOTOGRAFE\t1\t1\r\n"
@@ -50,15 +41,15 @@ TEST_F(GenorLogTest, ListsEveryApplicationDuplicatesIncluded) {
 TEST_F(GenorLogTest, ListsARuleWithoutReplacementAndItsLevel) {
   const GenorRules rules{.rules = {{3, "S", "", "X+1=' '"}, {1, "A", "A", "1"}}};
   GenorLog log;
-  ASSERT_TRUE(log.Open(folder_ / "list.txt"));
+  ASSERT_TRUE(log.Open(folder_.Path() / "list.txt"));
   EXPECT_EQ(VariantClosure(rules, "ROSES", 3, &log).words, (std::vector<std::string>{"ROSE", "ROSES"}));
   EXPECT_TRUE(log.Close());
-  EXPECT_EQ(test::ReadFileBytes(folder_ / "list.txt"), "ROSES\tS\t\tROSE\t3\t5\r\n");
+  EXPECT_EQ(test::ReadFileBytes(folder_.Path() / "list.txt"), "ROSES\tS\t\tROSE\t3\t5\r\n");
 
-  ASSERT_TRUE(log.Open(folder_ / "list.txt"));
+  ASSERT_TRUE(log.Open(folder_.Path() / "list.txt"));
   EXPECT_EQ(VariantClosure(rules, "BAR", 3, &log).words, (std::vector<std::string>{"BAR"}));
   EXPECT_TRUE(log.Close());
-  EXPECT_EQ(test::ReadFileBytes(folder_ / "list.txt"), "BAR\tA\tA\tBAR\t1\t2\r\n");
+  EXPECT_EQ(test::ReadFileBytes(folder_.Path() / "list.txt"), "BAR\tA\tA\tBAR\t1\t2\r\n");
 }
 
 cArrowList OneString(const char* compared) {
@@ -70,28 +61,28 @@ cArrowList OneString(const char* compared) {
 
 TEST_F(GenorLogTest, EachGenerationReplacesTheGenorList) {
   const GenorRules rules{.rules = {{1, "PH", "F", "1"}}};
-  const fs::path list = folder_ / kGenorListFileName;
-  EXPECT_EQ(GenorListPath(folder_), list);
+  const std::filesystem::path list = folder_.Path() / kGenorListFileName;
+  EXPECT_EQ(GenorListPath(folder_.Path()), list);
 
   cArrowList photo = OneString("PHOTO");
-  const GenerationOutcome first = GenerateVariants(photo, rules, 1, true, folder_);
+  const GenerationOutcome first = GenerateVariants(photo, rules, 1, true, folder_.Path());
   EXPECT_EQ(first.added, 1u);
   EXPECT_FALSE(first.genorListFailed);
   EXPECT_EQ(test::ReadFileBytes(list), "PHOTO\tPH\tF\tFOTO\t1\t1\r\n");
 
   cArrowList phare = OneString("PHARE");
-  EXPECT_FALSE(GenerateVariants(phare, rules, 1, true, folder_).genorListFailed);
+  EXPECT_FALSE(GenerateVariants(phare, rules, 1, true, folder_.Path()).genorListFailed);
   EXPECT_EQ(test::ReadFileBytes(list), "PHARE\tPH\tF\tFARE\t1\t1\r\n");
 
   // With no variant the list is emptied all the same.
   cArrowList mot = OneString("MOT");
-  EXPECT_FALSE(GenerateVariants(mot, rules, 1, true, folder_).genorListFailed);
+  EXPECT_FALSE(GenerateVariants(mot, rules, 1, true, folder_.Path()).genorListFailed);
   EXPECT_EQ(test::ReadFileBytes(list), "");
 
   // Without saving the list is left as it was.
   cArrowList again = OneString("PHOTO");
   std::ofstream(list, std::ios::binary) << "earlier\r\n";
-  const GenerationOutcome unsaved = GenerateVariants(again, rules, 1, false, folder_);
+  const GenerationOutcome unsaved = GenerateVariants(again, rules, 1, false, folder_.Path());
   EXPECT_EQ(unsaved.added, 1u);
   EXPECT_FALSE(unsaved.genorListFailed);
   EXPECT_EQ(test::ReadFileBytes(list), "earlier\r\n");
@@ -100,14 +91,14 @@ TEST_F(GenorLogTest, EachGenerationReplacesTheGenorList) {
 TEST_F(GenorLogTest, AListThatCannotBeWrittenIsReportedAndVariantsStillCome) {
   const GenorRules rules{.rules = {{1, "PH", "F", "1"}}};
   cArrowList strings = OneString("PHOTO");
-  const GenerationOutcome outcome = GenerateVariants(strings, rules, 1, true, folder_ / "absent");
+  const GenerationOutcome outcome = GenerateVariants(strings, rules, 1, true, folder_.Path() / "absent");
   EXPECT_TRUE(outcome.genorListFailed);
   EXPECT_EQ(outcome.added, 1u);
   EXPECT_EQ(strings.size(), 2u);
-  EXPECT_FALSE(fs::exists(folder_ / "absent"));
+  EXPECT_FALSE(std::filesystem::exists(folder_.Path() / "absent"));
 
   GenorLog log;
-  EXPECT_FALSE(log.Open(folder_ / "absent" / "list.txt"));
+  EXPECT_FALSE(log.Open(folder_.Path() / "absent" / "list.txt"));
   EXPECT_FALSE(log.IsOpen());
   log.Write("PHOTO", rules.rules[0], "FOTO", 0);
   EXPECT_FALSE(log.Close());

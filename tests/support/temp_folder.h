@@ -1,11 +1,14 @@
 // A fresh folder for one test, named for the test and removed with
-// everything in it afterwards.
+// everything in it afterwards. The name also carries a random part, so that
+// the same test run at once from two build folders (or two test runs of one)
+// never shares a folder.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -17,7 +20,7 @@ class TempFolder {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     const std::string name =
         test == nullptr ? std::string("outside-a-test") : std::string(test->test_suite_name()) + "_" + test->name();
-    path_ = std::filesystem::path(::testing::TempDir()) / ("varlo_" + name);
+    path_ = std::filesystem::path(::testing::TempDir()) / ("varlo_" + name + "_" + std::to_string(std::random_device()()));
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }
