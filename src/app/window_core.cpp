@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/command_line_search.h"
+#include "app/into_target_runs.h"
 #include "app/ordered_pipeline.h"
 #include "collections/collection_messages.h"
 #include "search/document_label.h"
@@ -113,10 +114,11 @@ void WindowCore::ClearTargets() {
 
 // An entry whose label an earlier one has too is left to the run, which
 // scans it into the targets of that label.
+template <typename Made>
 struct WindowCore::CorpusEntry {
   Reading reading = Reading::Missing;
   std::int64_t replacedCharacters = 0;
-  std::unique_ptr<cTargetList> targets;  // a list is never moved, only what it holds
+  Made made;
 };
 
 namespace {
@@ -159,37 +161,58 @@ std::vector<bool> RepeatedLabels(std::span<const std::string> corpus) {
   return repeated;
 }
 
+// Every document's targets into one list: a corpus document scanned into a
+// list of its own on the pool, which joins the run's list in corpus order.
+template <typename Scan>
+class IntoOneList {
+ public:
+  using Made = std::unique_ptr<cTargetList>;  // a list is never moved, only what it holds
+
+  IntoOneList(cTargetList& targets, Scan scan) : targets_(targets), scan_(std::move(scan)) {}
+
+  Made Make(const cRtf& document, std::string_view label, std::size_t) const {
+    Made made = std::make_unique<cTargetList>();
+    scan_(document, label, *made);
+    return made;
+  }
+  void Keep(std::size_t, Made made) { targets_.Absorb(std::move(*made)); }
+  void ScanInto(const cRtf& document, std::string_view label) { scan_(document, label, targets_); }
+
+ private:
+  cTargetList& targets_;
+  Scan scan_;
+};
+
 }  // namespace
 
-template <typename Scan>
-void WindowCore::ScanDocuments(std::span<const std::string> corpus, int pool, Scan scan) {
+template <typename Collector>
+void WindowCore::ScanDocuments(std::span<const std::string> corpus, int pool, Collector& collector) {
   targets_.Clear();
+  runs_.reset();
   documentsRead_.clear();
   if (!request_.useCorpus) {
-    scan(document_, "", targets_);
+    collector.ScanInto(document_, "");
     return;
   }
   CloseDocument();
   const std::vector<bool> repeated = RepeatedLabels(corpus);
   const MarkerChars& markers = process_.rules.markers;
   const std::size_t ahead = kEntriesAheadPerThread * static_cast<std::size_t>(pool);
-  OrderedPipeline<CorpusEntry> entries(pool, ahead, corpus.size(), [&](std::size_t i) {
-    CorpusEntry entry;
+  using Entry = CorpusEntry<typename Collector::Made>;
+  OrderedPipeline<Entry> entries(pool, ahead, corpus.size(), [&](std::size_t i) {
+    Entry entry;
     if (corpus[i].empty() || repeated[i]) return entry;
     cRtf document;
     // The documents of a corpus share the threads already.
     entry.reading = ReadDocument(corpus[i], markers, document, 1);
     entry.replacedCharacters = document.replacedCharacters;
-    if (entry.reading == Reading::Read) {
-      entry.targets = std::make_unique<cTargetList>();
-      scan(document, DocumentLabel(corpus[i]), *entry.targets);
-    }
+    if (entry.reading == Reading::Read) entry.made = collector.Make(document, DocumentLabel(corpus[i]), i);
     return entry;
   });
   const int count = static_cast<int>(corpus.size());
   for (int i = 0; i < count; ++i) {
     if (!sink_.ReportProgress(i + 1, count)) break;
-    CorpusEntry entry = entries.Take();
+    Entry entry = entries.Take();
     const std::string& path = corpus[i];
     if (path.empty()) continue;
     if (repeated[i]) {
@@ -197,14 +220,14 @@ void WindowCore::ScanDocuments(std::span<const std::string> corpus, int pool, Sc
       // drops the occurrences that an earlier entry gave them already.
       if (OpenDocument(path, OpenOptions{.warn = true, .show = false})) {
         documentsRead_.push_back(path);
-        scan(document_, DocumentLabel(path), targets_);
+        collector.ScanInto(document_, DocumentLabel(path));
       }
       CloseDocument();
       continue;
     }
     if (TellReading(path, entry.reading, entry.replacedCharacters, true)) {
       documentsRead_.push_back(path);
-      targets_.Absorb(std::move(*entry.targets));
+      collector.Keep(static_cast<std::size_t>(i), std::move(entry.made));
     }
   }
 }
@@ -215,9 +238,10 @@ SearchOutcome WindowCore::Search(const VariantStep& variants, std::span<const st
   {
     const DocumentThreads threads(request_);
     const ScanPlan plan(request_, request_.strings, request_.filters, process_.rules);
-    ScanDocuments(corpus, threads.Pool(), [&plan](const cRtf& document, std::string_view label, cTargetList& targets) {
+    IntoOneList collector(targets_, [&plan](const cRtf& document, std::string_view label, cTargetList& targets) {
       SearchDocument(document, plan, label, targets);
     });
+    ScanDocuments(corpus, threads.Pool(), collector);
   }
   const int sortCode = FinishSearch(request_, targets_, process_.language, sink_);
   TargetsChanged();
@@ -228,13 +252,34 @@ int WindowCore::WordList(std::span<const std::string> corpus) {
   TargetsAboutToChange();
   {
     const DocumentThreads threads(request_);
-    ScanDocuments(corpus, threads.Pool(), [this](const cRtf& document, std::string_view label, cTargetList& targets) {
-      WordScan(document, request_, request_.filters, label, process_.rules, targets);
-    });
+    IntoOneList collector(targets_, WordScanOf());
+    ScanDocuments(corpus, threads.Pool(), collector);
   }
   const int sortCode = FinishWordList(request_, targets_, process_.language, sink_);
   TargetsChanged();
   return sortCode;
+}
+
+int WindowCore::WordListInRuns(std::span<const std::string> corpus, bool references, const RunSpill& spill) {
+  TargetsAboutToChange();
+  const int sortCode = WordListSortCode(request_);
+  auto runs = std::make_unique<TargetRuns>(TargetRunForm{.sortCode = sortCode, .references = references}, spill);
+  {
+    const DocumentThreads threads(request_);
+    IntoTargetRuns collector(corpus, *runs, WordScanOf());
+    ScanDocuments(corpus, threads.Pool(), collector);
+    collector.Finish();
+  }
+  sink_.SetStatus(WordListStatusLine(runs->Targets(), runs->Occurrences(), process_.language));
+  runs_ = std::move(runs);
+  TargetsChanged();
+  return sortCode;
+}
+
+std::function<void(const cRtf&, std::string_view, cTargetList&)> WindowCore::WordScanOf() const {
+  return [this](const cRtf& document, std::string_view label, cTargetList& targets) {
+    WordScan(document, request_, request_.filters, label, process_.rules, targets);
+  };
 }
 
 namespace {
@@ -260,6 +305,7 @@ int WindowCore::RepeatRun(WindowCore& source, bool wordList) {
   SearchRequest& from = source.request_;
   TakeRunOptions(from, request_);
   TargetsAboutToChange();
+  runs_.reset();
   int sortCode = 0;
   if (wordList) {
     WordScan(document_, request_, from.filters, {}, process_.rules, targets_);
@@ -289,7 +335,8 @@ ResultSource WindowCore::Result() const {
           .request = request_,
           .documentPath = documentPath_,
           .corpusPaths = documentsRead_,
-          .language = process_.language};
+          .language = process_.language,
+          .runs = runs_.get()};
 }
 
 WriteStatus WindowCore::SaveResult(const ResultFileChoice& file, const ResultSections& sections) {

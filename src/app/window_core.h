@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <set>
 #include <span>
 #include <string>
@@ -31,6 +32,7 @@
 #include "results/extract_documents.h"
 #include "results/result_writer.h"
 #include "results/save_result.h"
+#include "results/target_runs.h"
 #include "search/search_request.h"
 #include "search/search_run.h"
 #include "search/targets.h"
@@ -121,6 +123,12 @@ class WindowCore final : public ExtractDocuments {
   // Counts every word of the open document, or of every corpus document
   // when the request says so, in the same way. Returns the sort code applied.
   int WordList(std::span<const std::string> corpus);
+  // The same for a result without extracts written in the word list's own
+  // order: each document's targets become a sorted run of result lines,
+  // with their references when `references` is on, and the result merges
+  // the runs (see TargetRuns), so that memory does not grow with the
+  // corpus. The window's list stays empty until the next run.
+  int WordListInRuns(std::span<const std::string> corpus, bool references, const RunSpill& spill = {});
 
   // Runs the search, or with `wordList` the word list, of `source` over
   // this window's open document: with its strings and filters and the
@@ -159,17 +167,23 @@ class WindowCore final : public ExtractDocuments {
   bool TellReading(const std::string& path, Reading reading, std::int64_t replacedCharacters, bool warn);
 
   // A corpus entry as the pool leaves it for the run: how its reading went
-  // and, once read, its targets.
+  // and, once read, what `collector` made of it.
+  template <typename Made>
   struct CorpusEntry;
-  // Empties the targets and runs `scan(document, label, targets)` on the
-  // open document, unlabelled, or, when the request says so, on every
-  // corpus document, labelled, as Search tells. Corpus documents are read
-  // and scanned on `pool` threads, each into a list of its own, and taken
-  // in corpus order: their targets moved into the run's
-  // list, their messages told and the cancel asked for between two of them,
-  // so that the run is the same at any number of threads.
-  template <typename Scan>
-  void ScanDocuments(std::span<const std::string> corpus, int pool, Scan scan);
+  // Empties the targets and scans the open document, unlabelled, or, when
+  // the request says so, every corpus document, labelled, as Search tells.
+  // Corpus documents are read on `pool` threads and each handed to
+  // `collector.Make(document, label, index)` there; what it made is taken in
+  // corpus order by `collector.Keep(index, made)`, the messages told and the
+  // cancel asked for between two of them, so that the run is the same at
+  // any number of threads. The open document, and an entry whose label an
+  // earlier one has, is scanned on this thread by
+  // `collector.ScanInto(document, label)` into what holds that label's
+  // targets.
+  template <typename Collector>
+  void ScanDocuments(std::span<const std::string> corpus, int pool, Collector& collector);
+  // The word list's scan of one document, with the request's options and filters.
+  [[nodiscard]] std::function<void(const cRtf&, std::string_view, cTargetList&)> WordScanOf() const;
   void TargetsAboutToChange();
   void TargetsChanged();
 
@@ -183,6 +197,8 @@ class WindowCore final : public ExtractDocuments {
   std::set<std::string> toldReplacements_;
   SearchRequest request_;
   cTargetList targets_;
+  // The list of the last word list in runs; null after any other run.
+  std::unique_ptr<TargetRuns> runs_;
   std::vector<std::string> documentsRead_;
   Collection thesaurus_{CollectionKind::Thesaurus, process_.language};
 };

@@ -1,5 +1,7 @@
 #include "cli/words_command.h"
 
+#include <system_error>
+
 #include "cli/console_sink.h"
 #include "cli/option_rows.h"
 #include "cli/run_options.h"
@@ -25,6 +27,14 @@ CommandTable WordsTable(WordsOptions& o) {
           .check = [&o] { return CheckRunOptions(o.run); }};
 }
 
+// A corpus word list written as a result file in its own order and without
+// extracts never needs all its targets at once: it is merged from runs.
+bool WritesInRuns(const WindowCore& window, const OutputOptions& output) {
+  const SearchRequest& request = window.Request();
+  return request.useCorpus && !output.format && !output.sort &&
+         output.extracts.value_or(ExtractKindForContext(request.context)) == ExtractKind::None;
+}
+
 }  // namespace
 
 std::vector<OptionGroupText> WordsHelp() { return HelpOf(WordsTable); }
@@ -44,8 +54,17 @@ CliStatus RunWordsCommand(const char* programPath, std::span<char* const> argume
   o.dialog.corpus = !o.run.target.corpusFile.empty();
   window.ApplyWordListChoices(o.dialog, o.dialog.corpus);
 
-  (void)window.WordList(o.run.target.corpus);
-  return RunEnd(sink, WriteOutput(window, o.run.output));
+  if (WritesInRuns(window, o.run.output)) {
+    (void)window.WordListInRuns(o.run.target.corpus, o.run.output.sections.listReferences);
+  } else {
+    (void)window.WordList(o.run.target.corpus);
+  }
+  try {
+    return RunEnd(sink, WriteOutput(window, o.run.output));
+  } catch (const std::system_error& error) {
+    // The runs put aside in the temp folder could not be read back.
+    return CliStatus::FileError(error.what());
+  }
 }
 
 }  // namespace varlo::cli

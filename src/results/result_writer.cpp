@@ -11,7 +11,13 @@ void WriteResult(const ResultSource& source, const ResultSections& sections, Ext
   if (sections.header) {
     out.Write(FormatResultHeader(source.request, source.documentPath, source.corpusPaths, source.language));
   }
-  if (sections.list) WriteTargetList(source.targets, sections.listReferences, out);
+  if (sections.list) {
+    if (source.runs != nullptr) {
+      WriteTargetRuns(*source.runs, out);
+    } else {
+      WriteTargetList(source.targets, sections.listReferences, out);
+    }
+  }
   if (sections.extracts != ExtractKind::None) {
     WriteExtracts(CollectExtracts(source.targets, sections.extracts), sections.extractReferences, source.documentPath,
                   documents, out);

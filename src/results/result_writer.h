@@ -16,6 +16,7 @@
 #include "base/language_tables.h"
 #include "results/extract_documents.h"
 #include "results/extracts.h"
+#include "results/target_runs.h"
 #include "search/search_request.h"
 #include "search/targets.h"
 
@@ -38,6 +39,10 @@ struct ResultSource {
   std::string_view documentPath;             // the window's document, empty when none
   std::span<const std::string> corpusPaths;  // the corpus entries, in corpus order
   const LanguageTables& language;
+  // The target list as sorted runs, written in place of `targets` (which
+  // are then none) by a corpus word list that never held them all; its
+  // lines were made with or without their references already.
+  const TargetRuns* runs = nullptr;
 };
 
 void WriteResult(const ResultSource& source, const ResultSections& sections, ExtractDocuments& documents,

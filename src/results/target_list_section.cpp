@@ -46,17 +46,26 @@ std::string FormatTargetLine(const cTarget& target, bool references) {
 }
 
 void WriteTargetList(const cTargetList& targets, bool references, ByteSink& out) {
-  std::string piece;
+  TargetListPieces pieces(out);
   for (std::size_t t = 0; t < targets.size(); ++t) {
-    AppendTargetLine(piece, targets[t], references);
-    piece += "\r\n";
-    if (piece.size() >= kPieceBytes) {
-      out.Write(piece);
-      piece.clear();
-    }
+    AppendTargetLine(pieces.Line(), targets[t], references);
+    pieces.EndLine();
   }
-  piece += "\r\n";
-  out.Write(piece);
+  pieces.End();
+}
+
+void TargetListPieces::EndLine() {
+  piece_ += "\r\n";
+  if (piece_.size() >= kPieceBytes) {
+    out_.Write(piece_);
+    piece_.clear();
+  }
+}
+
+void TargetListPieces::End() {
+  piece_ += "\r\n";
+  out_.Write(piece_);
+  piece_.clear();
 }
 
 }  // namespace varlo

@@ -23,4 +23,19 @@ void AppendTargetLine(std::string& line, const cTarget& target, bool references)
 
 void WriteTargetList(const cTargetList& targets, bool references, ByteSink& out);
 
+// The section's lines gathered in one buffer and handed to the sink in
+// pieces: each line is appended to Line(), then ended by EndLine; End adds
+// the empty line after the last and hands over what is left.
+class TargetListPieces {
+ public:
+  explicit TargetListPieces(ByteSink& out) : out_(out) {}
+  [[nodiscard]] std::string& Line() { return piece_; }
+  void EndLine();
+  void End();
+
+ private:
+  ByteSink& out_;
+  std::string piece_;
+};
+
 }  // namespace varlo

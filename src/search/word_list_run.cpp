@@ -14,13 +14,19 @@ void SetWordListFields(SearchRequest& request, const WordDialogChoices& choices,
 }
 
 std::string WordListStatusLine(const cTargetList& targets, const LanguageTables& language) {
-  return language.TranslateText("Mots : ") + std::to_string(targets.size()) +
-         language.TranslateText("  Occurrences : ") + std::to_string(targets.TotalOccurrences());
+  return WordListStatusLine(targets.size(), targets.TotalOccurrences(), language);
 }
+
+std::string WordListStatusLine(std::size_t targets, int64_t occurrences, const LanguageTables& language) {
+  return language.TranslateText("Mots : ") + std::to_string(targets) + language.TranslateText("  Occurrences : ") +
+         std::to_string(occurrences);
+}
+
+int WordListSortCode(const SearchRequest& request) { return request.rightSort ? SortRightKeyUp : SortKeyUp; }
 
 int FinishWordList(const SearchRequest& request, cTargetList& targets, const LanguageTables& language,
                    MessageSink& sink) {
-  const int code = request.rightSort ? SortRightKeyUp : SortKeyUp;
+  const int code = WordListSortCode(request);
   SortTargets(targets, code, false);
   sink.SetStatus(WordListStatusLine(targets, language));
   return code;

@@ -11,6 +11,8 @@
 // RunWordList does the same over one open document.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "base/language_tables.h"
@@ -39,6 +41,12 @@ void SetWordListFields(SearchRequest& request, const WordDialogChoices& choices,
 // "Mots : ", the number of targets, "  Occurrences : " and the number of
 // occurrences of all targets, in the interface language.
 [[nodiscard]] std::string WordListStatusLine(const cTargetList& targets, const LanguageTables& language);
+// The same from the two numbers, for a run that counted them.
+[[nodiscard]] std::string WordListStatusLine(std::size_t targets, int64_t occurrences, const LanguageTables& language);
+
+// The sort code of the word list's own order: SortRightKeyUp under "Tri à
+// droite", SortKeyUp otherwise.
+[[nodiscard]] int WordListSortCode(const SearchRequest& request);
 
 // Sorts the targets by key, or by key from the right under "Tri à droite",
 // without grouping by document, and shows the status line. Returns the sort

@@ -386,5 +386,91 @@ TEST_F(CorpusThreadsTest, CancelStopsAtTheSameDocumentAtAnyNumberOfThreads) {
   }
 }
 
+// A corpus word list, as one list or, given `spill`, in runs: what it told
+// and its whole result, in which a list made of runs has no extracts.
+struct WordListWay {
+  bool rightSort = false;
+  bool references = true;
+  std::optional<RunSpill> spill;
+};
+
+class WordListInRunsTest : public CorpusThreadsTest {
+ protected:
+  CorpusRun RunWordList(std::span<const std::string> corpus, int threads, const WordListWay& way) {
+    EventSink sink(0);
+    WindowCore core(process_, sink);
+    core.SetThreads(threads);
+    WordDialogChoices choices;
+    choices.result = ResultForm::Identical;
+    choices.corpus = true;
+    choices.rightSort = way.rightSort;
+    core.ApplyWordListChoices(choices, true);
+    const int code = way.spill ? core.WordListInRuns(corpus, way.references, *way.spill) : core.WordList(corpus);
+    EXPECT_EQ(code, way.rightSort ? SortRightKeyUp : SortKeyUp);
+    StringSink out;
+    WriteResult(core.Result(), ResultSections{.listReferences = way.references}, core, out);
+    return {sink.events, sink.status, ListingOf(core.Targets()), out.Bytes()};
+  }
+
+  // Documents whose words come again from one to the next, with bytes
+  // above 127 that the sort from the right takes as signed, a missing, an
+  // empty and an unreadable entry, and documents listed twice.
+  std::vector<std::string> Corpus() {
+    std::vector<std::string> corpus = Documents(9);
+    corpus.insert(corpus.begin() + 2, (folder_.Path() / "absent.txt").string());
+    corpus.insert(corpus.begin() + 4, "");
+    corpus.push_back(Document("accents.txt", "\xe9t\xe9 ete \xc9T\xc9 chat, le chat"));
+    if (const std::optional<std::string> unreadable = UnreadableFile(folder_.Path())) {
+      corpus.insert(corpus.begin() + 6, *unreadable);
+    }
+    corpus.insert(corpus.begin() + 7, corpus[1]);
+    corpus.push_back(corpus[0]);
+    return corpus;
+  }
+};
+
+TEST_F(WordListInRunsTest, WritesTheResultOfOneListAndTellsTheSame) {
+  const std::vector<std::string> corpus = Corpus();
+  const fs::path spillFolder = folder_.Path() / "runs";
+  fs::create_directory(spillFolder);
+  for (const bool rightSort : {false, true}) {
+    for (const bool references : {true, false}) {
+      const CorpusRun oneList = RunWordList(corpus, 1, {.rightSort = rightSort, .references = references, .spill = std::nullopt});
+      ASSERT_FALSE(oneList.listing.empty());
+      // Runs held in memory, and each put aside in a file as soon as made.
+      for (const std::size_t held : {RunSpill::kDefaultHeldBytes, std::size_t{0}}) {
+        for (const int threads : {1, 2, 7}) {
+          const WordListWay way{.rightSort = rightSort,
+                                .references = references,
+                                .spill = RunSpill{.heldBytes = held, .folder = spillFolder}};
+          const CorpusRun inRuns = RunWordList(corpus, threads, way);
+          const std::string what = "right sort " + std::to_string(rightSort) + ", references " +
+                                   std::to_string(references) + ", held " + std::to_string(held) + ", " +
+                                   std::to_string(threads) + " threads";
+          EXPECT_EQ(inRuns.events, oneList.events) << what;
+          EXPECT_EQ(inRuns.status, oneList.status) << what;
+          EXPECT_EQ(inRuns.result, oneList.result) << what;
+          EXPECT_TRUE(inRuns.listing.empty()) << what;
+          EXPECT_TRUE(fs::is_empty(spillFolder)) << what << ": the runs' file goes with the window";
+        }
+      }
+    }
+  }
+}
+
+TEST_F(WordListInRunsTest, RunsPutAsideLieInTheTempFolderOnlyWhileTheListLasts) {
+  const fs::path spillFolder = folder_.Path() / "runs";
+  fs::create_directory(spillFolder);
+  EventSink sink(0);
+  WindowCore core(process_, sink);
+  WordDialogChoices choices;
+  choices.corpus = true;
+  core.ApplyWordListChoices(choices, true);
+  (void)core.WordListInRuns(Documents(3), true, {.heldBytes = 0, .folder = spillFolder});
+  EXPECT_FALSE(fs::is_empty(spillFolder));
+  (void)core.WordList(Documents(3));
+  EXPECT_TRUE(fs::is_empty(spillFolder)) << "the next run lets the runs go";
+}
+
 }  // namespace
 }  // namespace varlo

@@ -23,6 +23,25 @@ TEST(WordsCommand, RunsOverACorpusWithLabelsSortedFromTheRight) {
   EXPECT_EQ(run.err, "Fichier non trouv\xC3\xA9 :\nmissing.txt\nMots : 21  Occurrences : 25\n");
 }
 
+// A corpus word list in its own order is merged from runs; asked to sort it
+// again in that order, it is sorted as one list. Both write the same.
+TEST(WordsCommand, ACorpusListMergedFromRunsIsTheListSortedAsOne) {
+  struct Case {
+    const char* options;
+    const char* sameOrder;
+  };
+  CliFolder folder;
+  for (const Case& c : {Case{"", "text"}, Case{"--right-sort", "right"}, Case{"--no-list-refs", "text"},
+                        Case{"--result-form upper --utf8", "text"}}) {
+    const std::string merged = std::string("words --rules search.rul --corpus corpus.cor ") + c.options;
+    const CliRun run = folder.Run(merged);
+    const CliRun asOne = folder.Run(merged + " --sort " + c.sameOrder);
+    EXPECT_EQ(run.exitCode, asOne.exitCode) << merged;
+    EXPECT_EQ(run.out, asOne.out) << merged;
+    EXPECT_EQ(run.err, asOne.err) << merged;
+  }
+}
+
 TEST(WordsCommand, KeepsOnlyTheWordsAFilterAccepts) {
   CliFolder folder;
   const CliRun run = folder.Run("words --rules search.rul --filter F --no-header chronicle.txt");
