@@ -4,7 +4,9 @@
 # - the fixed cost of a document, twice: what DOCUMENTS one-line documents
 #   take beyond one of them, and what DOCUMENTS documents of 100 KB take
 #   beyond DOCUMENTS / 100 documents of 10 MB that hold the same bytes;
-# - the speed-up of the default threads over one, on both corpora of bytes.
+# - the speed-up of the default threads over one, on both corpora of bytes;
+# - the time and the peak memory of `varlo-cli words` over the DOCUMENTS
+#   documents of 100 KB, its result with references written to nowhere.
 # VARLO_CLI names another varlo-cli binary (a Release build, say).
 #
 #   bench/corpus_run.sh [DOCUMENTS] [STRINGS]
@@ -94,3 +96,21 @@ done
 printf 'speed-up of the default threads: %.2f over %d documents of 100 KB, %.2f over %d of 10 MB\n' \
   "$(echo "${best[$small-1]} / ${best[$small-0]}" | bc -l)" "$documents" \
   "$(echo "${best[$large-1]} / ${best[$large-0]}" | bc -l)" "$large_count"
+
+# The word list of the corpus of 100 KB documents: the best time of three
+# and the highest peak of memory, at one thread and at the default.
+for threads in 1 0; do
+  option=()
+  [ "$threads" -gt 0 ] && option=(--threads "$threads")
+  best_time='' peak=0
+  for _ in 1 2 3; do
+    /usr/bin/time -f '%e %M' -o "$tmp/words.time" "$cli" words --rules "$rules" "${option[@]}" \
+      --corpus "$tmp/$small.cor" >/dev/null 2>&1
+    read -r t kb <"$tmp/words.time"
+    if [ -z "$best_time" ] || (($(echo "$t < $best_time" | bc -l))); then best_time=$t; fi
+    ((kb > peak)) && peak=$kb
+  done
+  label=$([ "$threads" -gt 0 ] && echo "1 thread" || echo "default threads")
+  printf '%-16s words over %d documents of 100 KB: %.2f s, peak memory %d MB\n' "$label" "$documents" "$best_time" \
+    "$((peak / 1024))"
+done
