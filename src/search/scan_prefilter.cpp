@@ -14,7 +14,7 @@ bool Set(const char* name) {
 
 PrefilterUse& Use() {
   static PrefilterUse use{!Set("VARLO_NO_PREFILTER"),
-                          Set("VARLO_PLAIN_SCAN") ? simd::InstructionSet::Plain : simd::Widest(), false};
+                          Set("VARLO_PLAIN_SCAN") ? simd::InstructionSet::Plain : simd::Widest(), false, 0};
   return use;
 }
 
@@ -57,9 +57,17 @@ EventPrefilter::EventPrefilter(const simd::Windows& events) {
   const PrefilterUse use = CurrentPrefilterUse();
   if (!use.enabled) return;
   static const simd::ByteWeights weights = TranscriptionWeights();
-  masks_ = simd::CoverWindows(events, weights);
-  if (!use.evenWhereLoose && simd::HeldShare(masks_, weights) > kMostHeld) return;
-  kernel_ = simd::BlockKernelFor(use.set);
+  // Masks of two lanes of buckets hold fewer positions but take a second
+  // test at each: they are built only where one lane holds too much.
+  const int fewest = use.lanes == 0 ? 1 : use.lanes;
+  const int most = use.lanes == 0 ? simd::WindowMasks::kMostLanes : use.lanes;
+  for (int lanes = fewest; lanes <= most; ++lanes) {
+    masks_ = simd::CoverWindows(events, weights, lanes);
+    if (use.evenWhereLoose || simd::HeldShare(masks_, weights) <= kMostHeld) {
+      kernel_ = simd::BlockKernelFor(use.set, lanes);
+      return;
+    }
+  }
 }
 
 }  // namespace varlo::scan

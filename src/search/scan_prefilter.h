@@ -25,6 +25,8 @@ struct PrefilterUse {
   // Masks that hold too many positions of ordinary text to pay for their
   // test are not used, unless this is set.
   bool evenWhereLoose = false;
+  // The lanes of buckets of the masks; 0 for the fewest whose masks pay.
+  int lanes = 0;
 };
 
 // What the environment chose, or the last use set.

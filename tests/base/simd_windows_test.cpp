@@ -1,6 +1,7 @@
-// The window masks and the kernels that test them: masks hold every window
-// they were built from, and each kernel the processor runs finds the same
-// positions as the plain twin, in blocks and in the bytes left after them.
+// The window masks and the kernels that test them: masks of one lane of
+// buckets or two hold every window they were built from, and each kernel
+// the processor runs finds the same positions as the plain twin, in blocks
+// and in the bytes left after them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,17 +45,20 @@ Windows RandomWindows(std::mt19937& random) {
   return windows;
 }
 
+constexpr int kLanes[] = {1, 2};
+
 TEST(WindowMasks, HoldEveryWindowTheyWereBuiltFrom) {
   std::mt19937 random(5);
-  for (int round = 0; round < 200; ++round) {
+  for (int round = 0; round < 400; ++round) {
     const Windows windows = RandomWindows(random);
-    const WindowMasks masks = CoverWindows(windows, Even());
+    const int lanes = kLanes[round % 2];
+    const WindowMasks masks = CoverWindows(windows, Even(), lanes);
     for (unsigned c = 0; c < 256; ++c) {
       for (unsigned n = 0; n < 256; ++n) {
         if (!windows.pairs[c][n] || windows.absent[c] || windows.absent[n]) continue;
         for (const unsigned char m : {1, 0x41, 0xFF}) {
           ASSERT_TRUE(masks.Holds(static_cast<unsigned char>(c), static_cast<unsigned char>(n), m))
-              << "round " << round << ", pair " << c << ' ' << n;
+              << "round " << round << ", lanes " << lanes << ", pair " << c << ' ' << n;
         }
       }
     }
@@ -69,7 +73,8 @@ TEST(WindowMasks, HoldEveryWindowTheyWereBuiltFrom) {
       for (const unsigned char c : members(product.first)) {
         for (const unsigned char n : members(product.second)) {
           for (const unsigned char m : members(product.third)) {
-            ASSERT_TRUE(masks.Holds(c, n, m)) << "round " << round << ", window " << +c << ' ' << +n << ' ' << +m;
+            ASSERT_TRUE(masks.Holds(c, n, m))
+                << "round " << round << ", lanes " << lanes << ", window " << +c << ' ' << +n << ' ' << +m;
           }
         }
       }
@@ -78,8 +83,7 @@ TEST(WindowMasks, HoldEveryWindowTheyWereBuiltFrom) {
 }
 
 TEST(WindowMasks, HoldNothingWhereNothingWasAsked) {
-  const WindowMasks masks = CoverWindows(Windows{}, Even());
-  EXPECT_EQ(HeldShare(masks, Even()), 0.0);
+  for (const int lanes : kLanes) EXPECT_EQ(HeldShare(CoverWindows(Windows{}, Even(), lanes), Even()), 0.0);
 }
 
 TEST(WindowMasks, HoldExactlyTheBytesHeldWhateverFollows) {
@@ -87,17 +91,57 @@ TEST(WindowMasks, HoldExactlyTheBytesHeldWhateverFollows) {
   for (const unsigned c : {unsigned{'.'}, unsigned{'\n'}, 0xB1u}) {
     windows.pairs[c].set();
   }
-  const WindowMasks masks = CoverWindows(windows, Even());
-  for (unsigned c = 0; c < 256; ++c) {
-    EXPECT_EQ(masks.Always(static_cast<unsigned char>(c)), c == '.' || c == '\n' || c == 0xB1) << "byte " << c;
+  for (const int lanes : kLanes) {
+    const WindowMasks masks = CoverWindows(windows, Even(), lanes);
+    for (unsigned c = 0; c < 256; ++c) {
+      EXPECT_EQ(masks.Always(static_cast<unsigned char>(c)), c == '.' || c == '\n' || c == 0xB1)
+          << "lanes " << lanes << ", byte " << c;
+    }
+    EXPECT_DOUBLE_EQ(HeldShare(masks, Even()), 3.0 / 256) << "lanes " << lanes;
   }
-  EXPECT_DOUBLE_EQ(HeldShare(masks, Even()), 3.0 / 256);
+}
+
+// Sixteen windows of nibbles that no two share: one bucket each holds
+// them and no other, where eight buckets must each hold two and more.
+TEST(WindowMasks, SixteenBucketsHoldSixteenLoneWindowsAlone) {
+  Windows windows;
+  auto byte = [](unsigned high, unsigned low) { return high << 4 | (low & 15u); };
+  for (unsigned k = 0; k < 16; ++k) {
+    Windows::Product product;
+    product.first.set(byte(k, k));
+    product.second.set(byte(k, k + 1));
+    product.third.set(byte(k, k + 2));
+    windows.triples.push_back(product);
+  }
+  const double alone = 16.0 / (256.0 * 256.0 * 256.0);
+  EXPECT_DOUBLE_EQ(HeldShare(CoverWindows(windows, Even(), 2), Even()), alone);
+  EXPECT_GT(HeldShare(CoverWindows(windows, Even(), 1), Even()), alone);
+}
+
+// The buckets of one lane are joins of those of two, so one lane holds
+// every window that two hold.
+TEST(WindowMasks, TwoLanesHoldNoWindowThatOneLaneLeaves) {
+  std::mt19937 random(11);
+  for (int round = 0; round < 100; ++round) {
+    const Windows windows = RandomWindows(random);
+    const WindowMasks one = CoverWindows(windows, Even(), 1);
+    const WindowMasks two = CoverWindows(windows, Even(), 2);
+    for (int k = 0; k < 20000; ++k) {
+      const auto c = static_cast<unsigned char>(random());
+      const auto n = static_cast<unsigned char>(random());
+      const auto m = static_cast<unsigned char>(random());
+      ASSERT_TRUE(!two.Holds(c, n, m) || one.Holds(c, n, m))
+          << "round " << round << ", window " << +c << ' ' << +n << ' ' << +m;
+    }
+    ASSERT_LE(HeldShare(two, Even()), HeldShare(one, Even()) + 1e-12) << "round " << round;
+  }
 }
 
 TEST(WindowMasks, HeldShareWeighsTheWindowsHeld) {
   std::mt19937 random(7);
-  for (int round = 0; round < 50; ++round) {
-    const WindowMasks masks = CoverWindows(RandomWindows(random), Even());
+  for (int round = 0; round < 100; ++round) {
+    const int lanes = kLanes[round % 2];
+    const WindowMasks masks = CoverWindows(RandomWindows(random), Even(), lanes);
     // Text of a few bytes only, so that every window of it is counted.
     ByteWeights weights{};
     std::vector<unsigned char> bytes;
@@ -117,7 +161,7 @@ TEST(WindowMasks, HeldShareWeighsTheWindowsHeld) {
         }
       }
     }
-    ASSERT_NEAR(HeldShare(masks, weights), held / all, 1e-9) << "round " << round;
+    ASSERT_NEAR(HeldShare(masks, weights), held / all, 1e-9) << "round " << round << ", lanes " << lanes;
   }
 }
 
@@ -136,20 +180,23 @@ TEST(WindowKernels, FindWhatThePlainTwinFinds) {
   std::mt19937 random(9);
   for (const InstructionSet set : {InstructionSet::Sse41, InstructionSet::Avx2}) {
     if (!Runs(set)) continue;
-    const BlockKernel kernel = BlockKernelFor(set);
-    for (int round = 0; round < 300; ++round) {
-      const WindowMasks masks = CoverWindows(RandomWindows(random), Even());
-      const std::string text = RandomText(random, kBlock);
-      ASSERT_EQ(kernel(masks, text.data()), HeldInBlockPlain(masks, text.data()))
-          << "instruction set " << static_cast<int>(set) << ", round " << round;
+    for (const int lanes : kLanes) {
+      const BlockKernel kernel = BlockKernelFor(set, lanes);
+      for (int round = 0; round < 300; ++round) {
+        const WindowMasks masks = CoverWindows(RandomWindows(random), Even(), lanes);
+        const std::string text = RandomText(random, kBlock);
+        ASSERT_EQ(kernel(masks, text.data()), HeldInBlockPlain(masks, text.data()))
+            << "instruction set " << static_cast<int>(set) << ", lanes " << lanes << ", round " << round;
+      }
     }
   }
 }
 
 TEST(HeldPositions, WalkTheHeldPositionsInOrder) {
   std::mt19937 random(13);
-  for (int round = 0; round < 300; ++round) {
-    const WindowMasks masks = CoverWindows(RandomWindows(random), Even());
+  for (int round = 0; round < 600; ++round) {
+    const int lanes = kLanes[round % 2];
+    const WindowMasks masks = CoverWindows(RandomWindows(random), Even(), lanes);
     const std::string text = RandomText(random, random() % 400);
     const char* const end = text.data() + text.size() - 2;
     std::vector<const char*> expected;
@@ -157,12 +204,13 @@ TEST(HeldPositions, WalkTheHeldPositionsInOrder) {
       const auto* u = reinterpret_cast<const unsigned char*>(p);
       if (masks.Holds(u[0], u[1], u[2])) expected.push_back(p);
     }
-    HeldPositions walk(masks, BlockKernelFor(Widest()));
+    HeldPositions walk(masks, BlockKernelFor(Widest(), lanes));
     // Asked from a little after each position found, as the scan asks.
     for (const char* from = text.data(); from < end;) {
       const auto want = std::lower_bound(expected.begin(), expected.end(), from);
       const char* const found = walk.First(from, end);
-      ASSERT_EQ(found, want == expected.end() ? end : *want) << "round " << round << ", from " << from - text.data();
+      ASSERT_EQ(found, want == expected.end() ? end : *want)
+          << "round " << round << ", lanes " << lanes << ", from " << from - text.data();
       from = found + 1 + random() % 3;
     }
   }

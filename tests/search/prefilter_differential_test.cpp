@@ -1,7 +1,8 @@
-// The scan with its prefilter, through each vector kernel that this
-// processor runs and through their plain twin, against the scan that reads
-// every byte from its tables: the same targets, every field of every
-// occurrence alike, over random rules, random texts and random requests.
+// The scan with its prefilter, with masks of 8 buckets and of 16, through
+// each vector kernel that this processor runs and through their plain
+// twin, against the scan that reads every byte from its tables: the same
+// targets, every field of every occurrence alike, over random rules,
+// random texts and random requests.
 // The prefilter is used here even where its masks hold too much of the text
 // to pay, so that every search goes through it; and once as the program
 // chooses.
@@ -147,13 +148,16 @@ struct Way {
 };
 
 std::vector<Way> Ways() {
-  std::vector<Way> ways = {{"tables alone", {false, simd::InstructionSet::Plain, false}},
-                           {"as chosen", {true, simd::Widest(), false}}};
+  std::vector<Way> ways = {{"tables alone", {false, simd::InstructionSet::Plain, false, 0}},
+                           {"as chosen", {true, simd::Widest(), false, 0}}};
   const std::pair<const char*, simd::InstructionSet> sets[] = {{"plain twin", simd::InstructionSet::Plain},
                                                                {"SSE4.1", simd::InstructionSet::Sse41},
                                                                {"AVX2", simd::InstructionSet::Avx2}};
   for (const auto& [name, set] : sets) {
-    if (simd::Runs(set)) ways.push_back({name, {true, set, true}});
+    if (!simd::Runs(set)) continue;
+    for (const int lanes : {1, 2}) {
+      ways.push_back({std::string(name) + ", " + std::to_string(8 * lanes) + " buckets", {true, set, true, lanes}});
+    }
   }
   return ways;
 }

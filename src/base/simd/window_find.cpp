@@ -11,10 +11,10 @@ uint64_t HeldInBlockPlain(const WindowMasks& masks, const char* block) {
   return held;
 }
 
-BlockKernel BlockKernelFor(InstructionSet set) {
+BlockKernel BlockKernelFor(InstructionSet set, int lanes) {
   switch (set) {
-    case InstructionSet::Avx2: return HeldInBlockAvx2;
-    case InstructionSet::Sse41: return HeldInBlockSse41;
+    case InstructionSet::Avx2: return lanes == 1 ? HeldInBlockAvx2<1> : HeldInBlockAvx2<2>;
+    case InstructionSet::Sse41: return lanes == 1 ? HeldInBlockSse41<1> : HeldInBlockSse41<2>;
     case InstructionSet::Sse2:  // the window kernels need SSE4.1 at least
     case InstructionSet::Plain: break;
   }

@@ -18,11 +18,16 @@ inline constexpr int kBlock = 64;
 // kBlock + 2 bytes from `block`.
 using BlockKernel = uint64_t (*)(const WindowMasks& masks, const char* block);
 
-// The kernel that uses `set`, which the processor must run.
-[[nodiscard]] BlockKernel BlockKernelFor(InstructionSet set);
+// The kernel that uses `set`, which the processor must run, for masks of
+// `lanes` lanes of buckets.
+[[nodiscard]] BlockKernel BlockKernelFor(InstructionSet set, int lanes);
 
+// The plain twin takes masks of any lanes; each vector kernel those of
+// kLanes.
 uint64_t HeldInBlockPlain(const WindowMasks& masks, const char* block);
+template <int kLanes>
 uint64_t HeldInBlockSse41(const WindowMasks& masks, const char* block);
+template <int kLanes>
 uint64_t HeldInBlockAvx2(const WindowMasks& masks, const char* block);
 
 // The held positions of one text, forward: the block last tested is kept,

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstddef>
 #include <limits>
+#include <unordered_map>
 #include <utility>
 
 namespace varlo::simd {
 
 namespace {
 
-constexpr std::size_t kBuckets = 8;
 // Joining more boxes than this, the pair that adds least each time, takes
 // longer than the search it prepares.
 constexpr std::size_t kMostBoxes = 64;
@@ -156,8 +156,8 @@ std::vector<Box> PairCells(const Rows& rows) {
 
 // The boxes of the triples. The third bytes that every product takes (a
 // byte read further on, say) are boxed once for all products, and each
-// product's own third bytes by high nibble.
-std::vector<Box> TripleCells(const Windows& windows) {
+// product's own third bytes by high nibble, or whole where `whole`.
+std::vector<Box> TripleCells(const Windows& windows, bool whole) {
   const ByteSet present = ~windows.absent;
   std::vector<Windows::Product> products;
   for (const Windows::Product& product : windows.triples) {
@@ -172,20 +172,27 @@ std::vector<Box> TripleCells(const Windows& windows) {
     shared.second |= product.second;
     shared.third &= product.third;
   }
-  for (const ByteSet& part : ByHighNibble(shared.third)) cells.push_back(BoxOf(shared.first, shared.second, part));
+  auto parts = [&](const ByteSet& third) {
+    return whole && third.any() ? std::vector<ByteSet>{third} : ByHighNibble(third);
+  };
+  for (const ByteSet& part : parts(shared.third)) cells.push_back(BoxOf(shared.first, shared.second, part));
   for (const Windows::Product& product : products) {
-    for (const ByteSet& part : ByHighNibble(product.third & ~shared.third)) {
+    for (const ByteSet& part : parts(product.third & ~shared.third)) {
       cells.push_back(BoxOf(product.first, product.second, part));
     }
   }
   return cells;
 }
 
-// Every box to join. Where there are too many, boxes alike in their first
-// two bytes are joined first, as neighbours in their order.
+// Every box to join. Where there are too many, each product of triples
+// keeps its third bytes whole, in one box: boxes parted by the third byte
+// alone would be joined again first. Where there are still too many, boxes
+// alike in their first two bytes are joined first, as neighbours in their
+// order.
 std::vector<Box> Cells(const Rows& rows, const Windows& windows) {
   std::vector<Box> cells = PairCells(rows);
-  const std::vector<Box> triples = TripleCells(windows);
+  std::vector<Box> triples = TripleCells(windows, false);
+  if (cells.size() + triples.size() > kMostBoxes) triples = TripleCells(windows, true);
   cells.insert(cells.end(), triples.begin(), triples.end());
   if (cells.size() > kMostBoxes) std::sort(cells.begin(), cells.end());
   while (cells.size() > kMostBoxes) {
@@ -201,7 +208,7 @@ std::vector<Box> Cells(const Rows& rows, const Windows& windows) {
 // Joins boxes two by two, each time the two whose join adds the least
 // weight to theirs, until they fit the buckets. Each box keeps the partner
 // whose join with it adds least.
-void JoinToBuckets(std::vector<Box>& boxes, const BoxCost& cost) {
+void JoinToBuckets(std::vector<Box>& boxes, const BoxCost& cost, std::size_t buckets) {
   const std::size_t count = boxes.size();
   std::vector<double> costs(count);
   for (std::size_t b = 0; b < count; ++b) costs[b] = cost(boxes[b]);
@@ -221,7 +228,7 @@ void JoinToBuckets(std::vector<Box>& boxes, const BoxCost& cost) {
     }
   };
   for (std::size_t a = 0; a < count; ++a) findBest(a);
-  for (std::size_t left = count; left > kBuckets; --left) {
+  for (std::size_t left = count; left > buckets; --left) {
     std::size_t a = count;
     for (std::size_t b = 0; b < count; ++b) {
       if (alive[b] && (a == count || best[b].added < best[a].added)) a = b;
@@ -249,8 +256,9 @@ void JoinToBuckets(std::vector<Box>& boxes, const BoxCost& cost) {
 
 }  // namespace
 
-WindowMasks CoverWindows(const Windows& windows, const ByteWeights& weights) {
+WindowMasks CoverWindows(const Windows& windows, const ByteWeights& weights, int lanes) {
   WindowMasks masks;
+  masks.lanes = lanes;
   const Rows rows = RowsOf(windows);
   for (unsigned c = 0; c < 256; ++c) {
     if (!rows.always[c]) continue;
@@ -258,12 +266,13 @@ WindowMasks CoverWindows(const Windows& windows, const ByteWeights& weights) {
     bits = static_cast<uint8_t>(bits | 1u << ((c >> 4) & 7u));
   }
   std::vector<Box> boxes = Cells(rows, windows);
-  JoinToBuckets(boxes, BoxCost(weights));
+  JoinToBuckets(boxes, BoxCost(weights), static_cast<std::size_t>(lanes * WindowMasks::kLaneBuckets));
   for (unsigned b = 0; b < boxes.size(); ++b) {
-    for (std::size_t k = 0; k < masks.nibbles.size(); ++k) {
+    auto& lane = masks.nibbles[b / WindowMasks::kLaneBuckets];
+    const unsigned bit = 1u << (b % WindowMasks::kLaneBuckets);
+    for (std::size_t k = 0; k < lane.size(); ++k) {
       for (unsigned nibble = 0; nibble < 16; ++nibble) {
-        if (boxes[b][k] >> nibble & 1u)
-          masks.nibbles[k][nibble] = static_cast<uint8_t>(masks.nibbles[k][nibble] | 1u << b);
+        if (boxes[b][k] >> nibble & 1u) lane[k][nibble] = static_cast<uint8_t>(lane[k][nibble] | bit);
       }
     }
   }
@@ -274,38 +283,48 @@ double HeldShare(const WindowMasks& masks, const ByteWeights& weights) {
   double total = 0;
   for (const uint32_t w : weights) total += w;
   if (total == 0) return 0;
-  std::array<unsigned, 256> first{};
-  std::array<unsigned, 256> second{};
-  std::array<unsigned, 256> third{};
-  for (unsigned b = 0; b < 256; ++b) {
-    const unsigned low = b & 15u;
-    const unsigned high = b >> 4;
-    first[b] = masks.nibbles[WindowMasks::kFirstLow][low] & masks.nibbles[WindowMasks::kFirstHigh][high];
-    second[b] = masks.nibbles[WindowMasks::kSecondLow][low] & masks.nibbles[WindowMasks::kSecondHigh][high];
-    third[b] = masks.TakingThird(static_cast<unsigned char>(b));
-  }
-  // The weight of the third bytes that some bucket of each set of buckets
-  // takes: all but those taken only by buckets outside it, summed over the
-  // subsets of its complement.
-  std::array<double, 256> outside{};
-  for (unsigned m = 0; m < 256; ++m) outside[third[m]] += weights[m];
-  for (unsigned bit = 1; bit < 256; bit <<= 1) {
-    for (unsigned set = 0; set < 256; ++set) {
-      if (set & bit) outside[set] += outside[set ^ bit];
+  // Bytes taken by the same buckets count as one, with their weights summed:
+  // there are few such sets, where there are many windows.
+  auto grouped = [&](auto bucketsOf) {
+    std::vector<std::pair<unsigned, double>> groups;
+    for (unsigned b = 0; b < 256; ++b) {
+      const unsigned buckets = bucketsOf(b);
+      if (buckets == 0 || weights[b] == 0) continue;
+      const auto same = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == buckets; });
+      if (same == groups.end()) {
+        groups.emplace_back(buckets, weights[b]);
+      } else {
+        same->second += weights[b];
+      }
     }
-  }
-  std::array<double, 256> thirdFor{};
-  for (unsigned buckets = 0; buckets < 256; ++buckets) thirdFor[buckets] = total - outside[~buckets & 0xFFu];
+    return groups;
+  };
+  const auto firsts = grouped([&](unsigned c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return masks.Always(byte) ? 0 : masks.TakingFirst(byte);
+  });
+  const auto seconds = grouped([&](unsigned n) { return masks.TakingSecond(static_cast<unsigned char>(n)); });
+  const auto thirds = grouped([&](unsigned m) { return masks.TakingThird(static_cast<unsigned char>(m)); });
+  // The weight of the third bytes that some of a set of buckets takes.
+  std::unordered_map<unsigned, double> thirdFor;
+  auto thirdWeight = [&](unsigned buckets) {
+    const auto [found, added] = thirdFor.try_emplace(buckets, 0.0);
+    if (added) {
+      for (const auto& [thirdBuckets, weight] : thirds) {
+        if (thirdBuckets & buckets) found->second += weight;
+      }
+    }
+    return found->second;
+  };
   double held = 0;
   for (unsigned c = 0; c < 256; ++c) {
-    if (masks.Always(static_cast<unsigned char>(c))) {
-      held += weights[c] * total * total;
-      continue;
+    if (masks.Always(static_cast<unsigned char>(c))) held += weights[c] * total * total;
+  }
+  for (const auto& [firstBuckets, firstWeight] : firsts) {
+    for (const auto& [secondBuckets, secondWeight] : seconds) {
+      const unsigned buckets = firstBuckets & secondBuckets;
+      if (buckets != 0) held += firstWeight * secondWeight * thirdWeight(buckets);
     }
-    if (first[c] == 0) continue;
-    double after = 0;
-    for (unsigned n = 0; n < 256; ++n) after += weights[n] * thirdFor[first[c] & second[n]];
-    held += weights[c] * after;
   }
   return held / (total * total * total);
 }

@@ -4,14 +4,18 @@
 //
 // Two parts make up the masks. Bytes that are held whatever follows them
 // are held exactly, by a bitmap of 256 bits. The other windows are covered
-// by eight buckets, each the product of six sets of nibbles: the high and
-// low nibble of each byte of the window. A bucket holds every window whose
-// six nibbles lie in its six sets. Masks built from a set of windows hold
-// every window of it, and some others: they can only rule positions out.
+// by buckets, 8 or 16, each the product of six sets of nibbles: the high
+// and low nibble of each byte of the window. A bucket holds every window
+// whose six nibbles lie in its six sets. The buckets come in lanes of
+// eight, one byte of bits each, so that a kernel tests each lane as it
+// tests one: more buckets hold fewer windows that were not asked for, and
+// cost a second lane's test. Masks built from a set of windows hold every
+// window of it, and some others: they can only rule positions out.
 #pragma once
 
 #include <array>
 #include <bitset>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -39,36 +43,51 @@ struct Windows {
 };
 
 struct WindowMasks {
+  static constexpr int kLaneBuckets = 8;
+  static constexpr int kMostLanes = 2;
+  // Indexed by a nibble: bit b is set where bucket b of the lane takes it.
+  // Six tables, for the low and the high nibble of each byte of the window
+  // in turn.
+  static constexpr int kFirstLow = 0, kFirstHigh = 1, kSecondLow = 2, kSecondHigh = 3, kThirdLow = 4, kThirdHigh = 5;
+  using Lane = std::array<std::array<uint8_t, 16>, 6>;
+
   // Bit (c >> 4) & 7 of always[c >> 7][c & 15] is set for a byte c that is
   // held whatever follows it.
   std::array<std::array<uint8_t, 16>, 2> always{};
-  // Indexed by a nibble: bit b is set where bucket b takes it. Six tables,
-  // for the low and the high nibble of each byte of the window in turn.
-  static constexpr int kFirstLow = 0, kFirstHigh = 1, kSecondLow = 2, kSecondHigh = 3, kThirdLow = 4, kThirdHigh = 5;
-  std::array<std::array<uint8_t, 16>, 6> nibbles{};
+  // Bucket 8 l + b is bit b of lane l; the lanes past `lanes` take nothing.
+  std::array<Lane, kMostLanes> nibbles{};
+  int lanes = 1;
 
   // Whether `c` is held whatever follows it.
   [[nodiscard]] bool Always(unsigned char c) const { return (always[c >> 7][c & 15u] >> ((c >> 4) & 7u)) & 1u; }
-  // The buckets that take the first two bytes of a window, and those that
-  // take its third.
-  [[nodiscard]] unsigned TakingFirst(unsigned char c, unsigned char n) const {
-    return nibbles[kFirstLow][c & 15u] & nibbles[kFirstHigh][c >> 4] & nibbles[kSecondLow][n & 15u] &
-           nibbles[kSecondHigh][n >> 4];
-  }
-  [[nodiscard]] unsigned TakingThird(unsigned char m) const {
-    return nibbles[kThirdLow][m & 15u] & nibbles[kThirdHigh][m >> 4];
-  }
+  // The buckets that take a byte as the first, the second or the third of
+  // a window: bit 8 l + b for bucket b of lane l.
+  [[nodiscard]] unsigned TakingFirst(unsigned char c) const { return Taking(c, kFirstLow); }
+  [[nodiscard]] unsigned TakingSecond(unsigned char n) const { return Taking(n, kSecondLow); }
+  [[nodiscard]] unsigned TakingThird(unsigned char m) const { return Taking(m, kThirdLow); }
   // Whether the masks hold the window of bytes `c`, `n`, `m`: the test that
   // every kernel makes at every position.
   [[nodiscard]] bool Holds(unsigned char c, unsigned char n, unsigned char m) const {
-    return Always(c) || (TakingFirst(c, n) & TakingThird(m)) != 0;
+    return Always(c) || (TakingFirst(c) & TakingSecond(n) & TakingThird(m)) != 0;
+  }
+
+ private:
+  [[nodiscard]] unsigned Taking(unsigned char byte, int lowTable) const {
+    unsigned buckets = 0;
+    for (int l = 0; l < lanes; ++l) {
+      const Lane& t = nibbles[static_cast<std::size_t>(l)];
+      const auto k = static_cast<std::size_t>(lowTable);
+      buckets |= unsigned{static_cast<uint8_t>(t[k][byte & 15u] & t[k + 1][byte >> 4])} << (kLaneBuckets * l);
+    }
+    return buckets;
   }
 };
 
-// Masks that hold every window of `windows`, and as few others as eight
-// buckets allow, the others counted by how often they would be met in text
-// of the given byte weights.
-[[nodiscard]] WindowMasks CoverWindows(const Windows& windows, const ByteWeights& weights);
+// Masks that hold every window of `windows`, and as few others as `lanes`
+// lanes of buckets (1 up to WindowMasks::kMostLanes) allow, the others
+// counted by how often they would be met in text of the given byte
+// weights.
+[[nodiscard]] WindowMasks CoverWindows(const Windows& windows, const ByteWeights& weights, int lanes);
 
 // The share of positions that `masks` hold in text whose bytes come
 // independently with the given weights: 0 holds none, 1 holds all.
