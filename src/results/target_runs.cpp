@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <numeric>
 #include <random>
 #include <system_error>
 #include <utility>
@@ -58,6 +59,23 @@ int KeyOrderOf(int sortCode, std::string_view x, std::string_view y) {
   return sortCode == SortRightKeyUp ? RightKeyOrder(x, y) : KeyOrder(x, y);
 }
 
+// The first eight bytes of `key` in the order of its sort, as one number
+// that orders as the keys do wherever two such numbers differ: the bytes
+// from the first for KeyOrder, from the last and taken as signed for
+// RightKeyOrder. A key shorter than eight bytes is filled with the lowest
+// value, as the shorter key comes first; where that ties with a byte of
+// the other key the numbers are equal, and the keys decide.
+uint64_t OrderPrefix(std::string_view key, bool fromRight) {
+  uint64_t prefix = 0;
+  const std::size_t bytes = std::min<std::size_t>(key.size(), 8);
+  for (std::size_t k = 0; k < bytes; ++k) {
+    const auto byte = fromRight ? static_cast<unsigned char>(key[key.size() - 1 - k]) ^ 0x80U
+                                : static_cast<unsigned char>(key[k]);
+    prefix |= static_cast<uint64_t>(byte) << (56 - 8 * k);
+  }
+  return prefix;
+}
+
 // A file run is read in pieces of this size, one buffer a run.
 constexpr std::size_t kFileBufferBytes = std::size_t{256} << 10;
 // Spilled records go to the file in pieces of this size.
@@ -69,10 +87,13 @@ TargetRun MakeTargetRun(const cTargetList& targets, uint32_t label, const Target
   std::vector<const cTarget*> order;
   order.reserve(targets.size());
   for (std::size_t i = 0; i < targets.size(); ++i) order.push_back(&targets[i]);
-  // One label: the keys alone decide, and no two are equal.
-  std::sort(order.begin(), order.end(), [&form](const cTarget* a, const cTarget* b) {
-    return KeyOrderOf(form.sortCode, a->key, b->key) < 0;
-  });
+  // One label: the keys alone decide, and no two are equal. The list shows
+  // them in KeyOrder already.
+  if (form.sortCode != SortKeyUp) {
+    std::sort(order.begin(), order.end(), [&form](const cTarget* a, const cTarget* b) {
+      return KeyOrderOf(form.sortCode, a->key, b->key) < 0;
+    });
+  }
   TargetRun run;
   run.label = label;
   std::string line;
@@ -177,25 +198,43 @@ void TargetRuns::Add(TargetRun run, std::string labelText) {
 
 void TargetRuns::MergeRecords(std::vector<std::unique_ptr<Cursor>>& cursors,
                               const std::function<void(std::string_view record, std::string_view line)>& take) const {
-  // A heap of the runs not used up, the one whose record comes first on top.
-  const auto after = [this](const Cursor* a, const Cursor* b) {
-    const Record& x = a->Current();
-    const Record& y = b->Current();
-    const int keys = KeyOrderOf(form_.sortCode, x.key, y.key);
-    if (keys != 0) return keys > 0;
-    return KeyOrder(labels_[x.label], labels_[y.label]) > 0;
+  // Equal keys are told apart by their labels, compared once here.
+  std::vector<uint32_t> byLabel(labels_.size());
+  std::iota(byLabel.begin(), byLabel.end(), 0);
+  std::sort(byLabel.begin(), byLabel.end(),
+            [this](uint32_t a, uint32_t b) { return KeyOrder(labels_[a], labels_[b]) < 0; });
+  std::vector<uint32_t> rank(labels_.size());
+  for (uint32_t r = 0; r < byLabel.size(); ++r) rank[byLabel[r]] = r;
+
+  // A run's record waiting in the heap, with what decides most comparisons.
+  struct Head {
+    Cursor* cursor;
+    uint64_t prefix;
+    uint32_t rank;
   };
-  std::vector<Cursor*> heap;
+  const bool fromRight = form_.sortCode == SortRightKeyUp;
+  const auto headOf = [&](Cursor* cursor) {
+    const Record& record = cursor->Current();
+    return Head{cursor, OrderPrefix(record.key, fromRight), rank[record.label]};
+  };
+  // The heap of the runs not used up, the one whose record comes first on top.
+  const auto after = [this](const Head& a, const Head& b) {
+    if (a.prefix != b.prefix) return a.prefix > b.prefix;
+    const int keys = KeyOrderOf(form_.sortCode, a.cursor->Current().key, b.cursor->Current().key);
+    return keys != 0 ? keys > 0 : a.rank > b.rank;
+  };
+  std::vector<Head> heap;
   for (const std::unique_ptr<Cursor>& cursor : cursors) {
-    if (cursor->Next()) heap.push_back(cursor.get());
+    if (cursor->Next()) heap.push_back(headOf(cursor.get()));
   }
   std::make_heap(heap.begin(), heap.end(), after);
   while (!heap.empty()) {
     std::pop_heap(heap.begin(), heap.end(), after);
-    Cursor* first = heap.back();
+    Cursor* first = heap.back().cursor;
     const Record& record = first->Current();
     take(std::string_view(record.line.data() - kHeadBytes, record.bytes), record.line);
     if (first->Next()) {
+      heap.back() = headOf(first);
       std::push_heap(heap.begin(), heap.end(), after);
     } else {
       heap.pop_back();

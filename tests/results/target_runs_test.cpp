@@ -24,8 +24,9 @@ struct LabelWords {
   std::vector<Word> words;
 };
 
-// Keys that share their starts and their ends, bytes above 127 (which the
-// right sort takes as signed), the same key under several labels, and a
+// Keys that share their starts and their ends, beyond eight bytes too,
+// bytes above 127 (which the right sort takes as signed), a key that ends
+// another after a byte of 128, the same key under several labels, and a
 // line longer than a file run's buffer.
 std::vector<LabelWords> Documents() {
   std::vector<Occurrence> turning;
@@ -35,6 +36,10 @@ std::vector<LabelWords> Documents() {
       {"a.txt | /corpus/", {{"CHAT", {{.page = 4, .folio = 1, .side = 1}}}, {"PARLER", {{.page = 5}}}}},
       {"c.txt | /other/", {{"LE", turning}, {"CHAT", {{}}}, {"ETE", {{.page = 9}}}, {"CHA", {{.page = 6}}}}},
       {"a.txt | /corpus/b/", {{"\xC9T\xC9", {{.page = 7}}}, {"LE", {{.page = 8}}}}},
+      {"d.txt | /corpus/",
+       {{"CHANTERAIENT", {{.page = 1}}}, {"ANTERAIENT", {{.page = 2}}}, {"CHANTERONS", {{.page = 3}}},
+        {"A", {{.page = 4}}}, {"\x80" "A", {{.page = 5}}}, {"CHANTERAIS", {{.page = 6}}}}},
+      {"e.txt | /corpus/", {{"CHANTERAIENT", {{.page = 7}}}, {"A", {{.page = 8}}}, {"CHANTERONS", {{.page = 9}}}}},
   };
 }
 
