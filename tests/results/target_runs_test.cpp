@@ -8,6 +8,7 @@
 #include "results/fake_documents.h"
 #include "results/target_list_section.h"
 #include "search/target_order.h"
+#include "support/scoped_variable.h"
 #include "support/temp_folder.h"
 
 namespace varlo {
@@ -106,6 +107,17 @@ TEST(TargetRuns, TheFileOfTheRunsPutAsideGoesWithThem) {
     TargetRuns runs({.sortCode = SortKeyUp}, {.heldBytes = 0, .folder = folder.Path()});
     AddRuns(Documents(), runs);
     EXPECT_EQ(folder.FileNames().size(), 1u) << "one file holds every run put aside";
+  }
+  EXPECT_TRUE(folder.FileNames().empty());
+}
+
+TEST(TargetRuns, WithoutAFolderTheRunsGoToTheSystemsTempFolder) {
+  TempFolder folder;
+  const test::ScopedVariable temp("TMPDIR", folder.Path().c_str());
+  {
+    TargetRuns runs({.sortCode = SortKeyUp}, {.heldBytes = 0, .folder = {}});
+    AddRuns(Documents(), runs);
+    EXPECT_EQ(folder.FileNames().size(), 1u);
   }
   EXPECT_TRUE(folder.FileNames().empty());
 }
