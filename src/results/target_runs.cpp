@@ -210,18 +210,24 @@ void TargetRuns::MergeRecords(std::vector<std::unique_ptr<Cursor>>& cursors,
   struct Head {
     Cursor* cursor;
     uint64_t prefix;
+    std::size_t keyBytes;
     uint32_t rank;
   };
   const bool fromRight = form_.sortCode == SortRightKeyUp;
   const auto headOf = [&](Cursor* cursor) {
     const Record& record = cursor->Current();
-    return Head{cursor, OrderPrefix(record.key, fromRight), rank[record.label]};
+    return Head{cursor, OrderPrefix(record.key, fromRight), record.key.size(), rank[record.label]};
   };
-  // The heap of the runs not used up, the one whose record comes first on top.
+  // The heap of the runs not used up, the one whose record comes first on
+  // top. Two keys of the same eight bytes or fewer are equal by their
+  // prefixes alone: the same word in two documents.
   const auto after = [this](const Head& a, const Head& b) {
     if (a.prefix != b.prefix) return a.prefix > b.prefix;
-    const int keys = KeyOrderOf(form_.sortCode, a.cursor->Current().key, b.cursor->Current().key);
-    return keys != 0 ? keys > 0 : a.rank > b.rank;
+    if (a.keyBytes != b.keyBytes || a.keyBytes > 8) {
+      const int keys = KeyOrderOf(form_.sortCode, a.cursor->Current().key, b.cursor->Current().key);
+      if (keys != 0) return keys > 0;
+    }
+    return a.rank > b.rank;
   };
   std::vector<Head> heap;
   for (const std::unique_ptr<Cursor>& cursor : cursors) {

@@ -39,8 +39,10 @@ std::vector<LabelWords> Documents() {
       {"a.txt | /corpus/b/", {{"\xC9T\xC9", {{.page = 7}}}, {"LE", {{.page = 8}}}}},
       {"d.txt | /corpus/",
        {{"CHANTERAIENT", {{.page = 1}}}, {"ANTERAIENT", {{.page = 2}}}, {"CHANTERONS", {{.page = 3}}},
-        {"A", {{.page = 4}}}, {"\x80" "A", {{.page = 5}}}, {"CHANTERAIS", {{.page = 6}}}}},
-      {"e.txt | /corpus/", {{"CHANTERAIENT", {{.page = 7}}}, {"A", {{.page = 8}}}, {"CHANTERONS", {{.page = 9}}}}},
+        {"A", {{.page = 4}}}, {"\x80" "A", {{.page = 5}}}, {"CHANTERAIT", {{.page = 6}}}}},
+      {"e.txt | /corpus/",
+       {{"CHANTERAIENT", {{.page = 7}}}, {"A", {{.page = 8}}}, {"CHANTERONS", {{.page = 9}}},
+        {"PLANTERAIENT", {{.page = 10}}}, {"CHANTERAIS", {{.page = 11}}}}},
   };
 }
 
