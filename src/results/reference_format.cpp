@@ -6,9 +6,14 @@ namespace varlo {
 
 namespace {
 
-// `number` as "%0*d" writes it with `width`: the sign first, then the
-// digits, led by zeros until sign and digits fill the width.
-void AppendZeroPadded(std::string& out, int number, int width) {
+// The most bytes a reference takes: "p", a sign and ten digits, a tab, "f",
+// a sign and ten digits, the side.
+constexpr std::size_t kMostReferenceBytes = 27;
+
+// Writes `number` at `at` as "%0*d" writes it with `width` (the sign first,
+// then the digits, led by zeros until sign and digits fill the width) and
+// returns the end of what it wrote.
+char* PutZeroPadded(char* at, int number, int width) {
   char digits[10];
   int n = 0;
   // Through 64 bits, so that the smallest int has its magnitude too.
@@ -18,21 +23,28 @@ void AppendZeroPadded(std::string& out, int number, int width) {
     rest /= 10;
   } while (rest != 0);
   if (number < 0) {
-    out += '-';
+    *at++ = '-';
     --width;
   }
-  if (n < width) out.append(static_cast<std::size_t>(width - n), '0');
-  while (n > 0) out += digits[--n];
+  for (int zeros = width - n; zeros > 0; --zeros) *at++ = '0';
+  while (n > 0) *at++ = digits[--n];
+  return at;
 }
 
 }  // namespace
 
+// Built whole on the stack and appended once, since a list with references
+// writes one for nearly every occurrence.
 void AppendReference(std::string& out, int page, int folio, int side) {
-  out += 'p';
-  AppendZeroPadded(out, page, 4);
-  out += "\tf";
-  AppendZeroPadded(out, folio, 4);
-  out += side == 0 ? 'R' : 'V';
+  char reference[kMostReferenceBytes];
+  char* at = reference;
+  *at++ = 'p';
+  at = PutZeroPadded(at, page, 4);
+  *at++ = '\t';
+  *at++ = 'f';
+  at = PutZeroPadded(at, folio, 4);
+  *at++ = side == 0 ? 'R' : 'V';
+  out.append(reference, static_cast<std::size_t>(at - reference));
 }
 
 std::string FormatReference(int page, int folio, int side) {

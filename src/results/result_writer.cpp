@@ -15,7 +15,7 @@ void WriteResult(const ResultSource& source, const ResultSections& sections, Ext
     if (source.runs != nullptr) {
       WriteTargetRuns(*source.runs, out);
     } else {
-      WriteTargetList(source.targets, sections.listReferences, out);
+      WriteTargetList(source.targets, sections.listReferences, source.request.threads, out);
     }
   }
   if (sections.extracts != ExtractKind::None) {

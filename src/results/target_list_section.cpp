@@ -1,7 +1,10 @@
 #include "results/target_list_section.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
+#include "base/parallel_tasks.h"
 #include "results/reference_format.h"
 #include "search/document_label.h"
 #include "search/word_list_prefetch.h"
@@ -10,9 +13,34 @@ namespace varlo {
 
 namespace {
 
-// Lines go to the sink in pieces of about this size, built in one buffer.
+// TargetListPieces hands its lines to the sink in pieces of about this
+// size, built in one buffer.
 constexpr std::size_t kPieceBytes = std::size_t{1} << 16;
+// A piece of the list is a run of consecutive targets whose lines are
+// built in one buffer on one thread: closed once it holds this many
+// occurrences or this many targets, so that pieces cost about alike
+// whether the list holds a few frequent targets or many rare ones.
+constexpr std::size_t kPieceOccurrences = std::size_t{1} << 14;
+constexpr std::size_t kPieceTargets = 1024;
+// Pieces built at once per thread before they are written, which bounds
+// the memory of the buffers whatever the size of the list.
+constexpr std::size_t kPiecesPerThread = 4;
 constexpr std::size_t kPlacesAhead = 8;  // occurrences
+
+// The first target of every piece of `targets`, then the list's size.
+std::vector<std::size_t> PieceStarts(const cTargetList& targets, bool references) {
+  std::vector<std::size_t> starts{0};
+  std::size_t occurrences = 0;
+  for (std::size_t t = 0; t < targets.size(); ++t) {
+    if (references) occurrences += targets[t].starts.size();
+    if (occurrences >= kPieceOccurrences || t + 1 - starts.back() >= kPieceTargets) {
+      starts.push_back(t + 1);
+      occurrences = 0;
+    }
+  }
+  if (starts.back() != targets.size()) starts.push_back(targets.size());
+  return starts;
+}
 
 }  // namespace
 
@@ -45,13 +73,26 @@ std::string FormatTargetLine(const cTarget& target, bool references) {
   return line;
 }
 
-void WriteTargetList(const cTargetList& targets, bool references, ByteSink& out) {
-  TargetListPieces pieces(out);
-  for (std::size_t t = 0; t < targets.size(); ++t) {
-    AppendTargetLine(pieces.Line(), targets[t], references);
-    pieces.EndLine();
+// The pieces are built a few per thread at a time and written in list
+// order, each as soon as its round is built.
+void WriteTargetList(const cTargetList& targets, bool references, int threads, ByteSink& out) {
+  const std::vector<std::size_t> starts = PieceStarts(targets, references);
+  const std::size_t pieces = starts.size() - 1;
+  const std::size_t round = static_cast<std::size_t>(std::max(threads, 1)) * kPiecesPerThread;
+  std::vector<std::string> built(std::min(pieces, round));
+  for (std::size_t first = 0; first < pieces; first += round) {
+    const std::size_t count = std::min(round, pieces - first);
+    RunTasks(threads, count, [&](std::size_t k) {
+      std::string& piece = built[k];
+      piece.clear();
+      for (std::size_t t = starts[first + k]; t < starts[first + k + 1]; ++t) {
+        AppendTargetLine(piece, targets[t], references);
+        piece += "\r\n";
+      }
+    });
+    for (std::size_t k = 0; k < count; ++k) out.Write(built[k]);
   }
-  pieces.End();
+  out.Write("\r\n");
 }
 
 void TargetListPieces::EndLine() {

@@ -21,7 +21,9 @@ void AppendTargetLine(std::string& line, const cTarget& target, bool references)
 // The same line on its own.
 [[nodiscard]] std::string FormatTargetLine(const cTarget& target, bool references);
 
-void WriteTargetList(const cTargetList& targets, bool references, ByteSink& out);
+// The whole section, its lines built on up to `threads` threads (0 and 1:
+// one); the bytes are the same for any number.
+void WriteTargetList(const cTargetList& targets, bool references, int threads, ByteSink& out);
 
 // The section's lines gathered in one buffer and handed to the sink in
 // pieces: each line is appended to Line(), then ended by EndLine; End adds

@@ -14,7 +14,7 @@ TEST(TargetListSection, WithoutReferencesHoldsOneKeyPerLineInListOrderAndAnEmpty
   AddTarget(targets, "", "ANE", {{.page = 3}});
   ShowInOrder(targets, {"CHAT", "100%", "ANE"});
   StringSink out;
-  WriteTargetList(targets, false, out);
+  WriteTargetList(targets, false, 1, out);
   EXPECT_EQ(out.Bytes(), "CHAT\r\n100%\r\nANE\r\n\r\n");
 }
 
@@ -48,11 +48,34 @@ TEST(TargetListSection, ACorpusTargetNamesItsDocumentAfterTheCount) {
   AddTarget(targets, "", "REINE", {{.page = 1, .folio = 1}});
   ShowInOrder(targets, {"ROI", "REINE"});
   StringSink out;
-  WriteTargetList(targets, true, out);
+  WriteTargetList(targets, true, 1, out);
   EXPECT_EQ(out.Bytes(),
             "ROI\t1\tchronique 100%.rtf\tp0012\tf0003V\r\n"
             "REINE\t1\tp0001\tf0001R\r\n"
             "\r\n");
+}
+
+// Lines are built in pieces on several threads: a list long enough for
+// many pieces, closed by their number of targets or by one target's many
+// occurrences, reads the same line by line whatever the threads.
+TEST(TargetListSection, ALongListIsWrittenLineByLineInListOrderOnAnyNumberOfThreads) {
+  cTargetList targets;
+  for (int t = 0; t < 3000; ++t) {
+    std::vector<Occurrence> occurrences(static_cast<std::size_t>(t % 7 + 1));
+    for (std::size_t k = 0; k < occurrences.size(); ++k) occurrences[k] = {.page = t, .folio = static_cast<int>(k)};
+    if (t == 1500) occurrences.assign(40000, {.page = 9});
+    AddTarget(targets, "", "K" + std::to_string(t), occurrences);
+  }
+  for (const bool references : {false, true}) {
+    std::string expected;
+    for (std::size_t t = 0; t < targets.size(); ++t) expected += FormatTargetLine(targets[t], references) + "\r\n";
+    expected += "\r\n";
+    for (const int threads : {1, 2, 7}) {
+      StringSink out;
+      WriteTargetList(targets, references, threads, out);
+      EXPECT_EQ(out.Bytes(), expected) << threads << " threads, references " << references;
+    }
+  }
 }
 
 }  // namespace

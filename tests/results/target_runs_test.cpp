@@ -59,7 +59,7 @@ std::string OneListSection(const std::vector<LabelWords>& documents, const Targe
   FillOneList(documents, targets);
   SortTargets(targets, form.sortCode, false);
   StringSink out;
-  WriteTargetList(targets, form.references, out);
+  WriteTargetList(targets, form.references, 1, out);
   return out.Bytes();
 }
 
