@@ -1,20 +1,23 @@
-// The keys met by one word-list scan, numbered 0, 1, 2 … in the order they
-// were first met, so that a word whose key is known costs one hash and,
-// mostly, one probe into a small flat table.
+// The keys met by one word-list scan, or the raw words of one stretch,
+// numbered 0, 1, 2 … in the order they were first met, so that a word
+// whose key is known costs one hash and, mostly, one probe into a small
+// flat table.
 //
 // Ids never change and are never reused. Looking up or adding a key costs
-// constant time on average; the table doubles when half full. A caller
-// that knows its next keys can hash them first and ask for their slots
-// (Prefetch), then for the keys there (PrefetchKey), so that their
-// look-ups wait less.
-//
-// WordListKeyIndex owns the keys it is given; WordListViewIndex holds views
-// of keys kept elsewhere (the raw words of a text, say), which must
-// outlive it.
+// constant time on average; the table doubles when half full. The keys are
+// copied end to end into one buffer of the index, and a slot holds the
+// first bytes of its key, so that comparing a word with the key of its
+// slot mostly reads the slot alone: neither the far place in the text
+// where that key was first met, nor the buffer. A caller that knows its
+// next keys can hash them first and ask for their slots (Prefetch), then
+// for the rest of a long key there (PrefetchKey), so that their look-ups
+// wait less. A view that Key returns lasts until the next key is added.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -25,20 +28,22 @@
 
 namespace varlo {
 
-template <typename StoredKey>
-class WordListKeyTable {
+class WordListKeyIndex {
  public:
-  WordListKeyTable() : slots_(kFirstSlots) {}
+  WordListKeyIndex() : slots_(kFirstSlots), offsets_{0} {}
 
   [[nodiscard]] static std::size_t Hash(std::string_view key) { return std::hash<std::string_view>()(key); }
 
   void Prefetch(std::size_t hash) const { PrefetchForRead(&slots_[hash & (slots_.size() - 1)]); }
 
-  // Once its slot has come: the bytes of the key likely to be compared
-  // with the one of `hash`, that of the first slot it may stand in.
+  // Once its slot has come: the bytes past the head of the key likely to
+  // be compared with the one of `hash`, that of the first slot it may
+  // stand in.
   void PrefetchKey(std::size_t hash) const {
     const Slot& slot = slots_[hash & (slots_.size() - 1)];
-    if (slot.id != kEmpty && slot.hash == hash) PrefetchForRead(keys_[slot.id].data());
+    if (slot.id != kEmpty && slot.hash == hash && slot.length > kHead) {
+      PrefetchForRead(bytes_.data() + offsets_[slot.id] + kHead);
+    }
   }
 
   // The id of `key`, whose Hash is `hash`, and whether it was added now.
@@ -47,28 +52,45 @@ class WordListKeyTable {
     for (;; i = (i + 1) & (slots_.size() - 1)) {
       const Slot& slot = slots_[i];
       if (slot.id == kEmpty) break;
-      if (slot.hash == hash && keys_[slot.id] == key) return {slot.id, false};
+      if (slot.hash == hash && Holds(slot, key)) return {slot.id, false};
     }
-    const auto id = static_cast<uint32_t>(keys_.size());
-    slots_[i] = Slot{hash, id};
-    keys_.emplace_back(key);
+    const auto id = static_cast<uint32_t>(hashes_.size());
+    Slot& slot = slots_[i];
+    slot.hash = hash;
+    slot.id = id;
+    slot.length = static_cast<uint32_t>(key.size());
+    std::memcpy(slot.head, key.data(), std::min(key.size(), kHead));
+    bytes_.append(key);
+    offsets_.push_back(bytes_.size());
     hashes_.push_back(hash);
-    if (keys_.size() * 2 > slots_.size()) Grow();
+    if (hashes_.size() * 2 > slots_.size()) Grow();
     return {id, true};
   }
 
-  [[nodiscard]] std::size_t size() const { return keys_.size(); }
-  [[nodiscard]] std::string_view Key(uint32_t id) const { return keys_[id]; }
+  [[nodiscard]] std::size_t size() const { return hashes_.size(); }
+  [[nodiscard]] std::string_view Key(uint32_t id) const {
+    return std::string_view(bytes_).substr(offsets_[id], offsets_[id + 1] - offsets_[id]);
+  }
   [[nodiscard]] std::size_t HashOf(uint32_t id) const { return hashes_[id]; }
 
  private:
   static constexpr uint32_t kEmpty = UINT32_MAX;
   static constexpr std::size_t kFirstSlots = 1024;  // a power of 2
+  static constexpr std::size_t kHead = 16;          // bytes of a key in its slot
 
   struct Slot {
     std::size_t hash = 0;
     uint32_t id = kEmpty;
+    uint32_t length = 0;
+    char head[kHead] = {};
   };
+
+  [[nodiscard]] bool Holds(const Slot& slot, std::string_view key) const {
+    if (slot.length != key.size()) return false;
+    if (key.size() <= kHead) return std::memcmp(slot.head, key.data(), key.size()) == 0;
+    return std::memcmp(slot.head, key.data(), kHead) == 0 &&
+           std::memcmp(bytes_.data() + offsets_[slot.id] + kHead, key.data() + kHead, key.size() - kHead) == 0;
+  }
 
   void Grow() {
     std::vector<Slot> old(slots_.size() * 2);
@@ -82,11 +104,9 @@ class WordListKeyTable {
   }
 
   std::vector<Slot> slots_;
-  std::vector<StoredKey> keys_;      // by id
+  std::string bytes_;                // the keys, end to end, by id
+  std::vector<std::size_t> offsets_;  // per id: where its key begins in bytes_; then bytes_.size()
   std::vector<std::size_t> hashes_;  // by id
 };
-
-using WordListKeyIndex = WordListKeyTable<std::string>;
-using WordListViewIndex = WordListKeyTable<std::string_view>;
 
 }  // namespace varlo

@@ -86,10 +86,14 @@ struct WhereRun {
 };
 
 // Where the next occurrence of a key of a stretch goes: its target id in
-// the scan, and the index there, or kThroughRecorder. Kept small, since
-// every stretch holds one per key it met while the occurrences are filled.
+// the scan and that target's occurrences, and the index there, or
+// kThroughRecorder. Kept small, since every stretch holds one per key it
+// met while the occurrences are filled; the occurrences are named here, not
+// only through the target id, so that placing a word waits for one memory
+// read fewer.
 struct Room {
   static constexpr uint32_t kThroughRecorder = UINT32_MAX;
+  cStarts* starts = nullptr;
   uint32_t target = 0;
   uint32_t next = 0;
 };
@@ -196,7 +200,7 @@ class StretchCounter {
 
     Waiting& waiting = waiting_[waitingCount_++];
     waiting.raw = rawOf_.Of(word.first, static_cast<std::size_t>(n));
-    waiting.hash = WordListViewIndex::Hash(waiting.raw);
+    waiting.hash = WordListKeyIndex::Hash(waiting.raw);
     waiting.first = word.first;
     waiting.bytes = n;
     rawWords_.Prefetch(waiting.hash);
@@ -232,7 +236,7 @@ class StretchCounter {
   const RuleTables& tables_;
   const RawWords rawOf_;
   StretchWords& part_;
-  WordListViewIndex rawWords_;
+  WordListKeyIndex rawWords_;
   std::vector<uint32_t> keyOfRaw_;  // per raw word id
   std::array<Waiting, kBatch> waiting_;
   std::size_t waitingCount_ = 0;
@@ -276,7 +280,7 @@ class StretchPlacer {
         waiting.starts = nullptr;
         continue;
       }
-      waiting.starts = &targets_[room.target]->starts;
+      waiting.starts = room.starts;
       waiting.index = room.next++;
       PrefetchForRead(waiting.starts);
     }
@@ -413,7 +417,7 @@ void WordListScan::FindTargets(std::vector<StretchWords>& parts) {
   std::array<std::vector<FirstMet>, kShares> firsts;
   std::array<std::vector<std::size_t>, kShares> totals;
   RunTasks(threads_, kShares, [&](std::size_t share) {
-    WordListViewIndex keys;  // of the stretches, which outlive it
+    WordListKeyIndex keys;
     for (std::size_t k = 0; k < parts.size(); ++k) {
       StretchWords& part = parts[k];
       for (const uint32_t id : shared[k].ids[share]) {
@@ -451,6 +455,7 @@ void WordListScan::FindTargets(std::vector<StretchWords>& parts) {
     for (uint32_t id = 0; id < part.keys.size(); ++id) {
       const std::size_t target = firstTarget[shareOf(part.keys.HashOf(id))] + shared[k].targets[id];
       part.rooms[id].target = static_cast<uint32_t>(target);
+      part.rooms[id].starts = &targets_[target]->starts;
       if (throughRecorder_[target]) part.rooms[id].next = Room::kThroughRecorder;
     }
     part.keys = {};
