@@ -18,7 +18,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -32,7 +31,25 @@ class WordListKeyIndex {
  public:
   WordListKeyIndex() : slots_(kFirstSlots), offsets_{0} {}
 
-  [[nodiscard]] static std::size_t Hash(std::string_view key) { return std::hash<std::string_view>()(key); }
+  // Keys are mostly short words: their bytes are read 8 at a time, the
+  // last 8 (or 4, or single bytes) counted from the end so that no byte
+  // past the key is read, and each read is folded in by a multiply.
+  [[nodiscard]] static std::size_t Hash(std::string_view key) {
+    const char* p = key.data();
+    const std::size_t n = key.size();
+    uint64_t h = Fold(kSeed, n);
+    if (n >= 8) {
+      for (std::size_t i = 0; i + 8 < n; i += 8) h = Fold(h, Load<uint64_t>(p + i));
+      h = Fold(h, Load<uint64_t>(p + n - 8));
+    } else if (n >= 4) {
+      h = Fold(h, uint64_t{Load<uint32_t>(p)} << 32 | Load<uint32_t>(p + n - 4));
+    } else if (n > 0) {
+      h = Fold(h, uint64_t{Byte(p[0])} << 16 | uint64_t{Byte(p[n / 2])} << 8 | Byte(p[n - 1]));
+    }
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDULL;
+    return static_cast<std::size_t>(h ^ (h >> 33));
+  }
 
   void Prefetch(std::size_t hash) const { PrefetchForRead(&slots_[hash & (slots_.size() - 1)]); }
 
@@ -75,6 +92,19 @@ class WordListKeyIndex {
 
  private:
   static constexpr uint32_t kEmpty = UINT32_MAX;
+  static constexpr uint64_t kSeed = 0x243F6A8885A308D3ULL;
+
+  template <typename Word>
+  [[nodiscard]] static Word Load(const char* p) {
+    Word word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+  }
+  [[nodiscard]] static uint64_t Byte(char c) { return static_cast<unsigned char>(c); }
+  [[nodiscard]] static uint64_t Fold(uint64_t h, uint64_t bytes) {
+    h = (h ^ bytes) * 0x9E3779B97F4A7C15ULL;
+    return h ^ (h >> 32);
+  }
   static constexpr std::size_t kFirstSlots = 1024;  // a power of 2
   static constexpr std::size_t kHead = 16;          // bytes of a key in its slot
 
@@ -87,9 +117,20 @@ class WordListKeyIndex {
 
   [[nodiscard]] bool Holds(const Slot& slot, std::string_view key) const {
     if (slot.length != key.size()) return false;
-    if (key.size() <= kHead) return std::memcmp(slot.head, key.data(), key.size()) == 0;
-    return std::memcmp(slot.head, key.data(), kHead) == 0 &&
+    if (key.size() <= kHead) return SameBytes(slot.head, key.data(), key.size());
+    return SameBytes(slot.head, key.data(), kHead) &&
            std::memcmp(bytes_.data() + offsets_[slot.id] + kHead, key.data() + kHead, key.size() - kHead) == 0;
+  }
+
+  // Whether the `n` bytes (at most kHead) at `a` and `b` are the same, read
+  // as two words that may overlap, never past either.
+  [[nodiscard]] static bool SameBytes(const char* a, const char* b, std::size_t n) {
+    if (n >= 8) return Load<uint64_t>(a) == Load<uint64_t>(b) && Load<uint64_t>(a + n - 8) == Load<uint64_t>(b + n - 8);
+    if (n >= 4) return Load<uint32_t>(a) == Load<uint32_t>(b) && Load<uint32_t>(a + n - 4) == Load<uint32_t>(b + n - 4);
+    for (std::size_t i = 0; i < n; ++i) {
+      if (a[i] != b[i]) return false;
+    }
+    return true;
   }
 
   void Grow() {
