@@ -6,10 +6,6 @@ namespace varlo {
 
 namespace {
 
-// The most bytes a reference takes: "p", a sign and ten digits, a tab, "f",
-// a sign and ten digits, the side.
-constexpr std::size_t kMostReferenceBytes = 27;
-
 // Writes `number` at `at` as "%0*d" writes it with `width` (the sign first,
 // then the digits, led by zeros until sign and digits fill the width) and
 // returns the end of what it wrote.
@@ -33,18 +29,19 @@ char* PutZeroPadded(char* at, int number, int width) {
 
 }  // namespace
 
-// Built whole on the stack and appended once, since a list with references
-// writes one for nearly every occurrence.
-void AppendReference(std::string& out, int page, int folio, int side) {
-  char reference[kMostReferenceBytes];
-  char* at = reference;
+char* PutReference(char* at, int page, int folio, int side) {
   *at++ = 'p';
   at = PutZeroPadded(at, page, 4);
   *at++ = '\t';
   *at++ = 'f';
   at = PutZeroPadded(at, folio, 4);
   *at++ = side == 0 ? 'R' : 'V';
-  out.append(reference, static_cast<std::size_t>(at - reference));
+  return at;
+}
+
+void AppendReference(std::string& out, int page, int folio, int side) {
+  char reference[kMostReferenceBytes];
+  out.append(reference, static_cast<std::size_t>(PutReference(reference, page, folio, side) - reference));
 }
 
 std::string FormatReference(int page, int folio, int side) {

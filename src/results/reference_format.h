@@ -5,6 +5,7 @@
 // leading zeros. A place before every page and folio mark is p0000, f0000R.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace varlo {
@@ -14,5 +15,13 @@ namespace varlo {
 // The same reference appended to `out`, for a writer that builds its lines
 // in one buffer.
 void AppendReference(std::string& out, int page, int folio, int side);
+
+// The most bytes a reference takes: "p", a sign and ten digits, a tab, "f",
+// a sign and ten digits, the side.
+inline constexpr std::size_t kMostReferenceBytes = 27;
+// The same reference written at `at`, which has room for
+// kMostReferenceBytes; returns the end of what it wrote. For a writer that
+// writes many references between two appends.
+char* PutReference(char* at, int page, int folio, int side);
 
 }  // namespace varlo

@@ -1,6 +1,7 @@
 #include "results/target_list_section.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,7 @@ constexpr std::size_t kPieceTargets = 1024;
 // the memory of the buffers whatever the size of the list.
 constexpr std::size_t kPiecesPerThread = 4;
 constexpr std::size_t kPlacesAhead = 8;  // occurrences
+constexpr std::size_t kReferenceBytes = 4096;
 
 // The first target of every piece of `targets`, then the list's size.
 std::vector<std::size_t> PieceStarts(const cTargetList& targets, bool references) {
@@ -54,17 +56,26 @@ void AppendTargetLine(std::string& line, const cTarget& target, bool references)
     line += LabelFileName(target.label);
   }
   // The places of a target's occurrences lie far apart in a large list:
-  // each is asked for a few occurrences ahead.
+  // each is asked for a few occurrences ahead. The references, one at
+  // nearly every occurrence, gather on the stack and join the line a few
+  // thousand bytes at a time.
   const cStarts& starts = target.starts;
   std::optional<PageFolio> remembered;
+  char gathered[kReferenceBytes];
+  char* at = gathered;
   for (std::size_t k = 0; k < starts.size(); ++k) {
     if (k + kPlacesAhead < starts.size()) PrefetchForRead(starts.PlaceStoredAt(k + kPlacesAhead));
     const PageFolio& place = starts.PlaceAt(k);
     if (place == remembered) continue;
     remembered = place;
-    line += '\t';
-    AppendReference(line, place.page, place.folio, place.side);
+    if (gathered + sizeof gathered - at < static_cast<std::ptrdiff_t>(1 + kMostReferenceBytes)) {
+      line.append(gathered, static_cast<std::size_t>(at - gathered));
+      at = gathered;
+    }
+    *at++ = '\t';
+    at = PutReference(at, place.page, place.folio, place.side);
   }
+  line.append(gathered, static_cast<std::size_t>(at - gathered));
 }
 
 std::string FormatTargetLine(const cTarget& target, bool references) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "results/fake_documents.h"
+#include "results/reference_format.h"
 
 namespace varlo {
 namespace {
@@ -40,6 +41,20 @@ TEST(TargetListSection, GivesAReferenceAtEveryChangeOfPageFolioOrSide) {
     cTargetList targets;
     EXPECT_EQ(FormatTargetLine(AddTarget(targets, "", "LE", c.occurrences), true), c.expected) << c.what;
   }
+}
+
+// A line of many thousand bytes, built a few thousand at a time, loses and
+// repeats none of its references.
+TEST(TargetListSection, ALineOfManyReferencesHoldsEveryOne) {
+  std::vector<Occurrence> occurrences;
+  std::string expected = "LE\t3000";
+  for (int page = 0; page < 1500; ++page) {
+    occurrences.push_back({.page = page, .folio = page % 3});
+    occurrences.push_back({.page = page, .folio = page % 3});
+    expected += "\t" + FormatReference(page, page % 3, 0);
+  }
+  cTargetList targets;
+  EXPECT_EQ(FormatTargetLine(AddTarget(targets, "", "LE", occurrences), true), expected);
 }
 
 TEST(TargetListSection, ACorpusTargetNamesItsDocumentAfterTheCount) {
