@@ -37,9 +37,10 @@ std::vector<TextStretch> SplitAtParagraphs(std::string_view text, const RuleTabl
     from = to;
   } while (from < text.size());
 
-  // A line break takes two view positions, any other byte one.
+  // A line break takes two view positions, any other byte one. Those of
+  // the last stretch come after every stretch's start.
   std::vector<int32_t> lineBreaks(stretches.size());
-  RunTasks(threads, stretches.size(), [&](std::size_t k) {
+  RunTasks(threads, stretches.size() - 1, [&](std::size_t k) {
     const std::string_view bytes = text.substr(static_cast<std::size_t>(stretches[k].from),
                                                static_cast<std::size_t>(stretches[k].to - stretches[k].from));
     lineBreaks[k] = static_cast<int32_t>(
