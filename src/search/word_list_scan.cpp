@@ -302,7 +302,7 @@ class StretchPlacer {
   }
 
  private:
-  static constexpr std::size_t kBatch = 16;  // words
+  static constexpr std::size_t kBatch = 64;  // words
 
   // A recorded word waiting to be written; `starts` is null for one that
   // went through the recorder.
