@@ -58,7 +58,7 @@ class WordListKeyIndex {
   // stand in.
   void PrefetchKey(std::size_t hash) const {
     const Slot& slot = slots_[hash & (slots_.size() - 1)];
-    if (slot.id != kEmpty && slot.hash == hash && slot.length > kHead) {
+    if (slot.id != kEmpty && slot.tag == TagOf(hash) && slot.length > kHead) {
       PrefetchForRead(bytes_.data() + offsets_[slot.id] + kHead);
     }
   }
@@ -69,13 +69,13 @@ class WordListKeyIndex {
     for (;; i = (i + 1) & (slots_.size() - 1)) {
       const Slot& slot = slots_[i];
       if (slot.id == kEmpty) break;
-      if (slot.hash == hash && Holds(slot, key)) return {slot.id, false};
+      if (slot.tag == TagOf(hash) && Holds(slot, key)) return {slot.id, false};
     }
     const auto id = static_cast<uint32_t>(hashes_.size());
     Slot& slot = slots_[i];
-    slot.hash = hash;
+    slot.tag = TagOf(hash);
     slot.id = id;
-    slot.length = static_cast<uint32_t>(key.size());
+    slot.length = static_cast<uint8_t>(std::min(key.size(), kHead + 1));
     std::memcpy(slot.head, key.data(), std::min(key.size(), kHead));
     bytes_.append(key);
     offsets_.push_back(bytes_.size());
@@ -106,26 +106,32 @@ class WordListKeyIndex {
     return h ^ (h >> 32);
   }
   static constexpr std::size_t kFirstSlots = 1024;  // a power of 2
-  static constexpr std::size_t kHead = 16;          // bytes of a key in its slot
+  static constexpr std::size_t kHead = 7;           // bytes of a key in its slot
 
+  // 16 bytes, as many as a hash and an id, so that the head costs the
+  // table no memory: the slot keeps the hash's high half, the low bits
+  // having chosen the slot, and the key's length up to kHead, or kHead + 1
+  // for a longer one.
   struct Slot {
-    std::size_t hash = 0;
+    uint32_t tag = 0;
     uint32_t id = kEmpty;
-    uint32_t length = 0;
+    uint8_t length = 0;
     char head[kHead] = {};
   };
+  static_assert(sizeof(Slot) == 16);
+
+  [[nodiscard]] static uint32_t TagOf(std::size_t hash) { return static_cast<uint32_t>(uint64_t{hash} >> 32); }
 
   [[nodiscard]] bool Holds(const Slot& slot, std::string_view key) const {
-    if (slot.length != key.size()) return false;
-    if (key.size() <= kHead) return SameBytes(slot.head, key.data(), key.size());
-    return SameBytes(slot.head, key.data(), kHead) &&
+    if (key.size() <= kHead) return slot.length == key.size() && SameBytes(slot.head, key.data(), key.size());
+    return slot.length == kHead + 1 && offsets_[slot.id + 1] - offsets_[slot.id] == key.size() &&
+           SameBytes(slot.head, key.data(), kHead) &&
            std::memcmp(bytes_.data() + offsets_[slot.id] + kHead, key.data() + kHead, key.size() - kHead) == 0;
   }
 
   // Whether the `n` bytes (at most kHead) at `a` and `b` are the same, read
   // as two words that may overlap, never past either.
   [[nodiscard]] static bool SameBytes(const char* a, const char* b, std::size_t n) {
-    if (n >= 8) return Load<uint64_t>(a) == Load<uint64_t>(b) && Load<uint64_t>(a + n - 8) == Load<uint64_t>(b + n - 8);
     if (n >= 4) return Load<uint32_t>(a) == Load<uint32_t>(b) && Load<uint32_t>(a + n - 4) == Load<uint32_t>(b + n - 4);
     for (std::size_t i = 0; i < n; ++i) {
       if (a[i] != b[i]) return false;
@@ -138,7 +144,7 @@ class WordListKeyIndex {
     old.swap(slots_);
     for (const Slot& slot : old) {
       if (slot.id == kEmpty) continue;
-      std::size_t i = slot.hash & (slots_.size() - 1);
+      std::size_t i = hashes_[slot.id] & (slots_.size() - 1);
       while (slots_[i].id != kEmpty) i = (i + 1) & (slots_.size() - 1);
       slots_[i] = slot;
     }

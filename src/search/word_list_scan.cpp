@@ -86,14 +86,10 @@ struct WhereRun {
 };
 
 // Where the next occurrence of a key of a stretch goes: its target id in
-// the scan and that target's occurrences, and the index there, or
-// kThroughRecorder. Kept small, since every stretch holds one per key it
-// met while the occurrences are filled; the occurrences are named here, not
-// only through the target id, so that placing a word waits for one memory
-// read fewer.
+// the scan, and the index there, or kThroughRecorder. Kept small, since
+// every stretch holds one per key it met while the occurrences are filled.
 struct Room {
   static constexpr uint32_t kThroughRecorder = UINT32_MAX;
-  cStarts* starts = nullptr;
   uint32_t target = 0;
   uint32_t next = 0;
 };
@@ -280,7 +276,7 @@ class StretchPlacer {
         waiting.starts = nullptr;
         continue;
       }
-      waiting.starts = room.starts;
+      waiting.starts = &targets_[room.target]->starts;
       waiting.index = room.next++;
       PrefetchForRead(waiting.starts);
     }
@@ -455,7 +451,6 @@ void WordListScan::FindTargets(std::vector<StretchWords>& parts) {
     for (uint32_t id = 0; id < part.keys.size(); ++id) {
       const std::size_t target = firstTarget[shareOf(part.keys.HashOf(id))] + shared[k].targets[id];
       part.rooms[id].target = static_cast<uint32_t>(target);
-      part.rooms[id].starts = &targets_[target]->starts;
       if (throughRecorder_[target]) part.rooms[id].next = Room::kThroughRecorder;
     }
     part.keys = {};
