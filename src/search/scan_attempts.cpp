@@ -17,31 +17,32 @@ bool StartAllowed(int position, bool atWordStart) {
 
 }  // namespace
 
-// A string that is not in an attempt begins one only if the values known
-// to come next do not already tell it apart (StringPrefixIndex): otherwise
-// the attempt would fail, and the starts after it are offered on their own.
+// A form that is not in an attempt begins one only if the values known to
+// come next do not already tell it apart (StringPrefixIndex): otherwise the
+// attempt would fail, and the starts after it are offered on their own.
 template <Reading kReading>
 void DocumentScan::Offer(unsigned char value, const char* p, const char* end, int32_t j) {
   RememberOffer(p, j);
   completed_.clear();
   std::size_t going = 0;
-  for (const int32_t k : active_) {
-    if (Advance(k, value)) active_[going++] = k;
+  for (const int32_t f : active_) {
+    if (Advance(f, value)) active_[going++] = f;
   }
   active_.resize(going);
   ValuesAfter<kReading> next(*this, p, end);
-  plan_.prefixes_.ForEachCandidate(value, next, [&](int32_t k) {
-    if (StateOf(k).lastOffer == offer_) return;
-    if (Advance(k, value)) active_.push_back(k);
+  plan_.prefixes_.ForEachCandidate(value, next, [&](int32_t f) {
+    if (AttemptOf(f).lastOffer == offer_) return;
+    if (Advance(f, value)) active_.push_back(f);
   });
   if (completed_.empty()) return;
   // Strings take the value in list order, so their matches join the
   // pending list in that order.
-  std::sort(completed_.begin(), completed_.end());
-  for (const int32_t k : completed_) {
-    const MatchSnapshot& from = StateOf(k).snapshot;
+  std::sort(completed_.begin(), completed_.end(),
+            [](const Completion& a, const Completion& b) { return a.string < b.string; });
+  for (const Completion& completion : completed_) {
+    const MatchSnapshot& from = ring_[AttemptOf(completion.form).startOffer & ringMask_];
     cMatch match;
-    match.stringIndex = k;
+    match.stringIndex = completion.string;
     match.start = from.start;
     match.contextStart = from.contextPos;
     match.contextIndex = from.contextIndex;
@@ -56,40 +57,41 @@ void DocumentScan::Offer(unsigned char value, const char* p, const char* end, in
   havePending_ = true;
 }
 
-// One step of string k's comparison. On a difference the attempt falls back
+// One step of form f's comparison. On a difference the attempt falls back
 // to the longest border of what it matched that the value continues and
 // whose start the position rule allows, the start taking the scan's state
 // of its own first byte; with no such border it ends.
-bool DocumentScan::Advance(int32_t k, unsigned char value) {
-  const StringPlan& plan = PlanOf(k);
-  StringState& state = StateOf(k);
-  state.lastOffer = offer_;
-  const cArrow& s = *plan.arrow;
-  const std::string& compared = s.compared;
-  int32_t matched = state.progress;
+bool DocumentScan::Advance(int32_t f, unsigned char value) {
+  const StringForms::Form& form = FormOf(f);
+  Attempt& attempt = AttemptOf(f);
+  attempt.lastOffer = offer_;
+  const unsigned char* const compared = plan_.forms_.Bytes(form);
+  int32_t matched = attempt.progress;
   for (;;) {
-    if (static_cast<unsigned char>(compared[static_cast<std::size_t>(matched)]) == value) {
-      if (matched == state.progress && matched > 0) break;  // the attempt goes on
-      const MatchSnapshot& start = ring_[(offer_ - static_cast<uint64_t>(matched)) & ringMask_];
-      if (StartAllowed(s.position, start.atWordStart)) {
-        state.snapshot = start;
+    if (compared[matched] == value) {
+      if (matched == attempt.progress && matched > 0) break;  // the attempt goes on
+      const uint64_t start = offer_ - static_cast<uint64_t>(matched);
+      if (StartAllowed(form.position, ring_[start & ringMask_].atWordStart)) {
+        attempt.startOffer = start;
         break;
       }
     }
     if (matched == 0) {
-      state.progress = 0;
+      attempt.progress = 0;
       return false;
     }
-    matched = plan.border[static_cast<std::size_t>(matched)];
+    matched = plan_.forms_.Border(form, matched);
   }
   ++matched;
-  if (matched == static_cast<int32_t>(compared.size())) {
-    state.progress = 0;
-    Count(k, 1);
-    completed_.push_back(k);
+  if (matched == static_cast<int32_t>(form.length)) {
+    attempt.progress = 0;
+    for (const int32_t k : plan_.forms_.StringsOf(form)) {
+      Count(k, 1);
+      completed_.push_back({k, f});
+    }
     return false;
   }
-  state.progress = matched;
+  attempt.progress = matched;
   return true;
 }
 

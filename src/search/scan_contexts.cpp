@@ -54,7 +54,7 @@ void DocumentScan::ResolveWordEnds(int cls) {
   // end is applied there.
   pending_.EndWords(LastIndex(), [&](const cMatch& match) {
     const bool endsWord = match.matchEnd == match.wordEndIndex;
-    const int position = PlanOf(match.stringIndex).arrow->position;
+    const int position = PlanOf(match.stringIndex).position;
     if (EndAllowed(position, match.atWordStart, endsWord)) return true;
     Count(match.stringIndex, -1);
     return false;
@@ -124,7 +124,7 @@ void DocumentScan::RecordPending(int cls) {
 }
 
 void DocumentScan::ResetStrings() {
-  for (const int32_t k : active_) StateOf(k).progress = 0;
+  for (const int32_t f : active_) AttemptOf(f).progress = 0;
   active_.clear();
   for (const int32_t k : counted_) {
     StringState& state = StateOf(k);

@@ -9,12 +9,13 @@
 // Each compared byte yields a value; a value is offered to the strings only
 // where one of them may match from there (StartFilter), and otherwise the
 // bytes are passed over in bulk: between events, the word state is found
-// again by Sync, and it is read only when an attempt begins. Every string
-// has at most one attempt in progress, which falls back over what it
-// matched when it fails (the border table), taking the scan's state at its
-// new start from the ring of recent offers. Completed matches wait in
-// `pending_`, in the order in which they were completed, strings of one
-// value in list order, until their context closes.
+// again by Sync, and it is read only when an attempt begins. Every form
+// (StringForms) has at most one attempt in progress, for all the strings
+// that share it, which falls back over what it matched when it fails (the
+// border table), taking the scan's state at its new start from the ring of
+// recent offers. Completed matches wait in `pending_`, in the order in
+// which they were completed, strings of one value in list order, until
+// their context closes.
 #pragma once
 
 #include <cstdint>
@@ -53,12 +54,24 @@ struct StringState {
   int32_t count = 0;
   // Not yet met in the context being tested for "in order".
   bool orderPending = true;
-  // Bytes of the compared form matched by the attempt in progress; 0 when
-  // none.
-  int32_t progress = 0;
-  MatchSnapshot snapshot;  // where the attempt in progress began
-  bool counted = false;    // on the list of strings whose count was raised
+  bool counted = false;  // on the list of strings whose count was raised
+};
+
+// One form's attempt at a match.
+struct Attempt {
   uint64_t lastOffer = 0;  // the last value offered to it
+  // The offer of its first matched value, whose state the ring holds for
+  // as long as the attempt goes on: it is never more offers back than the
+  // form is long.
+  uint64_t startOffer = 0;
+  // Bytes of the form matched by the attempt in progress; 0 when none.
+  int32_t progress = 0;
+};
+
+// A string that completed a match at the value being offered, and its form.
+struct Completion {
+  int32_t string;
+  int32_t form;
 };
 
 class DocumentScan {
@@ -146,8 +159,8 @@ class DocumentScan {
     ring_[offer_ & ringMask_] = MatchSnapshot{
         j, contextPos_, contextIndex_, wordPtr_, p, paragraphIndex_, sentenceIndex_, wordIndex_, p == wordPtr_};
   }
-  // True when string k is in an attempt afterwards.
-  [[nodiscard]] bool Advance(int32_t k, unsigned char value);
+  // True when form f is in an attempt afterwards.
+  [[nodiscard]] bool Advance(int32_t f, unsigned char value);
   void Separator(int cls, int32_t i, int32_t j);
   void IdleSeparator(int cls);
   void ResolveWordEnds(int cls);
@@ -158,6 +171,8 @@ class DocumentScan {
   void Count(int32_t k, int32_t by);
   [[nodiscard]] const StringPlan& PlanOf(int32_t k) const { return plan_.strings_[static_cast<std::size_t>(k)]; }
   [[nodiscard]] StringState& StateOf(int32_t k) { return states_[static_cast<std::size_t>(k)]; }
+  [[nodiscard]] const StringForms::Form& FormOf(int32_t f) const { return plan_.forms_[static_cast<std::size_t>(f)]; }
+  [[nodiscard]] Attempt& AttemptOf(int32_t f) { return attempts_[static_cast<std::size_t>(f)]; }
   [[nodiscard]] int32_t LastIndex() const { return static_cast<int32_t>(last_ - text_); }
 
   const ScanPlan& plan_;
@@ -170,10 +185,11 @@ class DocumentScan {
   const StartFilter& filter_;
   TargetRecorder& recorder_;
   std::vector<StringState> states_;
+  std::vector<Attempt> attempts_;  // by form
 
-  // Strings with an attempt in progress.
+  // Forms with an attempt in progress.
   std::vector<int32_t> active_;
-  std::vector<int32_t> completed_;  // strings that completed a match at this value
+  std::vector<Completion> completed_;  // at this value
   std::vector<int32_t> counted_;    // strings whose count was raised since the last reset
   std::vector<int32_t> orderMet_;   // user strings met by the last order test
 
