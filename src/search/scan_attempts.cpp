@@ -40,7 +40,10 @@ void DocumentScan::Offer(unsigned char value, const char* p, const char* end, in
   std::sort(completed_.begin(), completed_.end(),
             [](const Completion& a, const Completion& b) { return a.string < b.string; });
   for (const Completion& completion : completed_) {
-    const MatchSnapshot& from = ring_[AttemptOf(completion.form).startOffer & ringMask_];
+    const uint64_t startOffer = AttemptOf(completion.form).startOffer;
+    if (ShadowedAt(completion, startOffer)) continue;
+    if (PlanOf(completion.string).position == Anywhere) sureStarts_[startOffer & ringMask_] = {startOffer, offer_};
+    const MatchSnapshot& from = ring_[startOffer & ringMask_];
     cMatch match;
     match.stringIndex = completion.string;
     match.start = from.start;
@@ -93,6 +96,14 @@ bool DocumentScan::Advance(int32_t f, unsigned char value) {
   }
   attempt.progress = matched;
   return true;
+}
+
+// A start is in the ring for as long as an attempt from it goes on, and no
+// two starts in it share a place.
+bool DocumentScan::ShadowedAt(const Completion& completion, uint64_t startOffer) const {
+  if (options_.inOrder || PlanOf(completion.string).position != Anywhere) return false;
+  const SureStart& sure = sureStarts_[startOffer & ringMask_];
+  return sure.startOffer == startOffer && sure.pushedAt > separatorOffer_;
 }
 
 void DocumentScan::Count(int32_t k, int32_t by) {

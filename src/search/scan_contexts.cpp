@@ -26,6 +26,7 @@ void DocumentScan::IdleSeparator(int cls) {
 }
 
 void DocumentScan::Separator(int cls, int32_t i, int32_t j) {
+  separatorOffer_ = offer_;
   if (cls >= SentenceSeparator) FillOccurrenceEnds(cls);
   if (havePending_) ResolveWordEnds(cls);
   level_ = std::max(level_, cls);

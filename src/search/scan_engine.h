@@ -74,6 +74,13 @@ struct Completion {
   int32_t form;
 };
 
+// A match waiting with a position rule that keeps it whatever its word's
+// end: where it began, and the offer at which it joined the pending list.
+struct SureStart {
+  uint64_t startOffer = 0;
+  uint64_t pushedAt = 0;
+};
+
 class DocumentScan {
  public:
   DocumentScan(const ScanPlan& plan, TargetRecorder& recorder);
@@ -169,6 +176,12 @@ class DocumentScan {
   void RecordPending(int cls);
   void ResetStrings();
   void Count(int32_t k, int32_t by);
+  // Whether the match of `completion` would come to nothing recorded or
+  // tested: one before it, which nothing drops, begins at the same offer
+  // and ends in the same word, so that the word's target keeps that one's
+  // occurrence; and nothing drops this one, whose count stays, nor reads
+  // it ("in order").
+  [[nodiscard]] bool ShadowedAt(const Completion& completion, uint64_t startOffer) const;
   [[nodiscard]] const StringPlan& PlanOf(int32_t k) const { return plan_.strings_[static_cast<std::size_t>(k)]; }
   [[nodiscard]] StringState& StateOf(int32_t k) { return states_[static_cast<std::size_t>(k)]; }
   [[nodiscard]] const StringForms::Form& FormOf(int32_t f) const { return plan_.forms_[static_cast<std::size_t>(f)]; }
@@ -198,6 +211,10 @@ class DocumentScan {
   std::vector<MatchSnapshot> ring_;
   uint64_t ringMask_ = 0;
   uint64_t offer_ = 0;
+  // The pending matches that nothing drops, by their start's place in the
+  // ring, and the offer of the last separator, where their words may end.
+  std::vector<SureStart> sureStarts_;
+  uint64_t separatorOffer_ = 0;
 
   // The current word, sentence, paragraph and context.
   int level_ = ParagraphSeparator;  // the text starts as after a paragraph break

@@ -15,7 +15,8 @@ DocumentScan::DocumentScan(const ScanPlan& plan, TargetRecorder& recorder)
       states_(plan.strings_.size()),
       attempts_(plan.forms_.size()),
       ring_(plan.ringSize_),
-      ringMask_(plan.ringSize_ - 1) {
+      ringMask_(plan.ringSize_ - 1),
+      sureStarts_(plan.ringSize_) {
   if (plan.busyPrefilter_.Active()) busyHeld_ = plan.busyPrefilter_.Walk();
   if (plan.quietPrefilter_.Active()) quietHeld_ = plan.quietPrefilter_.Walk();
 }
