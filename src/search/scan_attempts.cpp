@@ -31,8 +31,7 @@ void DocumentScan::Offer(unsigned char value, const char* p, const char* end, in
   active_.resize(going);
   ValuesAfter<kReading> next(*this, p, end);
   plan_.prefixes_.ForEachCandidate(value, next, [&](int32_t f) {
-    if (AttemptOf(f).lastOffer == offer_) return;
-    if (Advance(f, value)) active_.push_back(f);
+    if (Begin(f)) active_.push_back(f);
   });
   if (completed_.empty()) return;
   // Strings take the value in list order, so their matches join the
@@ -41,8 +40,9 @@ void DocumentScan::Offer(unsigned char value, const char* p, const char* end, in
             [](const Completion& a, const Completion& b) { return a.string < b.string; });
   for (const Completion& completion : completed_) {
     const uint64_t startOffer = AttemptOf(completion.form).startOffer;
-    if (ShadowedAt(completion, startOffer)) continue;
-    if (PlanOf(completion.string).position == Anywhere) sureStarts_[startOffer & ringMask_] = {startOffer, offer_};
+    const bool sure = FormOf(completion.form).position == Anywhere;
+    if (sure && ShadowedAt(startOffer)) continue;
+    if (sure) sureStarts_[startOffer & ringMask_] = {startOffer, offer_};
     const MatchSnapshot& from = ring_[startOffer & ringMask_];
     cMatch match;
     match.stringIndex = completion.string;
@@ -86,32 +86,51 @@ bool DocumentScan::Advance(int32_t f, unsigned char value) {
     matched = plan_.forms_.Border(form, matched);
   }
   ++matched;
-  if (matched == static_cast<int32_t>(form.length)) {
-    attempt.progress = 0;
-    for (const int32_t k : plan_.forms_.StringsOf(form)) {
-      Count(k, 1);
-      completed_.push_back({k, f});
-    }
-    return false;
-  }
+  if (matched == static_cast<int32_t>(form.length)) return Complete(f);
   attempt.progress = matched;
   return true;
 }
 
+// Advance from no attempt, by a value that the index found to be the
+// form's first.
+bool DocumentScan::Begin(int32_t f) {
+  Attempt& attempt = AttemptOf(f);
+  // Every form in an attempt took the value already.
+  if (attempt.lastOffer == offer_) return false;
+  attempt.lastOffer = offer_;
+  const StringForms::Form& form = FormOf(f);
+  if (!StartAllowed(form.position, ring_[offer_ & ringMask_].atWordStart)) return false;
+  attempt.startOffer = offer_;
+  if (form.length == 1) return Complete(f);
+  attempt.progress = 1;
+  return true;
+}
+
+bool DocumentScan::Complete(int32_t f) {
+  const StringForms::Form& form = FormOf(f);
+  AttemptOf(f).progress = 0;
+  for (uint32_t e = form.strings; e < form.stringsEnd; ++e) {
+    const auto entry = static_cast<int32_t>(e);
+    Count(entry, 1);
+    completed_.push_back({StringAt(entry), f});
+  }
+  return false;
+}
+
 // A start is in the ring for as long as an attempt from it goes on, and no
 // two starts in it share a place.
-bool DocumentScan::ShadowedAt(const Completion& completion, uint64_t startOffer) const {
-  if (options_.inOrder || PlanOf(completion.string).position != Anywhere) return false;
+bool DocumentScan::ShadowedAt(uint64_t startOffer) const {
+  if (options_.inOrder) return false;
   const SureStart& sure = sureStarts_[startOffer & ringMask_];
   return sure.startOffer == startOffer && sure.pushedAt > separatorOffer_;
 }
 
-void DocumentScan::Count(int32_t k, int32_t by) {
-  StringState& state = StateOf(k);
+void DocumentScan::Count(int32_t entry, int32_t by) {
+  StringState& state = StateAt(entry);
   state.count += by;
   if (!state.counted) {
     state.counted = true;
-    counted_.push_back(k);
+    counted_.push_back(entry);
   }
 }
 

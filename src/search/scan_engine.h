@@ -48,7 +48,7 @@ struct MatchSnapshot {
   bool atWordStart = false;  // the first matched byte begins its word
 };
 
-// One string's part of the scan's state.
+// One string's part of the scan's state, by its entry (StringForms).
 struct StringState {
   // Matches completed in the current context.
   int32_t count = 0;
@@ -168,6 +168,9 @@ class DocumentScan {
   }
   // True when form f is in an attempt afterwards.
   [[nodiscard]] bool Advance(int32_t f, unsigned char value);
+  [[nodiscard]] bool Begin(int32_t f);
+  // Ends form f's attempt with a match of each of its strings; false.
+  bool Complete(int32_t f);
   void Separator(int cls, int32_t i, int32_t j);
   void IdleSeparator(int cls);
   void ResolveWordEnds(int cls);
@@ -175,15 +178,18 @@ class DocumentScan {
   void FillOccurrenceEnds(int cls);
   void RecordPending(int cls);
   void ResetStrings();
-  void Count(int32_t k, int32_t by);
-  // Whether the match of `completion` would come to nothing recorded or
-  // tested: one before it, which nothing drops, begins at the same offer
-  // and ends in the same word, so that the word's target keeps that one's
-  // occurrence; and nothing drops this one, whose count stays, nor reads
-  // it ("in order").
-  [[nodiscard]] bool ShadowedAt(const Completion& completion, uint64_t startOffer) const;
+  // Counts `by` more matches of the string at `entry`.
+  void Count(int32_t entry, int32_t by);
+  // Whether a match from `startOffer` that nothing drops would come to
+  // nothing recorded or tested: one before it, which nothing drops either,
+  // begins there and ends in the same word, so that the word's target
+  // keeps that one's occurrence; and no test reads each match ("in order").
+  [[nodiscard]] bool ShadowedAt(uint64_t startOffer) const;
   [[nodiscard]] const StringPlan& PlanOf(int32_t k) const { return plan_.strings_[static_cast<std::size_t>(k)]; }
-  [[nodiscard]] StringState& StateOf(int32_t k) { return states_[static_cast<std::size_t>(k)]; }
+  [[nodiscard]] StringState& StateAt(int32_t entry) { return states_[static_cast<std::size_t>(entry)]; }
+  [[nodiscard]] int32_t StringAt(int32_t entry) const {
+    return plan_.forms_.Entries()[static_cast<std::size_t>(entry)];
+  }
   [[nodiscard]] const StringForms::Form& FormOf(int32_t f) const { return plan_.forms_[static_cast<std::size_t>(f)]; }
   [[nodiscard]] Attempt& AttemptOf(int32_t f) { return attempts_[static_cast<std::size_t>(f)]; }
   [[nodiscard]] int32_t LastIndex() const { return static_cast<int32_t>(last_ - text_); }
@@ -203,8 +209,8 @@ class DocumentScan {
   // Forms with an attempt in progress.
   std::vector<int32_t> active_;
   std::vector<Completion> completed_;  // at this value
-  std::vector<int32_t> counted_;    // strings whose count was raised since the last reset
-  std::vector<int32_t> orderMet_;   // user strings met by the last order test
+  std::vector<int32_t> counted_;   // entries whose count was raised since the last reset
+  std::vector<int32_t> orderMet_;  // entries of user strings met by the last order test
 
   // The scan's state at each of the last values offered, so that an attempt
   // that falls back can take the state of its new start.

@@ -66,6 +66,10 @@ ScanPlan::ScanPlan(const SearchRequest& request, const cArrowList& strings, cons
     }
     if (plan.user && !s.exclude) ++requiredStrings_;
   }
+  const std::span<const int32_t> entries = forms_.Entries();
+  for (std::size_t e = 0; e < entries.size(); ++e) {
+    strings_[static_cast<std::size_t>(entries[e])].entry = static_cast<int32_t>(e);
+  }
   std::vector<std::string_view> forms(forms_.size());
   for (std::size_t f = 0; f < forms.size(); ++f) forms[f] = forms_.View(forms_[f]);
   prefixes_.Build(forms);

@@ -39,6 +39,7 @@ enum class Reading { AsWritten, Upper, Modified };
 // What the scan knows of one string besides its form.
 struct StringPlan {
   const cArrow* arrow = nullptr;
+  int32_t entry = 0;         // among the forms' strings (StringForms)
   int32_t sourceIndex = -1;  // index of `source` in the list, -1 when none
   int16_t position = Anywhere;
   bool user = true;  // no source: one of the user's strings

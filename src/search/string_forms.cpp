@@ -42,11 +42,15 @@ StringForms::StringForms(const cArrowList& strings) {
     int32_t index;
   };
   std::vector<Entry> entries;
+  std::vector<int32_t> formless;
   entries.reserve(strings.size());
   for (std::size_t k = 0; k < strings.size(); ++k) {
     const std::string& c = strings[k]->compared;
-    if (c.empty() || c.find('\0') != std::string::npos) continue;
-    entries.push_back({Packed(c), strings[k].get(), static_cast<int32_t>(k)});
+    if (c.empty() || c.find('\0') != std::string::npos) {
+      formless.push_back(static_cast<int32_t>(k));
+    } else {
+      entries.push_back({Packed(c), strings[k].get(), static_cast<int32_t>(k)});
+    }
   }
   // By bytes, then position rule, then list order.
   std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
@@ -55,7 +59,7 @@ StringForms::StringForms(const cArrowList& strings) {
     if (a.string->position != b.string->position) return a.string->position < b.string->position;
     return a.index < b.index;
   });
-  strings_.reserve(entries.size());
+  strings_.reserve(strings.size());
   for (std::size_t e = 0; e < entries.size(); ++e) {
     const cArrow& s = *entries[e].string;
     if (e == 0 || s.compared != entries[e - 1].string->compared || s.position != entries[e - 1].string->position) {
@@ -73,6 +77,7 @@ StringForms::StringForms(const cArrowList& strings) {
     strings_.push_back(entries[e].index);
     forms_.back().stringsEnd = static_cast<uint32_t>(strings_.size());
   }
+  strings_.insert(strings_.end(), formless.begin(), formless.end());
 }
 
 }  // namespace varlo::scan

@@ -7,7 +7,9 @@
 //
 // Only the strings that can match have a form: a compared form that is
 // empty, or holds a 0, which no compared value is, never matches. The
-// strings of a form are in list order.
+// strings stand in the order of their forms, those of one form in list
+// order, and those without one last (their entries), so that what the scan
+// keeps for each string lies beside what it keeps for the forms.
 #pragma once
 
 #include <cstddef>
@@ -29,7 +31,7 @@ class StringForms {
     // also a suffix of them, where a failed attempt falls back.
     std::size_t borders = 0;
     uint32_t length = 0;
-    uint32_t strings = 0;  // its strings: [strings, stringsEnd) among those of all
+    uint32_t strings = 0;  // the entries of its strings: [strings, stringsEnd)
     uint32_t stringsEnd = 0;
     int16_t position = Anywhere;
     bool fallsBack = false;  // some border is not empty
@@ -47,10 +49,8 @@ class StringForms {
   [[nodiscard]] int32_t Border(const Form& form, int32_t matched) const {
     return form.fallsBack ? borders_[form.borders + static_cast<std::size_t>(matched)] : 0;
   }
-  // The indices in the list of the strings of `form`, in list order.
-  [[nodiscard]] std::span<const int32_t> StringsOf(const Form& form) const {
-    return {strings_.data() + form.strings, form.stringsEnd - form.strings};
-  }
+  // The index in the list of the string at each entry.
+  [[nodiscard]] std::span<const int32_t> Entries() const { return strings_; }
   // The length of the longest form, 0 with none.
   [[nodiscard]] std::size_t Longest() const { return longest_; }
 
