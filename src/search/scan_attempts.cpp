@@ -24,22 +24,26 @@ template <Reading kReading>
 void DocumentScan::Offer(unsigned char value, const char* p, const char* end, int32_t j) {
   RememberOffer(p, j);
   completed_.clear();
+  ended_.clear();
   std::size_t going = 0;
-  for (const int32_t f : active_) {
-    if (Advance(f, value)) active_[going++] = f;
+  for (Attempt& attempt : active_) {
+    if (Advance(attempt, value)) {
+      active_[going++] = attempt;
+    } else {
+      ended_.push_back(attempt.form);
+    }
   }
   active_.resize(going);
   ValuesAfter<kReading> next(*this, p, end);
-  plan_.prefixes_.ForEachCandidate(value, next, [&](int32_t f) {
-    if (Begin(f)) active_.push_back(f);
-  });
+  plan_.prefixes_.ForEachCandidate(value, next, [&](int32_t f) { Begin(f); });
+  for (const int32_t f : ended_) inAttempt_[static_cast<std::size_t>(f)] = false;
   if (completed_.empty()) return;
   // Strings take the value in list order, so their matches join the
   // pending list in that order.
   std::sort(completed_.begin(), completed_.end(),
             [](const Completion& a, const Completion& b) { return a.string < b.string; });
   for (const Completion& completion : completed_) {
-    const uint64_t startOffer = AttemptOf(completion.form).startOffer;
+    const uint64_t startOffer = completion.startOffer;
     const bool sure = FormOf(completion.form).position == Anywhere;
     if (sure && ShadowedAt(startOffer)) continue;
     if (sure) sureStarts_[startOffer & ringMask_] = {startOffer, offer_};
@@ -60,59 +64,51 @@ void DocumentScan::Offer(unsigned char value, const char* p, const char* end, in
   havePending_ = true;
 }
 
-// One step of form f's comparison. On a difference the attempt falls back
-// to the longest border of what it matched that the value continues and
-// whose start the position rule allows, the start taking the scan's state
-// of its own first byte; with no such border it ends.
-bool DocumentScan::Advance(int32_t f, unsigned char value) {
-  const StringForms::Form& form = FormOf(f);
-  Attempt& attempt = AttemptOf(f);
-  attempt.lastOffer = offer_;
+// One step of an attempt's comparison. On a difference the attempt falls
+// back to the longest border of what it matched that the value continues
+// and whose start the position rule allows, the start taking the scan's
+// state of its own first byte; with no such border it ends.
+bool DocumentScan::Advance(Attempt& attempt, unsigned char value) {
+  const StringForms::Form& form = FormOf(attempt.form);
   const unsigned char* const compared = plan_.forms_.Bytes(form);
   int32_t matched = attempt.progress;
   for (;;) {
     if (compared[matched] == value) {
-      if (matched == attempt.progress && matched > 0) break;  // the attempt goes on
+      if (matched == attempt.progress) break;  // the attempt goes on
       const uint64_t start = offer_ - static_cast<uint64_t>(matched);
       if (StartAllowed(form.position, ring_[start & ringMask_].atWordStart)) {
         attempt.startOffer = start;
         break;
       }
     }
-    if (matched == 0) {
-      attempt.progress = 0;
-      return false;
-    }
+    if (matched == 0) return false;
     matched = plan_.forms_.Border(form, matched);
   }
   ++matched;
-  if (matched == static_cast<int32_t>(form.length)) return Complete(f);
+  if (matched == static_cast<int32_t>(form.length)) return Complete(attempt.form, attempt.startOffer);
   attempt.progress = matched;
   return true;
 }
 
-// Advance from no attempt, by a value that the index found to be the
-// form's first.
-bool DocumentScan::Begin(int32_t f) {
-  Attempt& attempt = AttemptOf(f);
+void DocumentScan::Begin(int32_t f) {
   // Every form in an attempt took the value already.
-  if (attempt.lastOffer == offer_) return false;
-  attempt.lastOffer = offer_;
+  if (inAttempt_[static_cast<std::size_t>(f)]) return;
   const StringForms::Form& form = FormOf(f);
-  if (!StartAllowed(form.position, ring_[offer_ & ringMask_].atWordStart)) return false;
-  attempt.startOffer = offer_;
-  if (form.length == 1) return Complete(f);
-  attempt.progress = 1;
-  return true;
+  if (!StartAllowed(form.position, ring_[offer_ & ringMask_].atWordStart)) return;
+  if (form.length == 1) {
+    Complete(f, offer_);
+    return;
+  }
+  active_.push_back({f, 1, offer_});
+  inAttempt_[static_cast<std::size_t>(f)] = true;
 }
 
-bool DocumentScan::Complete(int32_t f) {
+bool DocumentScan::Complete(int32_t f, uint64_t startOffer) {
   const StringForms::Form& form = FormOf(f);
-  AttemptOf(f).progress = 0;
   for (uint32_t e = form.strings; e < form.stringsEnd; ++e) {
     const auto entry = static_cast<int32_t>(e);
     Count(entry, 1);
-    completed_.push_back({StringAt(entry), f});
+    completed_.push_back({StringAt(entry), f, startOffer});
   }
   return false;
 }

@@ -128,7 +128,7 @@ void DocumentScan::RecordPending(int cls) {
 }
 
 void DocumentScan::ResetStrings() {
-  for (const int32_t f : active_) AttemptOf(f).progress = 0;
+  for (const Attempt& attempt : active_) inAttempt_[static_cast<std::size_t>(attempt.form)] = false;
   active_.clear();
   for (const int32_t entry : counted_) {
     StringState& state = StateAt(entry);

@@ -59,19 +59,21 @@ struct StringState {
 
 // One form's attempt at a match.
 struct Attempt {
-  uint64_t lastOffer = 0;  // the last value offered to it
+  int32_t form = 0;
+  // Bytes of the form matched; more than 0 while the attempt goes on.
+  int32_t progress = 0;
   // The offer of its first matched value, whose state the ring holds for
   // as long as the attempt goes on: it is never more offers back than the
   // form is long.
   uint64_t startOffer = 0;
-  // Bytes of the form matched by the attempt in progress; 0 when none.
-  int32_t progress = 0;
 };
 
-// A string that completed a match at the value being offered, and its form.
+// A string that completed a match at the value being offered, its form and
+// the offer of the match's first value.
 struct Completion {
   int32_t string;
   int32_t form;
+  uint64_t startOffer;
 };
 
 // A match waiting with a position rule that keeps it whatever its word's
@@ -166,11 +168,14 @@ class DocumentScan {
     ring_[offer_ & ringMask_] = MatchSnapshot{
         j, contextPos_, contextIndex_, wordPtr_, p, paragraphIndex_, sentenceIndex_, wordIndex_, p == wordPtr_};
   }
-  // True when form f is in an attempt afterwards.
-  [[nodiscard]] bool Advance(int32_t f, unsigned char value);
-  [[nodiscard]] bool Begin(int32_t f);
-  // Ends form f's attempt with a match of each of its strings; false.
-  bool Complete(int32_t f);
+  // True when the attempt goes on afterwards.
+  [[nodiscard]] bool Advance(Attempt& attempt, unsigned char value);
+  // Begins an attempt of form f, unless it is in one, by a value that the
+  // index found to be the form's first.
+  void Begin(int32_t f);
+  // A match of each string of form f, from `startOffer`; false, the
+  // attempt ending.
+  bool Complete(int32_t f, uint64_t startOffer);
   void Separator(int cls, int32_t i, int32_t j);
   void IdleSeparator(int cls);
   void ResolveWordEnds(int cls);
@@ -191,7 +196,6 @@ class DocumentScan {
     return plan_.forms_.Entries()[static_cast<std::size_t>(entry)];
   }
   [[nodiscard]] const StringForms::Form& FormOf(int32_t f) const { return plan_.forms_[static_cast<std::size_t>(f)]; }
-  [[nodiscard]] Attempt& AttemptOf(int32_t f) { return attempts_[static_cast<std::size_t>(f)]; }
   [[nodiscard]] int32_t LastIndex() const { return static_cast<int32_t>(last_ - text_); }
 
   const ScanPlan& plan_;
@@ -204,10 +208,11 @@ class DocumentScan {
   const StartFilter& filter_;
   TargetRecorder& recorder_;
   std::vector<StringState> states_;
-  std::vector<Attempt> attempts_;  // by form
-
-  // Forms with an attempt in progress.
-  std::vector<int32_t> active_;
+  // The attempts in progress, and by form whether one is or took the value
+  // being offered.
+  std::vector<Attempt> active_;
+  std::vector<bool> inAttempt_;
+  std::vector<int32_t> ended_;  // forms whose attempt ended at this value
   std::vector<Completion> completed_;  // at this value
   std::vector<int32_t> counted_;   // entries whose count was raised since the last reset
   std::vector<int32_t> orderMet_;  // entries of user strings met by the last order test

@@ -13,7 +13,7 @@ DocumentScan::DocumentScan(const ScanPlan& plan, TargetRecorder& recorder)
       filter_(plan.filter_),
       recorder_(recorder),
       states_(plan.strings_.size()),
-      attempts_(plan.forms_.size()),
+      inAttempt_(plan.forms_.size()),
       ring_(plan.ringSize_),
       ringMask_(plan.ringSize_ - 1),
       sureStarts_(plan.ringSize_) {
@@ -127,8 +127,8 @@ bool DocumentScan::NeedsStep(const char* q) const {
 // match may begin, as long as they continue it and do not end it; what is
 // left (a difference, the end of the string, anything else) is stepped.
 const char* DocumentScan::Continue(const char* p, const char* end) {
-  const StringForms::Form& form = FormOf(active_.front());
-  Attempt& attempt = AttemptOf(active_.front());
+  Attempt& attempt = active_.front();
+  const StringForms::Form& form = FormOf(attempt.form);
   const unsigned char* const compared = plan_.forms_.Bytes(form);
   const auto lastByte = static_cast<int32_t>(form.length) - 1;
   const unsigned char* const table = plan_.busyEvents_.data();
