@@ -83,6 +83,17 @@ ScanPlan::ScanPlan(const SearchRequest& request, const cArrowList& strings, cons
   quietPrefilter_ = scan::EventPrefilter(EventWindows(quietEvents_));
 }
 
+RegionSizes ScanPlan::Regions() const {
+  // Up to this many forms, a region takes the least bytes of a plain
+  // search; the least bytes shrink as the forms grow beyond, to a floor.
+  constexpr std::size_t kFewForms = 64;
+  constexpr std::size_t kLeastBytes = std::size_t{1} << 16;
+  RegionSizes sizes;
+  const std::size_t forms = std::max(forms_.size(), kFewForms);
+  sizes.leastBytes = std::max(kLeastBytes, sizes.leastBytes / (forms / kFewForms));
+  return sizes;
+}
+
 // A byte is plain when the scan would only note it as the last compared
 // byte: a letter inside a word that yields a value of its own, begins no
 // substitution and is no line break. Two tables, indexed by a byte and the

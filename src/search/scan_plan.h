@@ -20,6 +20,7 @@
 
 #include "orthography/filters.h"
 #include "orthography/rule_tables.h"
+#include "search/region_split.h"
 #include "search/scan_prefilter.h"
 #include "search/search_request.h"
 #include "search/search_string.h"
@@ -75,6 +76,10 @@ class ScanPlan {
 
   [[nodiscard]] const SearchRequest& Request() const { return request_; }
   [[nodiscard]] const RuleTables& Tables() const { return tables_; }
+  // How finely a text is cut for scans of this plan on several threads: a
+  // region is worth a thread once scanning it outlasts starting one, which
+  // takes fewer bytes as more forms are offered the values of each.
+  [[nodiscard]] RegionSizes Regions() const;
 
  private:
   friend class scan::DocumentScan;
