@@ -72,7 +72,7 @@ memory() {
 }
 
 # A 1 MB transcription searched for 10^5 strings: its own words and made-up
-# ones, of 3 to 10 letters.
+# ones, of 3 to 10 letters; on the machine's threads, then on one.
 strings() {
   python3 "$root/bench/generate_transcription.py" --format txt --size-mb 1 --distinct 100000 --seed 5 \
     --out "$work/t1.txt" --words-out "$work/t1.words"
@@ -86,9 +86,11 @@ while len(words) < 100000:
 open(f"{work}/t1.the", "w", encoding="cp1252").write("\r\n".join(words) + "\r\n")
 PY
   for ortho in upper modified; do
-    read -r s kb < <(measure "$cli" search --rules "$rules" --ortho "$ortho" --thesaurus "$work/t1.the" \
-      --no-header --no-list-refs "$work/t1.txt")
-    report "strings: 10^5 strings over 1 MB, $ortho" "$s" "$kb"
+    for threads in "" 1; do
+      read -r s kb < <(measure "$cli" search --rules "$rules" --ortho "$ortho" --thesaurus "$work/t1.the" \
+        ${threads:+--threads "$threads"} --no-header --no-list-refs "$work/t1.txt")
+      report "strings: 10^5 strings over 1 MB, $ortho${threads:+, $threads thread}" "$s" "$kb"
+    done
   done
   # 50,000 substitution pairs that all begin with AB, over 1 MB of text.
   { sed '/^\[Substitutions\]/,$d' "$rules"; echo '[Substitutions]'

@@ -6,7 +6,7 @@ namespace varlo {
 
 void SearchText(const std::string& text, const PagePositions& pages, const ScanPlan& plan, std::string_view label,
                 cTargetList& targets) {
-  SearchTextInRegions(text, pages, plan, label, RegionSizes(), targets);
+  SearchTextInRegions(text, pages, plan, label, plan.Regions(), targets);
 }
 
 void SearchDocument(const cRtf& document, const ScanPlan& plan, std::string_view label, cTargetList& targets) {

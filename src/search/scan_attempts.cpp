@@ -17,31 +17,39 @@ bool StartAllowed(int position, bool atWordStart) {
 
 }  // namespace
 
-// A string that is not in an attempt begins one only if the values known
-// to come next do not already tell it apart (StringPrefixIndex): otherwise
-// the attempt would fail, and the starts after it are offered on their own.
+// A form that is not in an attempt begins one only if the values known to
+// come next do not already tell it apart (StringPrefixIndex): otherwise the
+// attempt would fail, and the starts after it are offered on their own.
 template <Reading kReading>
 void DocumentScan::Offer(unsigned char value, const char* p, const char* end, int32_t j) {
   RememberOffer(p, j);
   completed_.clear();
+  ended_.clear();
   std::size_t going = 0;
-  for (const int32_t k : active_) {
-    if (Advance(k, value)) active_[going++] = k;
+  for (Attempt& attempt : active_) {
+    if (Advance(attempt, value)) {
+      active_[going++] = attempt;
+    } else {
+      ended_.push_back(attempt.form);
+    }
   }
   active_.resize(going);
   ValuesAfter<kReading> next(*this, p, end);
-  plan_.prefixes_.ForEachCandidate(value, next, [&](int32_t k) {
-    if (StateOf(k).lastOffer == offer_) return;
-    if (Advance(k, value)) active_.push_back(k);
-  });
+  plan_.prefixes_.ForEachCandidate(value, next, [&](int32_t f) { Begin(f); });
+  for (const int32_t f : ended_) inAttempt_[static_cast<std::size_t>(f)] = false;
   if (completed_.empty()) return;
   // Strings take the value in list order, so their matches join the
   // pending list in that order.
-  std::sort(completed_.begin(), completed_.end());
-  for (const int32_t k : completed_) {
-    const MatchSnapshot& from = StateOf(k).snapshot;
+  std::sort(completed_.begin(), completed_.end(),
+            [](const Completion& a, const Completion& b) { return a.string < b.string; });
+  for (const Completion& completion : completed_) {
+    const uint64_t startOffer = completion.startOffer;
+    const bool sure = FormOf(completion.form).position == Anywhere;
+    if (sure && ShadowedAt(startOffer)) continue;
+    if (sure) sureStarts_[startOffer & ringMask_] = {startOffer, offer_};
+    const MatchSnapshot& from = ring_[startOffer & ringMask_];
     cMatch match;
-    match.stringIndex = k;
+    match.stringIndex = completion.string;
     match.start = from.start;
     match.contextStart = from.contextPos;
     match.contextIndex = from.contextIndex;
@@ -56,49 +64,69 @@ void DocumentScan::Offer(unsigned char value, const char* p, const char* end, in
   havePending_ = true;
 }
 
-// One step of string k's comparison. On a difference the attempt falls back
-// to the longest border of what it matched that the value continues and
-// whose start the position rule allows, the start taking the scan's state
-// of its own first byte; with no such border it ends.
-bool DocumentScan::Advance(int32_t k, unsigned char value) {
-  const StringPlan& plan = PlanOf(k);
-  StringState& state = StateOf(k);
-  state.lastOffer = offer_;
-  const cArrow& s = *plan.arrow;
-  const std::string& compared = s.compared;
-  int32_t matched = state.progress;
+// One step of an attempt's comparison. On a difference the attempt falls
+// back to the longest border of what it matched that the value continues
+// and whose start the position rule allows, the start taking the scan's
+// state of its own first byte; with no such border it ends.
+bool DocumentScan::Advance(Attempt& attempt, unsigned char value) {
+  const StringForms::Form& form = FormOf(attempt.form);
+  const unsigned char* const compared = plan_.forms_.Bytes(form);
+  int32_t matched = attempt.progress;
   for (;;) {
-    if (static_cast<unsigned char>(compared[static_cast<std::size_t>(matched)]) == value) {
-      if (matched == state.progress && matched > 0) break;  // the attempt goes on
-      const MatchSnapshot& start = ring_[(offer_ - static_cast<uint64_t>(matched)) & ringMask_];
-      if (StartAllowed(s.position, start.atWordStart)) {
-        state.snapshot = start;
+    if (compared[matched] == value) {
+      if (matched == attempt.progress) break;  // the attempt goes on
+      const uint64_t start = offer_ - static_cast<uint64_t>(matched);
+      if (StartAllowed(form.position, ring_[start & ringMask_].atWordStart)) {
+        attempt.startOffer = start;
         break;
       }
     }
-    if (matched == 0) {
-      state.progress = 0;
-      return false;
-    }
-    matched = plan.border[static_cast<std::size_t>(matched)];
+    if (matched == 0) return false;
+    matched = plan_.forms_.Border(form, matched);
   }
   ++matched;
-  if (matched == static_cast<int32_t>(compared.size())) {
-    state.progress = 0;
-    Count(k, 1);
-    completed_.push_back(k);
-    return false;
-  }
-  state.progress = matched;
+  if (matched == static_cast<int32_t>(form.length)) return Complete(attempt.form, attempt.startOffer);
+  attempt.progress = matched;
   return true;
 }
 
-void DocumentScan::Count(int32_t k, int32_t by) {
-  StringState& state = StateOf(k);
+void DocumentScan::Begin(int32_t f) {
+  // Every form in an attempt took the value already.
+  if (inAttempt_[static_cast<std::size_t>(f)]) return;
+  const StringForms::Form& form = FormOf(f);
+  if (!StartAllowed(form.position, ring_[offer_ & ringMask_].atWordStart)) return;
+  if (form.length == 1) {
+    Complete(f, offer_);
+    return;
+  }
+  active_.push_back({f, 1, offer_});
+  inAttempt_[static_cast<std::size_t>(f)] = true;
+}
+
+bool DocumentScan::Complete(int32_t f, uint64_t startOffer) {
+  const StringForms::Form& form = FormOf(f);
+  for (uint32_t e = form.strings; e < form.stringsEnd; ++e) {
+    const auto entry = static_cast<int32_t>(e);
+    Count(entry, 1);
+    completed_.push_back({StringAt(entry), f, startOffer});
+  }
+  return false;
+}
+
+// A start is in the ring for as long as an attempt from it goes on, and no
+// two starts in it share a place.
+bool DocumentScan::ShadowedAt(uint64_t startOffer) const {
+  if (options_.inOrder) return false;
+  const SureStart& sure = sureStarts_[startOffer & ringMask_];
+  return sure.startOffer == startOffer && sure.pushedAt > separatorOffer_;
+}
+
+void DocumentScan::Count(int32_t entry, int32_t by) {
+  StringState& state = StateAt(entry);
   state.count += by;
   if (!state.counted) {
     state.counted = true;
-    counted_.push_back(k);
+    counted_.push_back(entry);
   }
 }
 

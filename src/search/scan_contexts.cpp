@@ -26,6 +26,7 @@ void DocumentScan::IdleSeparator(int cls) {
 }
 
 void DocumentScan::Separator(int cls, int32_t i, int32_t j) {
+  separatorOffer_ = offer_;
   if (cls >= SentenceSeparator) FillOccurrenceEnds(cls);
   if (havePending_) ResolveWordEnds(cls);
   level_ = std::max(level_, cls);
@@ -54,9 +55,9 @@ void DocumentScan::ResolveWordEnds(int cls) {
   // end is applied there.
   pending_.EndWords(LastIndex(), [&](const cMatch& match) {
     const bool endsWord = match.matchEnd == match.wordEndIndex;
-    const int position = PlanOf(match.stringIndex).arrow->position;
+    const int position = PlanOf(match.stringIndex).position;
     if (EndAllowed(position, match.atWordStart, endsWord)) return true;
-    Count(match.stringIndex, -1);
+    Count(PlanOf(match.stringIndex).entry, -1);
     return false;
   });
   if (cls >= SentenceSeparator) pending_.EndSentences(LastIndex());
@@ -67,17 +68,20 @@ bool DocumentScan::ContextTest() {
   if (pending_.empty()) return false;
   // A find of a generated string counts as a find of its source.
   for (std::size_t c = 0; c < counted_.size(); ++c) {
-    const int32_t k = counted_[c];
-    const StringPlan& plan = PlanOf(k);
-    if (plan.user || StateOf(k).count <= 0) continue;
-    if (plan.sourceIndex >= 0) Count(plan.sourceIndex, 1 - StateOf(plan.sourceIndex).count);
-    StateOf(k).count = 0;
+    const int32_t entry = counted_[c];
+    const StringPlan& plan = PlanOf(StringAt(entry));
+    if (plan.user || StateAt(entry).count <= 0) continue;
+    if (plan.sourceIndex >= 0) {
+      const int32_t source = PlanOf(plan.sourceIndex).entry;
+      Count(source, 1 - StateAt(source).count);
+    }
+    StateAt(entry).count = 0;
   }
   bool passed = true;
   int32_t required = 0;
-  for (const int32_t k : counted_) {
-    const StringPlan& plan = PlanOf(k);
-    if (!plan.user || StateOf(k).count <= 0) continue;
+  for (const int32_t entry : counted_) {
+    const StringPlan& plan = PlanOf(StringAt(entry));
+    if (!plan.user || StateAt(entry).count <= 0) continue;
     if (plan.arrow->exclude) {
       passed = false;
     } else {
@@ -85,10 +89,10 @@ bool DocumentScan::ContextTest() {
     }
   }
   if (options_.allStrings && required < plan_.requiredStrings_) passed = false;
-  for (const int32_t k : counted_) {
-    if (PlanOf(k).user) StateOf(k).count = 0;
+  for (const int32_t entry : counted_) {
+    if (PlanOf(StringAt(entry)).user) StateAt(entry).count = 0;
   }
-  for (const int32_t k : orderMet_) StateOf(k).orderPending = true;
+  for (const int32_t entry : orderMet_) StateAt(entry).orderPending = true;
   orderMet_.clear();
   if (options_.inOrder) {
     // Only the first match of each user string in the context is tested.
@@ -96,12 +100,12 @@ bool DocumentScan::ContextTest() {
     pending_.ForEach([&](const cMatch& match) {
       if (!passed) return;
       const StringPlan& plan = PlanOf(match.stringIndex);
-      StringState& state = StateOf(match.stringIndex);
+      StringState& state = StateAt(plan.entry);
       if (!plan.user || !state.orderPending) return;
       passed = plan.arrow->order >= last;
       last = plan.arrow->order;
       state.orderPending = false;
-      orderMet_.push_back(match.stringIndex);
+      orderMet_.push_back(plan.entry);
     });
   }
   return passed;
@@ -124,10 +128,10 @@ void DocumentScan::RecordPending(int cls) {
 }
 
 void DocumentScan::ResetStrings() {
-  for (const int32_t k : active_) StateOf(k).progress = 0;
+  for (const Attempt& attempt : active_) inAttempt_[static_cast<std::size_t>(attempt.form)] = false;
   active_.clear();
-  for (const int32_t k : counted_) {
-    StringState& state = StateOf(k);
+  for (const int32_t entry : counted_) {
+    StringState& state = StateAt(entry);
     state.count = 0;
     state.counted = false;
   }

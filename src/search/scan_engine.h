@@ -9,12 +9,13 @@
 // Each compared byte yields a value; a value is offered to the strings only
 // where one of them may match from there (StartFilter), and otherwise the
 // bytes are passed over in bulk: between events, the word state is found
-// again by Sync, and it is read only when an attempt begins. Every string
-// has at most one attempt in progress, which falls back over what it
-// matched when it fails (the border table), taking the scan's state at its
-// new start from the ring of recent offers. Completed matches wait in
-// `pending_`, in the order in which they were completed, strings of one
-// value in list order, until their context closes.
+// again by Sync, and it is read only when an attempt begins. Every form
+// (StringForms) has at most one attempt in progress, for all the strings
+// that share it, which falls back over what it matched when it fails (the
+// border table), taking the scan's state at its new start from the ring of
+// recent offers. Completed matches wait in `pending_`, in the order in
+// which they were completed, strings of one value in list order, until
+// their context closes.
 #pragma once
 
 #include <cstdint>
@@ -47,18 +48,39 @@ struct MatchSnapshot {
   bool atWordStart = false;  // the first matched byte begins its word
 };
 
-// One string's part of the scan's state.
+// One string's part of the scan's state, by its entry (StringForms).
 struct StringState {
   // Matches completed in the current context.
   int32_t count = 0;
   // Not yet met in the context being tested for "in order".
   bool orderPending = true;
-  // Bytes of the compared form matched by the attempt in progress; 0 when
-  // none.
+  bool counted = false;  // on the list of strings whose count was raised
+};
+
+// One form's attempt at a match.
+struct Attempt {
+  int32_t form = 0;
+  // Bytes of the form matched; more than 0 while the attempt goes on.
   int32_t progress = 0;
-  MatchSnapshot snapshot;  // where the attempt in progress began
-  bool counted = false;    // on the list of strings whose count was raised
-  uint64_t lastOffer = 0;  // the last value offered to it
+  // The offer of its first matched value, whose state the ring holds for
+  // as long as the attempt goes on: it is never more offers back than the
+  // form is long.
+  uint64_t startOffer = 0;
+};
+
+// A string that completed a match at the value being offered, its form and
+// the offer of the match's first value.
+struct Completion {
+  int32_t string;
+  int32_t form;
+  uint64_t startOffer;
+};
+
+// A match waiting with a position rule that keeps it whatever its word's
+// end: where it began, and the offer at which it joined the pending list.
+struct SureStart {
+  uint64_t startOffer = 0;
+  uint64_t pushedAt = 0;
 };
 
 class DocumentScan {
@@ -146,8 +168,14 @@ class DocumentScan {
     ring_[offer_ & ringMask_] = MatchSnapshot{
         j, contextPos_, contextIndex_, wordPtr_, p, paragraphIndex_, sentenceIndex_, wordIndex_, p == wordPtr_};
   }
-  // True when string k is in an attempt afterwards.
-  [[nodiscard]] bool Advance(int32_t k, unsigned char value);
+  // True when the attempt goes on afterwards.
+  [[nodiscard]] bool Advance(Attempt& attempt, unsigned char value);
+  // Begins an attempt of form f, unless it is in one, by a value that the
+  // index found to be the form's first.
+  void Begin(int32_t f);
+  // A match of each string of form f, from `startOffer`; false, the
+  // attempt ending.
+  bool Complete(int32_t f, uint64_t startOffer);
   void Separator(int cls, int32_t i, int32_t j);
   void IdleSeparator(int cls);
   void ResolveWordEnds(int cls);
@@ -155,9 +183,19 @@ class DocumentScan {
   void FillOccurrenceEnds(int cls);
   void RecordPending(int cls);
   void ResetStrings();
-  void Count(int32_t k, int32_t by);
+  // Counts `by` more matches of the string at `entry`.
+  void Count(int32_t entry, int32_t by);
+  // Whether a match from `startOffer` that nothing drops would come to
+  // nothing recorded or tested: one before it, which nothing drops either,
+  // begins there and ends in the same word, so that the word's target
+  // keeps that one's occurrence; and no test reads each match ("in order").
+  [[nodiscard]] bool ShadowedAt(uint64_t startOffer) const;
   [[nodiscard]] const StringPlan& PlanOf(int32_t k) const { return plan_.strings_[static_cast<std::size_t>(k)]; }
-  [[nodiscard]] StringState& StateOf(int32_t k) { return states_[static_cast<std::size_t>(k)]; }
+  [[nodiscard]] StringState& StateAt(int32_t entry) { return states_[static_cast<std::size_t>(entry)]; }
+  [[nodiscard]] int32_t StringAt(int32_t entry) const {
+    return plan_.forms_.Entries()[static_cast<std::size_t>(entry)];
+  }
+  [[nodiscard]] const StringForms::Form& FormOf(int32_t f) const { return plan_.forms_[static_cast<std::size_t>(f)]; }
   [[nodiscard]] int32_t LastIndex() const { return static_cast<int32_t>(last_ - text_); }
 
   const ScanPlan& plan_;
@@ -170,18 +208,24 @@ class DocumentScan {
   const StartFilter& filter_;
   TargetRecorder& recorder_;
   std::vector<StringState> states_;
-
-  // Strings with an attempt in progress.
-  std::vector<int32_t> active_;
-  std::vector<int32_t> completed_;  // strings that completed a match at this value
-  std::vector<int32_t> counted_;    // strings whose count was raised since the last reset
-  std::vector<int32_t> orderMet_;   // user strings met by the last order test
+  // The attempts in progress, and by form whether one is or took the value
+  // being offered.
+  std::vector<Attempt> active_;
+  std::vector<bool> inAttempt_;
+  std::vector<int32_t> ended_;  // forms whose attempt ended at this value
+  std::vector<Completion> completed_;  // at this value
+  std::vector<int32_t> counted_;   // entries whose count was raised since the last reset
+  std::vector<int32_t> orderMet_;  // entries of user strings met by the last order test
 
   // The scan's state at each of the last values offered, so that an attempt
   // that falls back can take the state of its new start.
   std::vector<MatchSnapshot> ring_;
   uint64_t ringMask_ = 0;
   uint64_t offer_ = 0;
+  // The pending matches that nothing drops, by their start's place in the
+  // ring, and the offer of the last separator, where their words may end.
+  std::vector<SureStart> sureStarts_;
+  uint64_t separatorOffer_ = 0;
 
   // The current word, sentence, paragraph and context.
   int level_ = ParagraphSeparator;  // the text starts as after a paragraph break

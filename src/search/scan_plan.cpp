@@ -9,17 +9,6 @@ namespace varlo {
 
 namespace scan {
 
-std::vector<int32_t> Borders(const std::string& s) {
-  std::vector<int32_t> border(s.size() + 1, 0);
-  int32_t k = 0;
-  for (std::size_t p = 1; p < s.size(); ++p) {
-    while (k > 0 && s[p] != s[static_cast<std::size_t>(k)]) k = border[static_cast<std::size_t>(k)];
-    if (s[p] == s[static_cast<std::size_t>(k)]) ++k;
-    border[p + 1] = k;
-  }
-  return border;
-}
-
 namespace {
 
 Reading ReadingOf(Orthography orthography) {
@@ -52,41 +41,39 @@ ScanPlan::ScanPlan(const SearchRequest& request, const cArrowList& strings, cons
       noFilters_(filters.empty()),
       wordSeparatorsPass_(request.context != Context::Word &&
                           (request.context != Context::Text || request.ignoreSeparators)),
+      forms_(strings),
       filter_(strings) {
-  std::unordered_map<const cArrow*, int32_t> indexOf;
-  for (std::size_t k = 0; k < strings.size(); ++k) {
-    indexOf.emplace(strings[k].get(), static_cast<int32_t>(k));
-  }
   for (int cls = WordSeparator; cls <= ParagraphSeparator; ++cls) {
     resetsAt_[static_cast<std::size_t>(cls)] = request.context == Context::Text
                                                    ? !request.ignoreSeparators || cls >= SentenceSeparator
                                                    : EndsContext(request.context, cls);
   }
-  std::size_t longest = 1;
-  std::vector<const std::string*> forms(strings.size());
-  std::vector<int32_t> indexed;
+  // Generated strings find their sources by this.
+  std::unordered_map<const cArrow*, int32_t> indexOf;
+  if (std::any_of(strings.begin(), strings.end(), [](const auto& s) { return s->source != nullptr; })) {
+    for (std::size_t k = 0; k < strings.size(); ++k) indexOf.emplace(strings[k].get(), static_cast<int32_t>(k));
+  }
   strings_.resize(strings.size());
   for (std::size_t k = 0; k < strings.size(); ++k) {
     const cArrow& s = *strings[k];
     scan::StringPlan& plan = strings_[k];
     plan.arrow = &s;
-    forms[k] = &s.compared;
-    plan.border = scan::Borders(s.compared);
-    plan.fallsBack = std::any_of(plan.border.begin(), plan.border.end(), [](int32_t b) { return b > 0; });
+    plan.position = s.position;
     plan.user = s.source == nullptr;
     if (!plan.user) {
       const auto found = indexOf.find(s.source);
       if (found != indexOf.end()) plan.sourceIndex = found->second;
     }
     if (plan.user && !s.exclude) ++requiredStrings_;
-    // A compared value is never 0: a string holding one never matches.
-    if (!s.compared.empty() && s.compared.find('\0') == std::string::npos) {
-      indexed.push_back(static_cast<int32_t>(k));
-      longest = std::max(longest, s.compared.size());
-    }
   }
-  prefixes_.Build(forms, indexed);
-  while (ringSize_ < longest) ringSize_ *= 2;
+  const std::span<const int32_t> entries = forms_.Entries();
+  for (std::size_t e = 0; e < entries.size(); ++e) {
+    strings_[static_cast<std::size_t>(entries[e])].entry = static_cast<int32_t>(e);
+  }
+  std::vector<std::string_view> forms(forms_.size());
+  for (std::size_t f = 0; f < forms.size(); ++f) forms[f] = forms_.View(forms_[f]);
+  prefixes_.Build(forms);
+  while (ringSize_ < forms_.Longest()) ringSize_ *= 2;
   switch (reading_) {
     case Reading::AsWritten: MarkEvents<Reading::AsWritten>(); break;
     case Reading::Upper: MarkEvents<Reading::Upper>(); break;
@@ -94,6 +81,17 @@ ScanPlan::ScanPlan(const SearchRequest& request, const cArrowList& strings, cons
   }
   busyPrefilter_ = scan::EventPrefilter(EventWindows(busyEvents_));
   quietPrefilter_ = scan::EventPrefilter(EventWindows(quietEvents_));
+}
+
+RegionSizes ScanPlan::Regions() const {
+  // Up to this many forms, a region takes the least bytes of a plain
+  // search; the least bytes shrink as the forms grow beyond, to a floor.
+  constexpr std::size_t kFewForms = 64;
+  constexpr std::size_t kLeastBytes = std::size_t{1} << 16;
+  RegionSizes sizes;
+  const std::size_t forms = std::max(forms_.size(), kFewForms);
+  sizes.leastBytes = std::max(kLeastBytes, sizes.leastBytes / (forms / kFewForms));
+  return sizes;
 }
 
 // A byte is plain when the scan would only note it as the last compared

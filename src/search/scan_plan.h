@@ -1,8 +1,8 @@
 // What a search builds once, before any document is scanned (`ScanPlan`):
 // everything the matching engine derives from the request's options, the
-// strings' compared forms, the filters and the rules alone. That is each
-// string's border table, the index of the strings by their first values,
-// the start filter, and the byte tables by which a scan passes over the
+// strings' compared forms, the filters and the rules alone. That is the
+// forms the scan attempts, with their border tables, the index of the forms
+// by their first values, the start filter, and the byte tables by which a scan passes over the
 // bytes where nothing can happen.
 //
 // A plan is never changed once built, and a scan only reads it, so any
@@ -20,10 +20,12 @@
 
 #include "orthography/filters.h"
 #include "orthography/rule_tables.h"
+#include "search/region_split.h"
 #include "search/scan_prefilter.h"
 #include "search/search_request.h"
 #include "search/search_string.h"
 #include "search/start_filter.h"
+#include "search/string_forms.h"
 #include "search/string_prefix_index.h"
 
 namespace varlo {
@@ -35,19 +37,14 @@ class DocumentScan;
 // How document bytes become compared values.
 enum class Reading { AsWritten, Upper, Modified };
 
-// What the scan knows of one string besides its compared form.
+// What the scan knows of one string besides its form.
 struct StringPlan {
   const cArrow* arrow = nullptr;
-  // border[p]: length of the longest proper prefix of the first p compared
-  // bytes that is also a suffix of them, where a failed attempt falls back.
-  std::vector<int32_t> border;
-  bool fallsBack = false;    // some border is not empty
+  int32_t entry = 0;         // among the forms' strings (StringForms)
   int32_t sourceIndex = -1;  // index of `source` in the list, -1 when none
-  bool user = true;          // no source: one of the user's strings
+  int16_t position = Anywhere;
+  bool user = true;  // no source: one of the user's strings
 };
-
-// The border table of `s` (StringPlan::border).
-[[nodiscard]] std::vector<int32_t> Borders(const std::string& s);
 
 // The event tables, indexed by a byte and the one after it: whether the
 // first needs a step of its own (kStep), may need one if the values after
@@ -79,6 +76,10 @@ class ScanPlan {
 
   [[nodiscard]] const SearchRequest& Request() const { return request_; }
   [[nodiscard]] const RuleTables& Tables() const { return tables_; }
+  // How finely a text is cut for scans of this plan on several threads: a
+  // region is worth a thread once scanning it outlasts starting one, which
+  // takes fewer bytes as more forms are offered the values of each.
+  [[nodiscard]] RegionSizes Regions() const;
 
  private:
   friend class scan::DocumentScan;
@@ -99,11 +100,12 @@ class ScanPlan {
   std::array<bool, 5> resetsAt_{};
   std::vector<scan::StringPlan> strings_;
   int32_t requiredStrings_ = 0;  // user strings that are not excluded
+  scan::StringForms forms_;
   // The ring of recent offers holds this many, a power of two at least as
-  // long as the longest string.
+  // long as the longest form.
   std::size_t ringSize_ = 1;
 
-  // The strings by the first values of their compared forms.
+  // The forms by their first values.
   scan::StringPrefixIndex prefixes_;
   StartFilter filter_;
   // The event tables while matches are pending, and while none are

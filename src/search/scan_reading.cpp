@@ -13,8 +13,10 @@ DocumentScan::DocumentScan(const ScanPlan& plan, TargetRecorder& recorder)
       filter_(plan.filter_),
       recorder_(recorder),
       states_(plan.strings_.size()),
+      inAttempt_(plan.forms_.size()),
       ring_(plan.ringSize_),
-      ringMask_(plan.ringSize_ - 1) {
+      ringMask_(plan.ringSize_ - 1),
+      sureStarts_(plan.ringSize_) {
   if (plan.busyPrefilter_.Active()) busyHeld_ = plan.busyPrefilter_.Walk();
   if (plan.quietPrefilter_.Active()) quietHeld_ = plan.quietPrefilter_.Walk();
 }
@@ -125,25 +127,25 @@ bool DocumentScan::NeedsStep(const char* q) const {
 // match may begin, as long as they continue it and do not end it; what is
 // left (a difference, the end of the string, anything else) is stepped.
 const char* DocumentScan::Continue(const char* p, const char* end) {
-  const StringPlan& plan = PlanOf(active_.front());
-  StringState& state = StateOf(active_.front());
-  const std::string& compared = plan.arrow->compared;
-  const auto lastByte = static_cast<int32_t>(compared.size()) - 1;
+  Attempt& attempt = active_.front();
+  const StringForms::Form& form = FormOf(attempt.form);
+  const unsigned char* const compared = plan_.forms_.Bytes(form);
+  const auto lastByte = static_cast<int32_t>(form.length) - 1;
   const unsigned char* const table = plan_.busyEvents_.data();
-  int32_t progress = state.progress;
+  int32_t progress = attempt.progress;
   for (; p != end && progress < lastByte; ++p) {
     const auto c = static_cast<unsigned char>(*p);
-    if (plan_.selfValue_[c] != static_cast<unsigned char>(compared[static_cast<std::size_t>(progress)])) break;
+    if (plan_.selfValue_[c] != compared[progress]) break;
     const unsigned char e = table[c << 8 | static_cast<unsigned char>(p[1])];
     if (e == kStep || (e == kMayBegin && ThirdMayFollow(p) && MayBeginAmongPlain(p))) break;
-    if (plan.fallsBack) {
+    if (form.fallsBack) {
       // A later difference may take a new start here.
       RememberOffer(p, static_cast<int32_t>(p - text_) + breaks_);
     }
     last_ = p;
     ++progress;
   }
-  state.progress = progress;
+  attempt.progress = progress;
   return p;
 }
 

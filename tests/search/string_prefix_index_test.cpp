@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace varlo::scan {
@@ -33,14 +34,19 @@ TEST(StringPrefixIndex, GivesTheStringsThatMayBeginThereAndNoOther) {
       s.resize(1 + random() % 11);
       std::generate(s.begin(), s.end(), value);
     }
-    std::vector<const std::string*> forms;
+    // Some strings are left out; the index takes the others in the order
+    // of their bytes.
     std::vector<int32_t> indexed;
     for (std::size_t k = 0; k < strings.size(); ++k) {
-      forms.push_back(&strings[k]);
-      if (k % 5 != 4) indexed.push_back(static_cast<int32_t>(k));  // some strings are left out
+      if (k % 5 != 4) indexed.push_back(static_cast<int32_t>(k));
     }
+    std::sort(indexed.begin(), indexed.end(), [&](int32_t a, int32_t b) {
+      return strings[static_cast<std::size_t>(a)] < strings[static_cast<std::size_t>(b)];
+    });
+    std::vector<std::string_view> forms;
+    for (const int32_t k : indexed) forms.emplace_back(strings[static_cast<std::size_t>(k)]);
     StringPrefixIndex index;
-    index.Build(forms, indexed);
+    index.Build(forms);
 
     for (int start = 0; start < 30; ++start) {
       const auto first = static_cast<unsigned char>(value());
@@ -57,8 +63,9 @@ TEST(StringPrefixIndex, GivesTheStringsThatMayBeginThereAndNoOther) {
       std::size_t read = 0;
       const auto next = [&] { return read < ahead.size() ? ahead[read++] : StartFilter::kEnded; };
       std::vector<int32_t> got;
-      index.ForEachCandidate(first, next, [&](int32_t k) { got.push_back(k); });
+      index.ForEachCandidate(first, next, [&](int32_t f) { got.push_back(indexed[static_cast<std::size_t>(f)]); });
       std::sort(got.begin(), got.end());
+      std::sort(expected.begin(), expected.end());
       ASSERT_EQ(got, expected) << "round " << round << ", start " << start;
     }
   }
