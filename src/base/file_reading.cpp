@@ -1,9 +1,12 @@
 #include "base/file_reading.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <vector>
+
+#include "base/parallel_tasks.h"
 
 // The one system seam of this file: reading a regular file whole.
 #if __has_include(<unistd.h>)
@@ -50,12 +53,12 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 
 namespace {
 
-// The bytes read into `data`, up to `size`; fewer when the file ends
-// sooner or its reading fails.
-std::size_t ReadInto(int descriptor, char* data, std::size_t size) {
+// The bytes read into `data` from offset `at` of the file, up to `size`;
+// fewer when the file ends sooner or its reading fails.
+std::size_t ReadInto(int descriptor, char* data, std::size_t size, std::size_t at) {
   std::size_t got = 0;
   while (got < size) {
-    const ssize_t n = ::read(descriptor, data + got, size - got);
+    const ssize_t n = ::pread(descriptor, data + got, size - got, static_cast<off_t>(at + got));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     got += static_cast<std::size_t>(n);
@@ -65,7 +68,7 @@ std::size_t ReadInto(int descriptor, char* data, std::size_t size) {
 
 }  // namespace
 
-std::unique_ptr<WholeFile> WholeFile::Open(const std::string& path) {
+std::unique_ptr<WholeFile> WholeFile::Open(const std::string& path, int threads, std::size_t smallestPart) {
   // What is not a regular file is not even opened here: opening a pipe, and
   // closing it again, would take it from the reader that follows.
   struct stat named {};
@@ -81,14 +84,25 @@ std::unique_ptr<WholeFile> WholeFile::Open(const std::string& path) {
   const auto size = static_cast<std::size_t>(status.st_size);
   // Left uninitialised: the read writes every byte that is kept.
   std::unique_ptr<char[]> data(new char[size]);
+  const auto workers = static_cast<std::size_t>(std::max(threads, 1));
+  const std::size_t parts =
+      workers == 1 ? 1 : std::clamp(size / std::max<std::size_t>(smallestPart, 1), std::size_t{1}, 4 * workers);
+  std::vector<char> partRead(parts, 0);
+  RunTasks(threads, parts, [&](std::size_t i) {
+    const std::size_t at = size / parts * i;
+    const std::size_t length = (i + 1 == parts ? size : size / parts * (i + 1)) - at;
+    partRead[i] = ReadInto(descriptor, data.get() + at, length, at) == length ? 1 : 0;
+  });
   char spare = 0;
-  if (ReadInto(descriptor, data.get(), size) != size || ReadInto(descriptor, &spare, 1) != 0) return nullptr;
+  if (std::find(partRead.begin(), partRead.end(), 0) != partRead.end() || ReadInto(descriptor, &spare, 1, size) != 0) {
+    return nullptr;
+  }
   return std::unique_ptr<WholeFile>(new WholeFile(std::move(data), size));
 }
 
 #else
 
-std::unique_ptr<WholeFile> WholeFile::Open(const std::string&) { return nullptr; }
+std::unique_ptr<WholeFile> WholeFile::Open(const std::string&, int, std::size_t) { return nullptr; }
 
 #endif
 

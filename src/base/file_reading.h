@@ -32,6 +32,10 @@ FileReadStatus ReadFilePieces(const std::string& path, const std::function<void(
 // The file's bytes, or nothing when it cannot be opened or read.
 [[nodiscard]] std::optional<std::string> ReadWholeFile(const std::string& path);
 
+// A file is not read in parts smaller than this: below it a task costs
+// more than it saves.
+inline constexpr std::size_t kSmallestFilePart = std::size_t{1} << 22;
+
 // The bytes of a regular file, read whole into memory in one piece that is
 // never zero-filled first. The file is read rather than mapped: a mapped
 // file that another process shortens, or whose disk fails, kills the
@@ -41,8 +45,11 @@ class WholeFile {
   // Nothing when the file cannot be read whole here: it is missing,
   // unreadable, empty or not a regular file, its reading fails, or it
   // changed size meanwhile. ReadFilePieces then tells which, or reads it.
-  // Throws std::bad_alloc when its bytes cannot be held.
-  [[nodiscard]] static std::unique_ptr<WholeFile> Open(const std::string& path);
+  // Throws std::bad_alloc when its bytes cannot be held. With more than
+  // one thread, parts of the file are read side by side, so that the
+  // first touch of the memory they fill is shared too.
+  [[nodiscard]] static std::unique_ptr<WholeFile> Open(const std::string& path, int threads = 1,
+                                                       std::size_t smallestPart = kSmallestFilePart);
 
   [[nodiscard]] std::string_view bytes() const { return {data_.get(), size_}; }
 

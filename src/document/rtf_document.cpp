@@ -82,7 +82,7 @@ LoadStatus cRtf::Load(const std::string& path, const MarkerChars& markers, int t
   replacedCharacters = 0;
   FileReadStatus read = FileReadStatus::CannotOpen;
   try {
-    if (const std::unique_ptr<WholeFile> whole = WholeFile::Open(path)) {
+    if (const std::unique_ptr<WholeFile> whole = WholeFile::Open(path, threads)) {
       replacedCharacters = ReadInMemory(*this, whole->bytes(), markers, threads);
       read = FileReadStatus::Read;
     } else {

@@ -98,8 +98,8 @@ class DocumentScan {
   void Step(const char* p, const char* end);
   void Sync(const char* from, const char* to);
   [[nodiscard]] const char* Continue(const char* p, const char* end);
-  // Whether the byte at `q`, which the quiet table marks, needs a step: any
-  // byte but a plain one, and a plain one where a match may begin.
+  // Whether the byte at `q`, which the quiet or idle table marks, needs a
+  // step: any byte but a plain one, and a plain one where a match may begin.
   template <Reading kReading>
   [[nodiscard]] bool NeedsStep(const char* q) const;
   // Whether a match may begin at the plain byte `p`, by the values after it
@@ -142,8 +142,16 @@ class DocumentScan {
     }
     return plan_.selfValue_[c];
   }
+  // `passing` takes each kPassingSeparator met on the way.
+  template <typename Passing>
   [[nodiscard]] const char* NextEvent(const std::vector<unsigned char>& events,
-                                      std::optional<simd::HeldPositions>& held, const char* p, const char* end);
+                                      std::optional<simd::HeldPositions>& held, const char* p, const char* end,
+                                      Passing&& passing);
+  // With nothing pending and no attempt in progress, the scan passes over
+  // bytes up to the first that needs a step, bringing its state there as
+  // stepping would (RunAs).
+  template <Reading kReading>
+  [[nodiscard]] const char* PassIdle(const char* p, const char* end);
   // Whether a word separator can only begin a word: nothing is pending
   // whose word has not ended, and word separators close no context and
   // record nothing.
@@ -203,6 +211,7 @@ class DocumentScan {
   // active.
   std::optional<simd::HeldPositions> busyHeld_;
   std::optional<simd::HeldPositions> quietHeld_;
+  std::optional<simd::HeldPositions> idleHeld_;
   const SearchRequest& options_;
   const RuleTables& tables_;
   const StartFilter& filter_;

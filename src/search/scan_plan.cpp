@@ -28,6 +28,7 @@ using scan::kAheadSkip;
 using scan::kCompared;
 using scan::kMayBegin;
 using scan::kPassedOver;
+using scan::kPassingSeparator;
 using scan::kSeparating;
 using scan::kStep;
 using scan::Reading;
@@ -81,6 +82,7 @@ ScanPlan::ScanPlan(const SearchRequest& request, const cArrowList& strings, cons
   }
   busyPrefilter_ = scan::EventPrefilter(EventWindows(busyEvents_));
   quietPrefilter_ = scan::EventPrefilter(EventWindows(quietEvents_));
+  idlePrefilter_ = scan::EventPrefilter(EventWindows(idleEvents_));
 }
 
 RegionSizes ScanPlan::Regions() const {
@@ -96,16 +98,21 @@ RegionSizes ScanPlan::Regions() const {
 
 // A byte is plain when the scan would only note it as the last compared
 // byte: a letter inside a word that yields a value of its own, begins no
-// substitution and is no line break. Two tables, indexed by a byte and the
-// one after it, say which bytes need a step of their own (kStep), which may
-// need one if the values after them continue the beginning of a string
-// (kMayBegin: read from the byte tables, without leaving the bulk loop), and
-// which need none (0):
+// substitution and is no line break. Three tables, indexed by a byte and
+// the one after it, say which bytes need a step of their own (kStep),
+// which may need one if the values after them continue the beginning of a
+// string (kMayBegin: read from the byte tables, without leaving the bulk
+// loop), and which need none (0):
 // - while matches are pending, every byte that is not plain, and a plain
 //   byte where a match may begin;
-// - with nothing pending, only line breaks, sentence and paragraph
-//   separators, bytes that may begin a substitution, and plain bytes where a
-//   match may begin: the words skipped in between are found again by Sync.
+// - with pending matches whose words have ended, only line breaks,
+//   sentence and paragraph separators, bytes that may begin a substitution,
+//   and plain bytes where a match may begin: the words skipped in between
+//   are found again by Sync;
+// - with nothing pending, the same but for the separators among those,
+//   which the scan takes in passing (kPassingSeparator) without leaving
+//   the bulk loop, unless the prefilter is turned off, where the scan
+//   reads as plainly as it can and steps at them.
 template <Reading kReading>
 void ScanPlan::MarkEvents() {
   // Where a substitution may begin: by the first two bytes of its `from`.
@@ -126,6 +133,8 @@ void ScanPlan::MarkEvents() {
     }
   }
   std::array<bool, 256> quietStep{};
+  std::array<bool, 256> idleStep{};
+  const unsigned char passing = scan::CurrentPrefilterUse().enabled ? kPassingSeparator : kStep;
   for (std::size_t c = 0; c < 256; ++c) {
     const int cls = tables_.charClass[c];
     const auto upper = tables_.upperTable[c];
@@ -138,6 +147,7 @@ void ScanPlan::MarkEvents() {
     mayBeginPair_[c] = kReading == Reading::Modified && pairFirst[upper];
     kind_[c] = cls >= WordSeparator ? kSeparating : compared ? kCompared : kPassedOver;
     quietStep[c] = c == 0 || lineBreak || cls >= SentenceSeparator;
+    idleStep[c] = c == 0 || (lineBreak && cls < WordSeparator);
     if (cls >= WordSeparator) {
       ahead_[c] = resetsAt_[static_cast<std::size_t>(cls)] ? StartFilter::kEnded : kAheadSkip;
     } else if (!compared) {
@@ -151,6 +161,7 @@ void ScanPlan::MarkEvents() {
   ahead_[0] = StartFilter::kUnknown;
   busyEvents_.assign(1u << 16, kStep);
   quietEvents_.assign(1u << 16, 0);
+  idleEvents_.assign(1u << 16, 0);
   for (std::size_t c = 0; c < 256; ++c) {
     const unsigned char v = selfValue_[c];
     const auto upper = tables_.upperTable[c];
@@ -183,6 +194,7 @@ void ScanPlan::MarkEvents() {
       }
       busyEvents_[c << 8 | n] = plain ? begin : kStep;
       quietEvents_[c << 8 | n] = quietStep[c] || substitutes ? kStep : begin;
+      idleEvents_[c << 8 | n] = idleStep[c] || substitutes ? kStep : quietStep[c] ? passing : begin;
     }
   }
 }

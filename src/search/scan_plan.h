@@ -48,9 +48,11 @@ struct StringPlan {
 
 // The event tables, indexed by a byte and the one after it: whether the
 // first needs a step of its own (kStep), may need one if the values after
-// it begin a string (kMayBegin), or needs none (0).
+// it begin a string (kMayBegin), is a separator that the scan takes in
+// passing (kPassingSeparator), or needs none (0).
 inline constexpr unsigned char kStep = 1;
 inline constexpr unsigned char kMayBegin = 2;
+inline constexpr unsigned char kPassingSeparator = 3;
 
 // What each byte is to the words: compared, passed over (a symbol while
 // symbols are skipped) or separating.
@@ -108,12 +110,14 @@ class ScanPlan {
   // The forms by their first values.
   scan::StringPrefixIndex prefixes_;
   StartFilter filter_;
-  // The event tables while matches are pending, and while none are
-  // (MarkEvents).
+  // The event tables while matches are pending, while those pending no
+  // longer need the word separators, and while none are (MarkEvents).
   std::vector<unsigned char> busyEvents_;
   std::vector<unsigned char> quietEvents_;
+  std::vector<unsigned char> idleEvents_;
   scan::EventPrefilter busyPrefilter_;
   scan::EventPrefilter quietPrefilter_;
+  scan::EventPrefilter idlePrefilter_;
   // The value of each byte where it begins no substitution, 0 for a byte
   // that is not compared or is a line break; and whether a substitution
   // may begin with it.

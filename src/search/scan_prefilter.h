@@ -7,9 +7,10 @@
 // what is an event.
 //
 // How the scan uses it is chosen once per process, from the environment:
-// VARLO_NO_PREFILTER=1 reads every byte from the tables, and
-// VARLO_PLAIN_SCAN=1 runs the plain twin of the vector kernels. All three
-// ways find the same events.
+// VARLO_NO_PREFILTER=1 reads every byte from the tables, stepping at every
+// separator of a sentence, paragraph or line, and VARLO_PLAIN_SCAN=1 runs
+// the plain twin of the vector kernels. All three ways find the same
+// events.
 #pragma once
 
 #include "base/simd/window_find.h"

@@ -19,6 +19,7 @@ DocumentScan::DocumentScan(const ScanPlan& plan, TargetRecorder& recorder)
       sureStarts_(plan.ringSize_) {
   if (plan.busyPrefilter_.Active()) busyHeld_ = plan.busyPrefilter_.Walk();
   if (plan.quietPrefilter_.Active()) quietHeld_ = plan.quietPrefilter_.Walk();
+  if (plan.idlePrefilter_.Active()) idleHeld_ = plan.idlePrefilter_.Walk();
 }
 
 void DocumentScan::Run(std::string_view text, const TextRegion& region) {
@@ -36,9 +37,11 @@ void DocumentScan::Run(std::string_view text, const TextRegion& region) {
 // the latest. The byte after each byte before `end` is at most the
 // terminating NUL, and the plain bytes after a plain byte end before it.
 // The prefilter passes over the bytes that need no step in bulk; the table
-// decides at each byte where it stops.
+// decides at each byte where it stops, and which separators on the way go
+// to `passing`, in text order.
+template <typename Passing>
 const char* DocumentScan::NextEvent(const std::vector<unsigned char>& events, std::optional<simd::HeldPositions>& held,
-                                    const char* p, const char* end) {
+                                    const char* p, const char* end, Passing&& passing) {
   const unsigned char* const table = events.data();
   auto needsStep = [&](const char* q, unsigned char e) {
     return e == kStep || (ThirdMayFollow(q) && MayBeginAmongPlain(q));
@@ -51,14 +54,22 @@ const char* DocumentScan::NextEvent(const std::vector<unsigned char>& events, st
       p = held->First(p, last);
       if (p == last) break;
       const unsigned char e = table[static_cast<unsigned char>(p[0]) << 8 | static_cast<unsigned char>(p[1])];
-      if (e != 0 && needsStep(p, e)) return p;
+      if (e == kPassingSeparator) {
+        passing(p);
+      } else if (e != 0 && needsStep(p, e)) {
+        return p;
+      }
     }
   }
   for (; p != end; ++p) {
     const unsigned char e = table[static_cast<unsigned char>(p[0]) << 8 | static_cast<unsigned char>(p[1])];
     if (e == 0) [[likely]]
       continue;
-    if (needsStep(p, e)) break;
+    if (e == kPassingSeparator) {
+      passing(p);
+    } else if (needsStep(p, e)) {
+      break;
+    }
   }
   return p;
 }
@@ -83,20 +94,26 @@ void DocumentScan::RunAs(std::string_view text) {
   const char* const end = begin + text.size();
   last_ = begin;
   pending_.SetText(text_);
+  // The busy and quiet tables let no separator pass.
+  const auto noSeparatorPassed = [](const char*) {};
   for (const char* p = begin; p != end; ++p) {
     if (active_.size() == 1 && level_ == 0 && substitution_.Idle()) {
       p = Continue(p, end);
       if (p == end) break;
     } else if (active_.empty() && substitution_.Idle()) {
-      if (Quiet()) {
-        const char* q = NextEvent(plan_.quietEvents_, quietHeld_, p, end);
+      if (!havePending_) {
+        p = PassIdle<kReading>(p, end);
+      } else if (Quiet()) {
+        const char* q = NextEvent(plan_.quietEvents_, quietHeld_, p, end, noSeparatorPassed);
         // A letter where the bytes after it, read as the scan will, begin no
         // string needs no step: the words around it are found by Sync.
-        while (q != end && !NeedsStep<kReading>(q)) q = NextEvent(plan_.quietEvents_, quietHeld_, q + 1, end);
+        while (q != end && !NeedsStep<kReading>(q)) {
+          q = NextEvent(plan_.quietEvents_, quietHeld_, q + 1, end, noSeparatorPassed);
+        }
         if (q != p) Sync(p, q);
         p = q;
       } else if (level_ == 0) {
-        const char* q = NextEvent(plan_.busyEvents_, busyHeld_, p, end);
+        const char* q = NextEvent(plan_.busyEvents_, busyHeld_, p, end, noSeparatorPassed);
         if (q != p) last_ = q - 1;
         p = q;
       }
@@ -195,6 +212,27 @@ void DocumentScan::Sync(const char* from, const char* to) {
     }
   }
   level_ = trailingSeparator ? WordSeparator : 0;
+}
+
+// The separators that the idle table lets the scan pass (kPassingSeparator)
+// are taken where they stand, as their steps would take them: with no
+// attempt and nothing pending, a separator only ends the sentences and
+// paragraphs of earlier occurrences and raises the level, and a line break
+// is counted. The bytes between them are brought up by Sync.
+template <Reading kReading>
+const char* DocumentScan::PassIdle(const char* p, const char* end) {
+  const char* synced = p;  // the scan's state is that before `synced`
+  auto passing = [&](const char* separator) {
+    if (separator != synced) Sync(synced, separator);
+    const auto c = static_cast<unsigned char>(*separator);
+    IdleSeparator(tables_.charClass[c]);
+    if (IsLineBreakByte(c)) ++breaks_;
+    synced = separator + 1;
+  };
+  const char* q = NextEvent(plan_.idleEvents_, idleHeld_, p, end, passing);
+  while (q != end && !NeedsStep<kReading>(q)) q = NextEvent(plan_.idleEvents_, idleHeld_, q + 1, end, passing);
+  if (q != synced) Sync(synced, q);
+  return q;
 }
 
 template <Reading kReading>

@@ -6,6 +6,7 @@ namespace varlo {
 
 using scan::kAheadPair;
 using scan::kAheadSkip;
+using scan::kPassingSeparator;
 using scan::kStep;
 
 // The windows are read as NextEvent reads the bytes at a pair that may
@@ -34,7 +35,7 @@ simd::Windows ScanPlan::EventWindows(const std::vector<unsigned char>& events) c
       const unsigned char e = events[c << 8 | n];
       if (e == 0) continue;
       const int a = ahead_[n];
-      if (e == kStep || a == StartFilter::kUnknown || a == kAheadSkip) {
+      if (e == kStep || e == kPassingSeparator || a == StartFilter::kUnknown || a == kAheadSkip) {
         windows.pairs[c].set(n);
         continue;
       }

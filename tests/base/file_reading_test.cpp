@@ -51,11 +51,19 @@ TEST(ReadFilePieces, HandsOverThePiecesInOrder) {
 
 TEST(WholeFile, HoldsEveryByteOfARegularFile) {
   const TempFolder folder;
-  const std::string bytes = std::string("a\r\nb\0c", 6) + std::string(100000, '\xE9');
+  const std::string bytes = std::string("a\r\nb\0c", 6) + std::string(100000, '\xE9') + "end";
   test::WriteFileBytes(folder.Path() / "f.bin", bytes);
-  const std::unique_ptr<WholeFile> whole = WholeFile::Open((folder.Path() / "f.bin").string());
-  if (!whole) GTEST_SKIP() << "this system reads no files whole";
-  EXPECT_EQ(whole->bytes(), bytes);
+  // One thread; parts read side by side, a few and as many as may be.
+  const struct {
+    int threads;
+    std::size_t smallestPart;
+  } ways[] = {{1, kSmallestFilePart}, {3, 30000}, {7, 1}};
+  for (const auto& way : ways) {
+    const std::unique_ptr<WholeFile> whole =
+        WholeFile::Open((folder.Path() / "f.bin").string(), way.threads, way.smallestPart);
+    if (!whole) GTEST_SKIP() << "this system reads no files whole";
+    EXPECT_EQ(whole->bytes(), bytes) << way.threads << " threads";
+  }
 }
 
 TEST(WholeFile, LeavesToReadFilePiecesWhatCannotBeReadWhole) {

@@ -1,8 +1,8 @@
 // The scan with its prefilter, with masks of 8 buckets and of 16, through
 // each vector kernel that this processor runs and through their plain
-// twin, against the scan that reads every byte from its tables: the same
-// targets, every field of every occurrence alike, over random rules,
-// random texts and random requests.
+// twin, against the scan that reads every byte from its tables and steps
+// at every separator: the same targets, every field of every occurrence
+// alike, over random rules, random texts and random requests.
 // The prefilter is used here even where its masks hold too much of the text
 // to pay, so that every search goes through it; and once as the program
 // chooses.
