@@ -98,7 +98,7 @@ TEST(Occurrences, GrowAndShrinkZeroed) {
 TEST(Occurrences, AppendedFromAnotherTableReadAsWrittenAndStillShareTheirSentences) {
   // Occurrences of other lists appended in turn, across the first block's
   // end; seven occurrences share each sentence.
-  const int counts[] = {0, 1, 3000, 4097};
+  const int counts[] = {0, 1, 3000, 4097, 10000};
   for (const int count : counts) {
     auto tables = std::make_shared<OccurrenceTables>();
     cStarts kept(tables);
@@ -110,8 +110,8 @@ TEST(Occurrences, AppendedFromAnotherTableReadAsWrittenAndStillShareTheirSentenc
         made.push_back(Made(k, 7));
         later.push_back(made.back());
       }
-      TableCarry carry(*otherTables, *tables);
-      kept.Append(later, carry);
+      const TableCarry carry(*otherTables, *tables);
+      kept.Append(std::move(later), carry);
       const std::size_t sentences = static_cast<std::size_t>(made.back().sentenceStart / 90) + 1;
       EXPECT_LE(tables->size(), sentences + 1) << count;
     }
