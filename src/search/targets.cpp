@@ -138,16 +138,20 @@ void cTargetList::Absorb(std::span<cTargetList> lists, int threads) {
     for (Taking& taking : share) all.push_back(&taking);
   }
   RunTasks(threads, all.size(), [&](std::size_t t) {
-    Taking& taking = *all[t];
-    for (const Piece& piece : taking.pieces) {
-      if (piece.starts == &taking.target->starts) {
-        cStarts own = std::move(*piece.starts);
-        *piece.starts = cStarts(occurrenceTables_);
-        piece.starts->Append(std::move(own), *piece.carry);
-      } else {
-        taking.target->starts.Append(std::move(*piece.starts), *piece.carry);
-      }
+    const Taking& taking = *all[t];
+    cStarts& starts = taking.target->starts;
+    std::span<const Piece> pieces = taking.pieces;
+    std::size_t total = pieces.front().starts == &starts ? 0 : starts.size();
+    for (const Piece& piece : pieces) total += piece.starts->size();
+    if (pieces.front().starts == &starts) {
+      cStarts own = std::move(starts);
+      starts = cStarts(occurrenceTables_);
+      starts.Append(std::move(own), *pieces.front().carry);
+      pieces = pieces.subspan(1);
     }
+    // Room for all at once, not piece by piece.
+    starts.reserve(total);
+    for (const Piece& piece : pieces) starts.Append(std::move(*piece.starts), *piece.carry);
   });
   RunTasks(threads, lists.size(), [&](std::size_t k) { lists[k].Clear(); });
 }
