@@ -4,26 +4,41 @@
 
 namespace varlo {
 
-OccurrenceTables::OccurrenceTables() : wheres_(1) {}
+OccurrenceTables::OccurrenceTables() : blocks_(1, std::vector<Where>(1)) {}
 
 uint32_t OccurrenceTables::WhereOf(const Where& where, uint32_t now) {
-  if (wheres_[now] == where) return now;
-  if (wheres_.back() == where) return static_cast<uint32_t>(wheres_.size() - 1);
+  if (At(now) == where) return now;
+  const auto last = static_cast<uint32_t>(size() - 1);
+  if (At(last) == where) return last;
   return MakeOpen(where);
 }
 
 uint32_t OccurrenceTables::MakeOpen(const Where& where) {
-  wheres_.push_back(where);
-  return static_cast<uint32_t>(wheres_.size() - 1);
+  if (blocks_.back().size() == kBlock) blocks_.emplace_back().reserve(kBlock);
+  blocks_.back().push_back(where);
+  return static_cast<uint32_t>(size() - 1);
+}
+
+uint32_t OccurrenceTables::Take(OccurrenceTables& later) {
+  const auto offset = static_cast<uint32_t>(blocks_.size() * kBlock);
+  blocks_.insert(blocks_.end(), std::make_move_iterator(later.blocks_.begin()),
+                 std::make_move_iterator(later.blocks_.end()));
+  later = OccurrenceTables();
+  return offset;
 }
 
 cStarts::cStarts() : tables_(std::make_shared<OccurrenceTables>()) {}
 
 cStarts::cStarts(std::shared_ptr<OccurrenceTables> tables) : tables_(std::move(tables)) {}
 
-TableCarry::TableCarry(const OccurrenceTables& from, OccurrenceTables& to) {
+TableCarry::TableCarry(OccurrenceTables& from, OccurrenceTables& to) {
+  if (OccurrenceTables::TakenWhole(from)) {
+    offset_ = to.Take(from);
+    return;
+  }
   carried_.reserve(from.size());
   for (uint32_t i = 0; i < from.size(); ++i) carried_.push_back(to.WhereOf(from.At(i), 0));
+  from = OccurrenceTables();
 }
 
 cStarts& cStarts::operator=(const std::vector<cStart>& values) {

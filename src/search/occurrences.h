@@ -77,15 +77,27 @@ class OccurrenceTables {
   // A new entry for `where`, whose sentence and paragraph ends the scan
   // that makes it may fill in later through Open.
   [[nodiscard]] uint32_t MakeOpen(const Where& where);
-  [[nodiscard]] Where& Open(uint32_t index) { return wheres_[index]; }
+  [[nodiscard]] Where& Open(uint32_t index) { return blocks_[index >> kBlockShift][index & (kBlock - 1)]; }
 
-  [[nodiscard]] const Where& At(uint32_t index) const { return wheres_[index]; }
-  [[nodiscard]] std::size_t size() const { return wheres_.size(); }
-  void reserve(std::size_t n) { wheres_.reserve(n); }
+  [[nodiscard]] const Where& At(uint32_t index) const { return blocks_[index >> kBlockShift][index & (kBlock - 1)]; }
+  // One past the last index an entry may have.
+  [[nodiscard]] std::size_t size() const { return (blocks_.size() - 1) * kBlock + blocks_.back().size(); }
+  // Whether `later` is worth taking whole (Take) rather than entry by entry.
+  [[nodiscard]] static bool TakenWhole(const OccurrenceTables& later) { return later.blocks_.size() > 1; }
+  // Takes the blocks of `later` after those here, leaving it as new, and
+  // returns what is added to the index of one of its entries to name it
+  // here. The last block here keeps the room it has left unused.
+  [[nodiscard]] uint32_t Take(OccurrenceTables& later);
 
  private:
-  // Entry 0 is the zeroed one that a new occurrence holds.
-  std::vector<Where> wheres_;
+  // Entries lie in blocks of kBlock but the last, so that a table grows
+  // without copying them and takes another's without copying it. The first
+  // block grows as it fills, so that a small table stays small.
+  static constexpr std::size_t kBlockShift = 12;
+  static constexpr std::size_t kBlock = std::size_t{1} << kBlockShift;
+  // Entry 0 is the zeroed one that a new occurrence holds; so is the first
+  // entry of every table taken.
+  std::vector<std::vector<Where>> blocks_;
 };
 
 // Where something with the context and bounds of `from` (an occurrence or
@@ -103,20 +115,22 @@ template <typename Bounds>
           .place = place};
 }
 
-// The entries of one list's table made again in another's, for moving
-// occurrences from one target list to another (cStarts::Append): each
-// entry is made there once, in order, so that the occurrences of one
-// sentence still share one, and a sentence that the last entry of `to`
-// began goes on in it. Once made, it only reads, so that the occurrences
-// of many targets may be carried at once.
+// The entries of one list's table moved into another's, for moving
+// occurrences from one target list to another (cStarts::Append). A table
+// of more than a block gives its blocks; a smaller one has each entry made
+// again there, in order, so that the occurrences of one sentence still
+// share one, and a sentence that the last entry of `to` began goes on in
+// it. `from` is left as new. Once made, it only reads, so that the
+// occurrences of many targets may be carried at once.
 class TableCarry {
  public:
-  TableCarry(const OccurrenceTables& from, OccurrenceTables& to);
+  TableCarry(OccurrenceTables& from, OccurrenceTables& to);
 
   // The index in `to` of entry `i` of `from`.
-  [[nodiscard]] uint32_t Carry(uint32_t i) const { return carried_[i]; }
+  [[nodiscard]] uint32_t Carry(uint32_t i) const { return carried_.empty() ? i + offset_ : carried_[i]; }
 
  private:
+  uint32_t offset_ = 0;
   std::vector<uint32_t> carried_;
 };
 

@@ -68,16 +68,9 @@ void cTargetList::Absorb(std::span<cTargetList> lists, int threads) {
     lists.front().Clear();
     lists = lists.subspan(1);
   }
-  std::size_t entries = occurrenceTables_->size();
-  for (const cTargetList& later : lists) entries += later.occurrenceTables_->size();
-  occurrenceTables_->reserve(entries);
   std::vector<TableCarry> carries;
   carries.reserve(lists.size());
-  for (cTargetList& later : lists) {
-    carries.emplace_back(*later.occurrenceTables_, *occurrenceTables_);
-    // Carried, its entries are no longer read.
-    *later.occurrenceTables_ = OccurrenceTables();
-  }
+  for (cTargetList& later : lists) carries.emplace_back(*later.occurrenceTables_, *occurrenceTables_);
 
   // The targets of the lists are matched with this list's in shares of
   // their hashes, a share to a thread, and the lists in order within it.

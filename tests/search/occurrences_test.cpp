@@ -120,5 +120,29 @@ TEST(Occurrences, AppendedFromAnotherTableReadAsWrittenAndStillShareTheirSentenc
   }
 }
 
+TEST(Occurrences, AppendedFromTablesOfManySentencesReadAsWrittenAndGrowOn) {
+  // A sentence to each occurrence: tables of more than a block, then
+  // more occurrences written after them.
+  auto tables = std::make_shared<OccurrenceTables>();
+  cStarts kept(tables);
+  std::vector<cStart> made;
+  for (const int count : {5000, 9000, 3}) {
+    auto otherTables = std::make_shared<OccurrenceTables>();
+    cStarts later(otherTables);
+    for (int k = 0; k < count; ++k) {
+      made.push_back(Made(static_cast<int>(made.size()), 1));
+      later.push_back(made.back());
+    }
+    const TableCarry carry(*otherTables, *tables);
+    kept.Append(std::move(later), carry);
+  }
+  for (int k = 0; k < 5000; ++k) {
+    made.push_back(Made(static_cast<int>(made.size()), 1));
+    kept.push_back(made.back());
+  }
+  ASSERT_EQ(kept.size(), made.size());
+  for (std::size_t k = 0; k < made.size(); ++k) ExpectSame(kept[k], made[k], k);
+}
+
 }  // namespace
 }  // namespace varlo

@@ -205,8 +205,9 @@ TEST(TargetList, AbsorbAppendsTheLaterOccurrencesAndKeepsTheFirstFields) {
 TEST(TargetList, AbsorbOfManyListsOnThreadsGivesEachTargetItsOccurrencesInListOrder) {
   // Lists as the regions of one text give them: a key in some lists and
   // not in others, few or thousands of occurrences (past a block's end),
-  // each occurrence's sentence and page kept with it. The first list may
-  // be the receiving one or already absorbed.
+  // each occurrence's sentence and page kept with it, a list's sentences
+  // few or more than a block of its table holds. The first list may be the
+  // receiving one or already absorbed.
   const int sizes[] = {1, 3, 5000, 0, 9000, 2};
   const char* keys[] = {"A", "B", "C", "D"};
   for (const bool intoEmpty : {true, false}) {
@@ -225,8 +226,9 @@ TEST(TargetList, AbsorbOfManyListsOnThreadsGivesEachTargetItsOccurrencesInListOr
           target.span = static_cast<int32_t>(10 * l + k);
           firstSpan.try_emplace(keys[k], target.span);
           for (int n = 0; n < count; ++n, ++at) {
-            const cStart occurrence{.start = at, .length = 2, .page = at / 7, .sentenceStart = at / 3,
-                                    .wordStart = at, .sentenceEnd = at / 3 + 5, .wordEnd = at + 1};
+            const int32_t sentence = at / static_cast<int32_t>(1 + k % 2);
+            const cStart occurrence{.start = at, .length = 2, .page = at / 7, .sentenceStart = sentence,
+                                    .wordStart = at, .sentenceEnd = sentence + 5, .wordEnd = at + 1};
             target.starts.push_back(occurrence);
             want[keys[k]].push_back(occurrence);
           }
