@@ -121,6 +121,13 @@ void cStarts::Append(cStarts&& later, const TableCarry& carry) {
       const Block& front = later.blocks_.front();
       last.insert(last.end(), front.begin(), front.begin() + static_cast<std::ptrdiff_t>(filled));
       size_ += filled;
+      if (filled == later.size_) {
+        // Its room goes with the rest of its list, not block by block as
+        // targets take their occurrences side by side.
+        later.blocks_.front().clear();
+        later.size_ = 0;
+        return;
+      }
       later.DropFront(filled);
     }
   }
