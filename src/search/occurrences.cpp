@@ -1,6 +1,7 @@
 #include "search/occurrences.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace varlo {
 

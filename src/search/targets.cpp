@@ -1,7 +1,6 @@
 #include "search/targets.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <unordered_map>
 
@@ -11,11 +10,30 @@ namespace varlo {
 
 namespace {
 
-constexpr std::size_t kShares = 64;
+// Occurrences that a target takes from a later list, whose table `carry`
+// carries from.
+struct Piece {
+  cStarts* starts;
+  const TableCarry* carry;
+};
 
-// From the high bits, since the index takes its slots from the low ones.
-std::size_t ShareOf(std::size_t hash) {
-  return static_cast<std::size_t>((static_cast<uint64_t>(hash) * 0x9E3779B97F4A7C15ULL) >> 58);
+// Appends `pieces` to `target` in order. A target new to the list takes
+// its own occurrences first (they still name its former list's table):
+// they are its first piece.
+void TakePieces(cTarget& target, std::span<const Piece> pieces, const std::shared_ptr<OccurrenceTables>& tables) {
+  cStarts& starts = target.starts;
+  const bool isNew = pieces.front().starts == &starts;
+  std::size_t total = isNew ? 0 : starts.size();
+  for (const Piece& piece : pieces) total += piece.starts->size();
+  if (isNew) {
+    cStarts own = std::move(starts);
+    starts = cStarts(tables);
+    starts.Append(std::move(own), *pieces.front().carry);
+    pieces = pieces.subspan(1);
+  }
+  // Room for all at once, not piece by piece.
+  starts.reserve(total);
+  for (const Piece& piece : pieces) starts.Append(std::move(*piece.starts), *piece.carry);
 }
 
 }  // namespace
@@ -73,26 +91,27 @@ void cTargetList::Absorb(std::span<cTargetList> lists, int threads) {
   for (cTargetList& later : lists) carries.emplace_back(*later.occurrenceTables_, *occurrenceTables_);
 
   // The targets of the lists are matched with this list's in shares of
-  // their hashes, a share to a thread, and the lists in order within it.
+  // their hashes, a share to a thread and the lists in order within it;
+  // the share comes from the hash's high bits, since the index takes its
+  // slots from the low ones.
+  const std::size_t shares = threads > 1 ? 64 : 1;
+  const auto shareOf = [shares](std::size_t hash) -> std::size_t {
+    return shares == 1 ? 0 : (static_cast<uint64_t>(hash) * 0x9E3779B97F4A7C15ULL) >> 58;
+  };
   struct Met {
     std::size_t place;  // in its list's owners
     std::size_t hash;
   };
-  std::vector<std::array<std::vector<Met>, kShares>> met(lists.size());
+  std::vector<std::vector<std::vector<Met>>> met(lists.size(), std::vector<std::vector<Met>>(shares));
   RunTasks(threads, lists.size(), [&](std::size_t k) {
     const std::vector<std::unique_ptr<cTarget>>& owned = lists[k].owned_;
     for (std::size_t place = 0; place < owned.size(); ++place) {
       const std::size_t hash = TargetIndex::HashOf(owned[place]->label, owned[place]->key);
-      met[k][ShareOf(hash)].push_back({place, hash});
+      met[k][shareOf(hash)].push_back({place, hash});
     }
   });
-  // Per share: each target that takes occurrences with those it takes, in
-  // text order (a target new to this list first takes its own, which
-  // still name its list's table), and the targets new to this list.
-  struct Piece {
-    cStarts* starts;
-    const TableCarry* carry;
-  };
+  // Per share: each target that takes occurrences, with those it takes in
+  // text order, and the targets new to this list.
   struct Taking {
     cTarget* target;
     std::vector<Piece> pieces;
@@ -101,9 +120,9 @@ void cTargetList::Absorb(std::span<cTargetList> lists, int threads) {
     std::size_t list;
     Met met;
   };
-  std::array<std::vector<Taking>, kShares> takings;
-  std::array<std::vector<New>, kShares> news;
-  RunTasks(threads, kShares, [&](std::size_t share) {
+  std::vector<std::vector<Taking>> takings(shares);
+  std::vector<std::vector<New>> news(shares);
+  RunTasks(threads, shares, [&](std::size_t share) {
     TargetIndex made;
     std::unordered_map<const cTarget*, std::size_t> takingOf;
     for (std::size_t k = 0; k < lists.size(); ++k) {
@@ -130,22 +149,7 @@ void cTargetList::Absorb(std::span<cTargetList> lists, int threads) {
   for (std::vector<Taking>& share : takings) {
     for (Taking& taking : share) all.push_back(&taking);
   }
-  RunTasks(threads, all.size(), [&](std::size_t t) {
-    const Taking& taking = *all[t];
-    cStarts& starts = taking.target->starts;
-    std::span<const Piece> pieces = taking.pieces;
-    std::size_t total = pieces.front().starts == &starts ? 0 : starts.size();
-    for (const Piece& piece : pieces) total += piece.starts->size();
-    if (pieces.front().starts == &starts) {
-      cStarts own = std::move(starts);
-      starts = cStarts(occurrenceTables_);
-      starts.Append(std::move(own), *pieces.front().carry);
-      pieces = pieces.subspan(1);
-    }
-    // Room for all at once, not piece by piece.
-    starts.reserve(total);
-    for (const Piece& piece : pieces) starts.Append(std::move(*piece.starts), *piece.carry);
-  });
+  RunTasks(threads, all.size(), [&](std::size_t t) { TakePieces(*all[t]->target, all[t]->pieces, occurrenceTables_); });
   RunTasks(threads, lists.size(), [&](std::size_t k) { lists[k].Clear(); });
 }
 
