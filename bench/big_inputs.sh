@@ -4,7 +4,9 @@
 # occurrences, and thesauri of many strings. Each line gives the case, the
 # seconds and the peak resident memory; the occurrence cases also give the
 # peak over the document size and the bytes per occurrence beyond three
-# times the document. VARLO_CLI names another varlo-cli binary.
+# times the document, each at one, two and every core unless
+# VARLO_MEMORY_THREADS lists other thread counts. VARLO_CLI names another
+# varlo-cli binary.
 #
 #   bench/big_inputs.sh [closure|memory|strings]...
 set -euo pipefail
@@ -21,7 +23,7 @@ measure() {
   cat "$work/time"
 }
 
-report() { printf '%-52s %6.2f s %8d KB\n' "$1" "$2" "$3"; }
+report() { printf '%-62s %6.2f s %8d KB\n' "$1" "$2" "$3"; }
 
 closure() {
   sed '/^\[Genor\]/a 1,A,AA,1' "$rules" >"$work/grow.rul"
@@ -38,19 +40,26 @@ closure() {
   report "closure: a 200 KB thesaurus line, generated" "$s" "$kb"
 }
 
-# Prints the case with its ratios to the document and per occurrence.
+# The thread counts each occurrence case runs at: VARLO_MEMORY_THREADS, or
+# one, two and every core.
+memory_threads=${VARLO_MEMORY_THREADS:-"1 2 $(nproc)"}
+
+# Prints the case, at each of those thread counts, with its ratios to the
+# document and per occurrence.
 occurrences() {
   local name=$1 document=$2
   shift 2
-  local bytes count s kb
+  local bytes count s kb threads
   bytes=$(stat -c %s "$document")
-  read -r s kb < <(measure "$cli" "$@" --no-header --no-list-refs "$document")
-  count=$(grep -o 'Occurrences : [0-9]*' "$work/err" | grep -o '[0-9]*$' || echo 0)
-  report "$name" "$s" "$kb"
-  python3 -c "
+  for threads in $memory_threads; do
+    read -r s kb < <(measure "$cli" "$@" --threads "$threads" --no-header --no-list-refs "$document")
+    count=$(grep -o 'Occurrences : [0-9]*' "$work/err" | grep -o '[0-9]*$' || echo 0)
+    report "$name, $threads threads" "$s" "$kb"
+    python3 -c "
 b, kb, n = $bytes, $kb, ${count:-0}
-print(f'{\"\":52s} peak {kb * 1024 / b:5.1f}x the document, {n} occurrences,',
+print(f'{\"\":62s} peak {kb * 1024 / b:5.1f}x the document, {n} occurrences,',
       f'{(kb * 1024 - 3 * b) / n if n else 0:6.1f} B each beyond 3x the document')"
+  done
 }
 
 memory() {

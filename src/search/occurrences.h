@@ -10,7 +10,8 @@
 //
 // The occurrences themselves lie in blocks of a fixed size once there are
 // more than one block holds, so that a list never copies them as it grows
-// and never holds more than one block it does not use.
+// and never holds more than one block it does not use. A list appended to
+// another gives it its blocks rather than copies of them.
 //
 // Entries of the table never change once made, but for the ends of the
 // sentence and paragraph of an entry that a scan made open (MakeOpen): that
@@ -76,14 +77,27 @@ class OccurrenceTables {
   // A new entry for `where`, whose sentence and paragraph ends the scan
   // that makes it may fill in later through Open.
   [[nodiscard]] uint32_t MakeOpen(const Where& where);
-  [[nodiscard]] Where& Open(uint32_t index) { return wheres_[index]; }
+  [[nodiscard]] Where& Open(uint32_t index) { return blocks_[index >> kBlockShift][index & (kBlock - 1)]; }
 
-  [[nodiscard]] const Where& At(uint32_t index) const { return wheres_[index]; }
-  [[nodiscard]] std::size_t size() const { return wheres_.size(); }
+  [[nodiscard]] const Where& At(uint32_t index) const { return blocks_[index >> kBlockShift][index & (kBlock - 1)]; }
+  // One past the last index an entry may have.
+  [[nodiscard]] std::size_t size() const { return (blocks_.size() - 1) * kBlock + blocks_.back().size(); }
+  // Whether `later` is worth taking whole (Take) rather than entry by entry.
+  [[nodiscard]] static bool TakenWhole(const OccurrenceTables& later) { return later.blocks_.size() > 1; }
+  // Takes the blocks of `later` after those here, leaving it as new, and
+  // returns what is added to the index of one of its entries to name it
+  // here. The last block here keeps the room it has left unused.
+  [[nodiscard]] uint32_t Take(OccurrenceTables& later);
 
  private:
-  // Entry 0 is the zeroed one that a new occurrence holds.
-  std::vector<Where> wheres_;
+  // Entries lie in blocks of kBlock but the last, so that a table grows
+  // without copying them and takes another's without copying it. The first
+  // block grows as it fills, so that a small table stays small.
+  static constexpr std::size_t kBlockShift = 12;
+  static constexpr std::size_t kBlock = std::size_t{1} << kBlockShift;
+  // Entry 0 is the zeroed one that a new occurrence holds; so is the first
+  // entry of every table taken.
+  std::vector<std::vector<Where>> blocks_;
 };
 
 // Where something with the context and bounds of `from` (an occurrence or
@@ -101,27 +115,22 @@ template <typename Bounds>
           .place = place};
 }
 
-// The entries of one list's table made again in another's, for moving
-// occurrences from one target list to another (cStarts::Append): each
-// entry is made there once, the first time an occurrence holding it moves,
-// so that the occurrences of one sentence still share one. Both tables
-// outlive it.
+// The entries of one list's table moved into another's, for moving
+// occurrences from one target list to another (cStarts::Append). A table
+// of more than a block gives its blocks; a smaller one has each entry made
+// again there, in order, so that the occurrences of one sentence still
+// share one, and a sentence that the last entry of `to` began goes on in
+// it. `from` is left as new. Once made, it only reads, so that the
+// occurrences of many targets may be carried at once.
 class TableCarry {
  public:
-  TableCarry(const OccurrenceTables& from, OccurrenceTables& to)
-      : from_(from), to_(to), carried_(from.size(), kNotYet) {}
+  TableCarry(OccurrenceTables& from, OccurrenceTables& to);
 
   // The index in `to` of entry `i` of `from`.
-  [[nodiscard]] uint32_t Carry(uint32_t i) {
-    uint32_t& carried = carried_[i];
-    if (carried == kNotYet) carried = to_.WhereOf(from_.At(i), 0);
-    return carried;
-  }
+  [[nodiscard]] uint32_t Carry(uint32_t i) const { return carried_.empty() ? i + offset_ : carried_[i]; }
 
  private:
-  static constexpr uint32_t kNotYet = ~uint32_t{0};
-  const OccurrenceTables& from_;
-  OccurrenceTables& to_;
+  uint32_t offset_ = 0;
   std::vector<uint32_t> carried_;
 };
 
@@ -204,8 +213,10 @@ class cStarts {
 
   void push_back(const cStart& occurrence);
   // Appends the occurrences of `later`, whose table is the one `carry`
-  // carries from into this one.
-  void Append(const cStarts& later, TableCarry& carry);
+  // carries from into this one, and leaves `later` empty. Its blocks
+  // become this list's, its occurrences moving down within them as far as
+  // the last block here had room.
+  void Append(cStarts&& later, const TableCarry& carry);
   // Adds an occurrence with the start, length and word bounds of
   // `occurrence`, standing at entry `where` of Tables().
   void PushAt(const cStart& occurrence, uint32_t where);
@@ -235,18 +246,23 @@ class cStarts {
   static_assert(sizeof(Stored) == 20);
   static constexpr std::size_t kBlockShift = 12;
   static constexpr std::size_t kBlock = std::size_t{1} << kBlockShift;
+  using Block = std::vector<Stored>;
 
   [[nodiscard]] static OccurrenceTables::Where WhereOf(const cStart& o) {
     return MakeWhere(o, {.page = o.page, .folio = o.folio, .side = o.side});
   }
-  [[nodiscard]] const Stored& At(std::size_t i) const {
-    return i < kBlock ? first_[i] : blocks_[(i >> kBlockShift) - 1][i & (kBlock - 1)];
-  }
-  [[nodiscard]] Stored& At(std::size_t i) { return const_cast<Stored&>(std::as_const(*this).At(i)); }
+  [[nodiscard]] const Stored& At(std::size_t i) const { return blocks_[i >> kBlockShift][i & (kBlock - 1)]; }
+  [[nodiscard]] Stored& At(std::size_t i) { return blocks_[i >> kBlockShift][i & (kBlock - 1)]; }
+  // The last block, with room for `more` occurrences or as many as it can
+  // take: a new one when the last is full.
+  [[nodiscard]] Block& RoomFor(std::size_t more);
+  // Drops the first `n` occurrences, n being at most kBlock, those after
+  // them moving down in their blocks.
+  void DropFront(std::size_t n);
 
-  // The first kBlock occurrences, then whole blocks of kBlock.
-  std::vector<Stored> first_;
-  std::vector<std::unique_ptr<Stored[]>> blocks_;
+  // kBlock occurrences to a block but in the last, which holds the rest.
+  // The first block grows as it fills; each later one is made whole.
+  std::vector<Block> blocks_;
   std::size_t size_ = 0;
   std::shared_ptr<OccurrenceTables> tables_;
 };

@@ -37,7 +37,7 @@ void SearchTextInRegions(const std::string& text, const PagePositions& pages, co
   std::vector<cTargetList> found(regions.size());
   RunTasks(threads, regions.size(),
            [&](std::size_t r) { ScanRegion(whole, regions[r], pages, plan, label, found[r]); });
-  for (cTargetList& later : found) targets.Absorb(std::move(later));
+  targets.Absorb(found, threads);
 }
 
 }  // namespace varlo

@@ -1,8 +1,42 @@
 #include "search/targets.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+
+#include "base/parallel_tasks.h"
 
 namespace varlo {
+
+namespace {
+
+// Occurrences that a target takes from a later list, whose table `carry`
+// carries from.
+struct Piece {
+  cStarts* starts;
+  const TableCarry* carry;
+};
+
+// Appends `pieces` to `target` in order. A target new to the list takes
+// its own occurrences first (they still name its former list's table):
+// they are its first piece.
+void TakePieces(cTarget& target, std::span<const Piece> pieces, const std::shared_ptr<OccurrenceTables>& tables) {
+  cStarts& starts = target.starts;
+  const bool isNew = pieces.front().starts == &starts;
+  std::size_t total = isNew ? 0 : starts.size();
+  for (const Piece& piece : pieces) total += piece.starts->size();
+  if (isNew) {
+    cStarts own = std::move(starts);
+    starts = cStarts(tables);
+    starts.Append(std::move(own), *pieces.front().carry);
+    pieces = pieces.subspan(1);
+  }
+  // Room for all at once, not piece by piece.
+  starts.reserve(total);
+  for (const Piece& piece : pieces) starts.Append(std::move(*piece.starts), *piece.carry);
+}
+
+}  // namespace
 
 cTarget& cTargetList::FindOrAdd(std::string_view label, std::string_view key, bool& created) {
   const std::size_t hash = TargetIndex::HashOf(label, key);
@@ -42,20 +76,90 @@ const std::vector<cTarget*>& cTargetList::Shown() const {
   return shown_;
 }
 
-void cTargetList::Absorb(cTargetList&& later) {
-  TableCarry carry(*later.occurrenceTables_, *occurrenceTables_);
-  for (std::unique_ptr<cTarget>& moved : later.owned_) {
-    const std::size_t hash = TargetIndex::HashOf(moved->label, moved->key);
-    if (cTarget* found = index_.Find(moved->label, moved->key, hash)) {
-      found->starts.Append(moved->starts, carry);
-      continue;
-    }
-    cStarts starts(occurrenceTables_);
-    starts.Append(moved->starts, carry);
-    moved->starts = std::move(starts);
-    Own(std::move(moved), hash);
+void cTargetList::Absorb(cTargetList&& later) { Absorb(std::span(&later, 1), 1); }
+
+void cTargetList::Absorb(std::span<cTargetList> lists, int threads) {
+  if (lists.empty()) return;
+  // An empty list takes the first list's targets and table as they are.
+  if (owned_.empty()) {
+    Swap(lists.front());
+    lists.front().Clear();
+    lists = lists.subspan(1);
   }
-  later.Clear();
+  std::vector<TableCarry> carries;
+  carries.reserve(lists.size());
+  for (cTargetList& later : lists) carries.emplace_back(*later.occurrenceTables_, *occurrenceTables_);
+
+  // The targets of the lists are matched with this list's in shares of
+  // their hashes, a share to a thread and the lists in order within it;
+  // the share comes from the hash's high bits, since the index takes its
+  // slots from the low ones.
+  const std::size_t shares = threads > 1 ? 64 : 1;
+  const auto shareOf = [shares](std::size_t hash) -> std::size_t {
+    return shares == 1 ? 0 : (static_cast<uint64_t>(hash) * 0x9E3779B97F4A7C15ULL) >> 58;
+  };
+  struct Met {
+    std::size_t place;  // in its list's owners
+    std::size_t hash;
+  };
+  std::vector<std::vector<std::vector<Met>>> met(lists.size(), std::vector<std::vector<Met>>(shares));
+  RunTasks(threads, lists.size(), [&](std::size_t k) {
+    const std::vector<std::unique_ptr<cTarget>>& owned = lists[k].owned_;
+    for (std::size_t place = 0; place < owned.size(); ++place) {
+      const std::size_t hash = TargetIndex::HashOf(owned[place]->label, owned[place]->key);
+      met[k][shareOf(hash)].push_back({place, hash});
+    }
+  });
+  // Per share: each target that takes occurrences, with those it takes in
+  // text order, and the targets new to this list.
+  struct Taking {
+    cTarget* target;
+    std::vector<Piece> pieces;
+  };
+  struct New {
+    std::size_t list;
+    Met met;
+  };
+  std::vector<std::vector<Taking>> takings(shares);
+  std::vector<std::vector<New>> news(shares);
+  RunTasks(threads, shares, [&](std::size_t share) {
+    TargetIndex made;
+    std::unordered_map<const cTarget*, std::size_t> takingOf;
+    for (std::size_t k = 0; k < lists.size(); ++k) {
+      for (const Met& m : met[k][share]) {
+        cTarget* from = lists[k].owned_[m.place].get();
+        cTarget* target = index_.Find(from->label, from->key, m.hash);
+        if (target == nullptr) target = made.Find(from->label, from->key, m.hash);
+        if (target == nullptr) {
+          target = from;
+          made.Add(from, m.hash);
+          news[share].push_back({k, m});
+        }
+        const auto [at, added] = takingOf.try_emplace(target, takings[share].size());
+        if (added) takings[share].push_back({target, {}});
+        takings[share][at->second].pieces.push_back({&from->starts, &carries[k]});
+      }
+    }
+  });
+  for (const std::vector<New>& share : news) {
+    for (const New& made : share) Own(std::move(lists[made.list].owned_[made.met.place]), made.met.hash);
+  }
+
+  std::vector<Taking*> all;
+  for (std::vector<Taking>& share : takings) {
+    for (Taking& taking : share) all.push_back(&taking);
+  }
+  RunTasks(threads, all.size(), [&](std::size_t t) { TakePieces(*all[t]->target, all[t]->pieces, occurrenceTables_); });
+  RunTasks(threads, lists.size(), [&](std::size_t k) { lists[k].Clear(); });
+}
+
+void cTargetList::Swap(cTargetList& other) {
+  owned_.swap(other.owned_);
+  std::swap(index_, other.index_);
+  occurrenceTables_.swap(other.occurrenceTables_);
+  placed_.swap(other.placed_);
+  unplaced_.swap(other.unplaced_);
+  shown_.swap(other.shown_);
 }
 
 void cTargetList::Erase(std::size_t i) {

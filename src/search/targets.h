@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -68,6 +69,10 @@ class cTargetList {
   // fields. The occurrences moved take their places in this list's table.
   // `later` is left empty.
   void Absorb(cTargetList&& later);
+  // The same for each of `lists` in turn, each filled from text that
+  // follows the one before, with the occurrences moved on `threads`
+  // threads, each target's on one of them.
+  void Absorb(std::span<cTargetList> lists, int threads);
 
   // Removes and frees the target shown at `i`.
   void Erase(std::size_t i);
@@ -88,6 +93,8 @@ class cTargetList {
 
   // Takes `target` into the list, as one made since the order was laid out.
   cTarget& Own(std::unique_ptr<cTarget> target, std::size_t hash);
+  // Trades everything with `other`.
+  void Swap(cTargetList& other);
   // The targets in the order shown, after putting new ones in their place.
   const std::vector<cTarget*>& Shown() const;
 

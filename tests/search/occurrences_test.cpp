@@ -98,7 +98,7 @@ TEST(Occurrences, GrowAndShrinkZeroed) {
 TEST(Occurrences, AppendedFromAnotherTableReadAsWrittenAndStillShareTheirSentences) {
   // Occurrences of other lists appended in turn, across the first block's
   // end; seven occurrences share each sentence.
-  const int counts[] = {0, 1, 3000, 4097};
+  const int counts[] = {0, 1, 3000, 4097, 10000};
   for (const int count : counts) {
     auto tables = std::make_shared<OccurrenceTables>();
     cStarts kept(tables);
@@ -110,14 +110,38 @@ TEST(Occurrences, AppendedFromAnotherTableReadAsWrittenAndStillShareTheirSentenc
         made.push_back(Made(k, 7));
         later.push_back(made.back());
       }
-      TableCarry carry(*otherTables, *tables);
-      kept.Append(later, carry);
+      const TableCarry carry(*otherTables, *tables);
+      kept.Append(std::move(later), carry);
       const std::size_t sentences = static_cast<std::size_t>(made.back().sentenceStart / 90) + 1;
       EXPECT_LE(tables->size(), sentences + 1) << count;
     }
     ASSERT_EQ(kept.size(), made.size());
     for (std::size_t k = 0; k < made.size(); ++k) ExpectSame(kept[k], made[k], k);
   }
+}
+
+TEST(Occurrences, AppendedFromTablesOfManySentencesReadAsWrittenAndGrowOn) {
+  // A sentence to each occurrence: tables of more than a block, then
+  // more occurrences written after them.
+  auto tables = std::make_shared<OccurrenceTables>();
+  cStarts kept(tables);
+  std::vector<cStart> made;
+  for (const int count : {5000, 9000, 3}) {
+    auto otherTables = std::make_shared<OccurrenceTables>();
+    cStarts later(otherTables);
+    for (int k = 0; k < count; ++k) {
+      made.push_back(Made(static_cast<int>(made.size()), 1));
+      later.push_back(made.back());
+    }
+    const TableCarry carry(*otherTables, *tables);
+    kept.Append(std::move(later), carry);
+  }
+  for (int k = 0; k < 5000; ++k) {
+    made.push_back(Made(static_cast<int>(made.size()), 1));
+    kept.push_back(made.back());
+  }
+  ASSERT_EQ(kept.size(), made.size());
+  for (std::size_t k = 0; k < made.size(); ++k) ExpectSame(kept[k], made[k], k);
 }
 
 }  // namespace

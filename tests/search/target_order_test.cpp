@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <span>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -197,6 +200,64 @@ TEST(TargetList, AbsorbAppendsTheLaterOccurrencesAndKeepsTheFirstFields) {
   EXPECT_EQ(starts, (std::vector<int32_t>{2, 8, 10, 30}));
   EXPECT_EQ(first.Find("", "A")->starts[0].start, 20);
   EXPECT_EQ(first.TotalOccurrences(), 6);
+}
+
+TEST(TargetList, AbsorbOfManyListsOnThreadsGivesEachTargetItsOccurrencesInListOrder) {
+  // Lists as the regions of one text give them: a key in some lists and
+  // not in others, few or thousands of occurrences (past a block's end),
+  // each occurrence's sentence and page kept with it, a list's sentences
+  // few or more than a block of its table holds. The first list may be the
+  // receiving one or already absorbed.
+  const int sizes[] = {1, 3, 5000, 0, 9000, 2};
+  const char* keys[] = {"A", "B", "C", "D"};
+  for (const bool intoEmpty : {true, false}) {
+    for (const int threads : {1, 3}) {
+      std::vector<cTargetList> lists(6);
+      std::map<std::string, std::vector<cStart>> want;
+      std::map<std::string, int32_t> firstSpan;
+      int32_t at = 0;
+      for (std::size_t l = 0; l < lists.size(); ++l) {
+        for (std::size_t k = 0; k < std::size(keys); ++k) {
+          if ((l + k) % 3 == 2) continue;
+          const int count = sizes[(l + k) % std::size(sizes)];
+          if (count == 0) continue;
+          bool created = false;
+          cTarget& target = lists[l].FindOrAdd("", keys[k], created);
+          target.span = static_cast<int32_t>(10 * l + k);
+          firstSpan.try_emplace(keys[k], target.span);
+          for (int n = 0; n < count; ++n, ++at) {
+            const int32_t sentence = at / static_cast<int32_t>(1 + k % 2);
+            const cStart occurrence{.start = at, .length = 2, .page = at / 7, .sentenceStart = sentence,
+                                    .wordStart = at, .sentenceEnd = sentence + 5, .wordEnd = at + 1};
+            target.starts.push_back(occurrence);
+            want[keys[k]].push_back(occurrence);
+          }
+        }
+      }
+      cTargetList merged;
+      if (intoEmpty) {
+        merged.Absorb(lists, threads);
+      } else {
+        merged.Absorb(std::move(lists.front()));
+        merged.Absorb(std::span(lists).subspan(1), threads);
+      }
+      for (const cTargetList& list : lists) EXPECT_TRUE(list.empty());
+      ASSERT_EQ(merged.size(), want.size());
+      for (const auto& [key, occurrences] : want) {
+        const cTarget* target = merged.Find("", key);
+        ASSERT_NE(target, nullptr) << key;
+        EXPECT_EQ(target->span, firstSpan[key]) << key;
+        ASSERT_EQ(target->starts.size(), occurrences.size()) << key;
+        for (std::size_t n = 0; n < occurrences.size(); ++n) {
+          const cStart got = target->starts[n];
+          const cStart& w = occurrences[n];
+          ASSERT_EQ(std::tuple(got.start, got.page, got.sentenceStart, got.sentenceEnd, got.wordEnd),
+                    std::tuple(w.start, w.page, w.sentenceStart, w.sentenceEnd, w.wordEnd))
+              << key << " occurrence " << n << (intoEmpty ? " into an empty list" : "") << " on " << threads;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
