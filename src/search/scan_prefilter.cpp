@@ -56,6 +56,11 @@ void SetPrefilterUse(PrefilterUse use) { Use() = use; }
 EventPrefilter::EventPrefilter(const simd::Windows& events) {
   const PrefilterUse use = CurrentPrefilterUse();
   if (!use.enabled) return;
+  if (use.pairs) {
+    pairs_ = simd::FilterPairs(events);
+    kind_ = Kind::Pairs;
+    return;
+  }
   static const simd::ByteWeights weights = TranscriptionWeights();
   // Masks of two lanes of buckets hold fewer positions but take a second
   // test at each: they are built only where one lane holds too much.
@@ -65,9 +70,19 @@ EventPrefilter::EventPrefilter(const simd::Windows& events) {
     masks_ = simd::CoverWindows(events, weights, lanes);
     if (use.evenWhereLoose || simd::HeldShare(masks_, weights) <= kMostHeld) {
       kernel_ = simd::BlockKernelFor(use.set, lanes);
+      kind_ = Kind::Masks;
       return;
     }
   }
+  // The vector masks test a block faster than the bitmap does, so that the
+  // bitmap is tried only where they hold too much.
+  if (use.lanes != 0) return;
+  pairs_ = simd::FilterPairs(events);
+  if (simd::HeldShare(pairs_, weights) <= kMostHeld) kind_ = Kind::Pairs;
+}
+
+simd::HeldPositions EventPrefilter::Walk() const {
+  return simd::HeldPositions(kind_ == Kind::Pairs ? simd::BlockTest(pairs_) : simd::BlockTest(masks_, kernel_));
 }
 
 }  // namespace varlo::scan

@@ -4,7 +4,9 @@
 // them without reading its tables byte by byte. The masks hold every
 // window at which the scan might stop, and some more; each position they
 // hold is then looked up in the exact table, which stays the authority on
-// what is an event.
+// what is an event. Where the masks would hold too much of the text, as
+// with many strings, the pair filter, which holds the windows themselves,
+// may hold little enough to take their place.
 //
 // How the scan uses it is chosen once per process, from the environment:
 // VARLO_NO_PREFILTER=1 reads every byte from the tables, stepping at every
@@ -13,7 +15,8 @@
 // events.
 #pragma once
 
-#include "base/simd/window_find.h"
+#include "base/simd/held_positions.h"
+#include "base/simd/pair_filter.h"
 #include "base/simd/window_masks.h"
 
 namespace varlo::scan {
@@ -28,6 +31,8 @@ struct PrefilterUse {
   bool evenWhereLoose = false;
   // The lanes of buckets of the masks; 0 for the fewest whose masks pay.
   int lanes = 0;
+  // The pair bitmap in place of the masks, even where they would pay.
+  bool pairs = false;
 };
 
 // What the environment chose, or the last use set.
@@ -43,13 +48,15 @@ class EventPrefilter {
   // as CurrentPrefilterUse says.
   explicit EventPrefilter(const simd::Windows& events);
 
-  [[nodiscard]] bool Active() const { return kernel_ != nullptr; }
+  [[nodiscard]] bool Active() const { return kind_ != Kind::None; }
   // A walk over the positions of a text that the masks hold. Only while
   // Active.
-  [[nodiscard]] simd::HeldPositions Walk() const { return simd::HeldPositions(masks_, kernel_); }
+  [[nodiscard]] simd::HeldPositions Walk() const;
 
  private:
   simd::WindowMasks masks_;
+  simd::PairFilter pairs_;
+  enum class Kind { None, Masks, Pairs } kind_ = Kind::None;
   simd::BlockKernel kernel_ = nullptr;
 };
 

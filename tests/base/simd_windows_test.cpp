@@ -1,7 +1,8 @@
 // The window masks and the kernels that test them: masks of one lane of
 // buckets or two hold every window they were built from, and each kernel
 // the processor runs finds the same positions as the plain twin, in blocks
-// and in the bytes left after them.
+// and in the bytes left after them. The pair filter holds exactly the
+// windows it was built from, while its rows last, and its walk finds them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "base/simd/held_positions.h"
+#include "base/simd/pair_filter.h"
+#include "base/simd/pair_find.h"
 #include "base/simd/window_find.h"
 #include "base/simd/window_masks.h"
 
@@ -137,11 +141,14 @@ TEST(WindowMasks, TwoLanesHoldNoWindowThatOneLaneLeaves) {
   }
 }
 
-TEST(WindowMasks, HeldShareWeighsTheWindowsHeld) {
+// The share of the masks of one lane and of two, and of the pair filter.
+TEST(HeldShare, WeighsTheWindowsHeld) {
   std::mt19937 random(7);
   for (int round = 0; round < 100; ++round) {
     const int lanes = kLanes[round % 2];
-    const WindowMasks masks = CoverWindows(RandomWindows(random), Even(), lanes);
+    const Windows windows = RandomWindows(random);
+    const WindowMasks masks = CoverWindows(windows, Even(), lanes);
+    const PairFilter filter = FilterPairs(windows);
     // Text of a few bytes only, so that every window of it is counted.
     ByteWeights weights{};
     std::vector<unsigned char> bytes;
@@ -150,18 +157,21 @@ TEST(WindowMasks, HeldShareWeighsTheWindowsHeld) {
       if (weights[b] == 0) bytes.push_back(b);
       weights[b] += 1 + random() % 5;
     }
-    double held = 0;
+    double byMasks = 0;
+    double byPairs = 0;
     double all = 0;
     for (const unsigned char c : bytes) {
       for (const unsigned char n : bytes) {
         for (const unsigned char m : bytes) {
           const double w = static_cast<double>(weights[c]) * weights[n] * weights[m];
           all += w;
-          if (masks.Holds(c, n, m)) held += w;
+          if (masks.Holds(c, n, m)) byMasks += w;
+          if (filter.Holds(c, n, m)) byPairs += w;
         }
       }
     }
-    ASSERT_NEAR(HeldShare(masks, weights), held / all, 1e-9) << "round " << round << ", lanes " << lanes;
+    ASSERT_NEAR(HeldShare(masks, weights), byMasks / all, 1e-9) << "round " << round << ", lanes " << lanes;
+    ASSERT_NEAR(HeldShare(filter, weights), byPairs / all, 1e-9) << "round " << round;
   }
 }
 
@@ -192,25 +202,101 @@ TEST(WindowKernels, FindWhatThePlainTwinFinds) {
   }
 }
 
+// Whether `windows` hold the window c, n, m, none of whose bytes is absent.
+bool InWindows(const Windows& windows, unsigned char c, unsigned char n, unsigned char m) {
+  if (windows.pairs[c][n]) return true;
+  return std::any_of(windows.triples.begin(), windows.triples.end(), [&](const Windows::Product& product) {
+    return product.first[c] && product.second[n] && product.third[m];
+  });
+}
+
+TEST(PairFilter, HoldsTheWindowsItWasBuiltFromAndNoOther) {
+  std::mt19937 random(17);
+  for (int round = 0; round < 200; ++round) {
+    const Windows windows = RandomWindows(random);
+    const PairFilter filter = FilterPairs(windows);
+    for (const Windows::Product& product : windows.triples) {
+      for (unsigned c = 1; c < 256; ++c) {
+        for (unsigned n = 1; product.first[c] && n < 256; ++n) {
+          for (unsigned m = 1; product.second[n] && m < 256; ++m) {
+            const auto b = [](unsigned x) { return static_cast<unsigned char>(x); };
+            if (product.third[m]) {
+              ASSERT_TRUE(filter.Holds(b(c), b(n), b(m))) << "round " << round << ", window " << c << ' ' << n << ' ' << m;
+            }
+          }
+        }
+      }
+    }
+    for (int k = 0; k < 20000; ++k) {
+      const auto c = static_cast<unsigned char>(1 + random() % 255);
+      const auto n = static_cast<unsigned char>(1 + random() % 255);
+      const auto m = static_cast<unsigned char>(1 + random() % 255);
+      ASSERT_EQ(filter.Holds(c, n, m), InWindows(windows, c, n, m))
+          << "round " << round << ", window " << +c << ' ' << +n << ' ' << +m;
+    }
+  }
+}
+
+// More sets of third bytes than there are rows: the pairs left over are
+// held whatever follows them.
+TEST(PairFilter, HoldsEveryWindowPastItsRows) {
+  Windows windows;
+  std::vector<std::array<unsigned char, 3>> asked;
+  for (unsigned k = 0; k < 2 * PairFilter::kMostRows; ++k) {
+    Windows::Product product;
+    const std::array<unsigned char, 3> window = {static_cast<unsigned char>('a' + (k >> 8)), static_cast<unsigned char>(k),
+                                                 static_cast<unsigned char>(k)};
+    product.first.set(window[0]);
+    product.second.set(window[1]);
+    product.third.set(window[2]);
+    product.third.set(128 + (k >> 8));
+    windows.triples.push_back(product);
+    asked.push_back(window);
+  }
+  const PairFilter filter = FilterPairs(windows);
+  for (const auto& [c, n, m] : asked) EXPECT_TRUE(filter.Holds(c, n, m)) << +c << ' ' << +n << ' ' << +m;
+  EXPECT_FALSE(filter.Holds('z', 'z', 'z'));
+}
+
+TEST(PairFilter, BlocksHoldWhatTheFilterHolds) {
+  std::mt19937 random(23);
+  for (int round = 0; round < 300; ++round) {
+    const PairFilter filter = FilterPairs(RandomWindows(random));
+    const std::string text = RandomText(random, kPairBlock);
+    const auto* u = reinterpret_cast<const unsigned char*>(text.data());
+    uint64_t expected = 0;
+    for (int i = 0; i < kPairBlock; ++i) {
+      if (filter.Holds(u[i], u[i + 1], u[i + 2])) expected |= uint64_t{1} << i;
+    }
+    ASSERT_EQ(HeldPairsInBlock(filter, text.data()), expected) << "round " << round;
+  }
+}
+
+// The walk by window masks of one lane and of two, and by the pair filter.
 TEST(HeldPositions, WalkTheHeldPositionsInOrder) {
   std::mt19937 random(13);
-  for (int round = 0; round < 600; ++round) {
+  for (int round = 0; round < 900; ++round) {
+    const Windows windows = RandomWindows(random);
     const int lanes = kLanes[round % 2];
-    const WindowMasks masks = CoverWindows(RandomWindows(random), Even(), lanes);
+    const bool pairs = round % 3 == 2;
+    const WindowMasks masks = CoverWindows(windows, Even(), lanes);
+    const PairFilter filter = FilterPairs(windows);
+    auto holds = [&](const unsigned char* u) {
+      return pairs ? filter.Holds(u[0], u[1], u[2]) : masks.Holds(u[0], u[1], u[2]);
+    };
     const std::string text = RandomText(random, random() % 400);
     const char* const end = text.data() + text.size() - 2;
     std::vector<const char*> expected;
     for (const char* p = text.data(); p != end; ++p) {
-      const auto* u = reinterpret_cast<const unsigned char*>(p);
-      if (masks.Holds(u[0], u[1], u[2])) expected.push_back(p);
+      if (holds(reinterpret_cast<const unsigned char*>(p))) expected.push_back(p);
     }
-    HeldPositions walk(masks, BlockKernelFor(Widest(), lanes));
+    HeldPositions walk(pairs ? BlockTest(filter) : BlockTest(masks, BlockKernelFor(Widest(), lanes)));
     // Asked from a little after each position found, as the scan asks.
     for (const char* from = text.data(); from < end;) {
       const auto want = std::lower_bound(expected.begin(), expected.end(), from);
       const char* const found = walk.First(from, end);
       ASSERT_EQ(found, want == expected.end() ? end : *want)
-          << "round " << round << ", lanes " << lanes << ", from " << from - text.data();
+          << "round " << round << (pairs ? ", pairs" : ", lanes ") << lanes << ", from " << from - text.data();
       from = found + 1 + random() % 3;
     }
   }

@@ -1,11 +1,11 @@
 // The scan with its prefilter, with masks of 8 buckets and of 16, through
 // each vector kernel that this processor runs and through their plain
-// twin, against the scan that reads every byte from its tables and steps
-// at every separator: the same targets, every field of every occurrence
-// alike, over random rules, random texts and random requests.
-// The prefilter is used here even where its masks hold too much of the text
-// to pay, so that every search goes through it; and once as the program
-// chooses.
+// twin, and with the pair filter in place of the masks, against the scan
+// that reads every byte from its tables and steps at every separator: the
+// same targets, every field of every occurrence alike, over random rules,
+// random texts and random requests. The prefilter is used here even where
+// it holds too much of the text to pay, so that every search goes through
+// it; and once as the program chooses.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -149,7 +149,8 @@ struct Way {
 
 std::vector<Way> Ways() {
   std::vector<Way> ways = {{"tables alone", {false, simd::InstructionSet::Plain, false, 0}},
-                           {"as chosen", {true, simd::Widest(), false, 0}}};
+                           {"as chosen", {true, simd::Widest(), false, 0}},
+                           {"pair filter", {true, simd::Widest(), true, 0, true}}};
   const std::pair<const char*, simd::InstructionSet> sets[] = {{"plain twin", simd::InstructionSet::Plain},
                                                                {"SSE4.1", simd::InstructionSet::Sse41},
                                                                {"AVX2", simd::InstructionSet::Avx2}};

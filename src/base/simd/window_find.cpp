@@ -21,27 +21,4 @@ BlockKernel BlockKernelFor(InstructionSet set, int lanes) {
   return HeldInBlockPlain;
 }
 
-const char* HeldPositions::First(const char* p, const char* end) {
-  for (;;) {
-    if (block_ != nullptr && p >= block_ && p - block_ < kBlock) {
-      const uint64_t ahead = held_ >> (p - block_) << (p - block_);
-      if (ahead != 0) {
-        const char* const q = block_ + __builtin_ctzll(ahead);
-        return q < end ? q : end;
-      }
-      p = block_ + kBlock;
-    }
-    if (p >= end) return end;
-    if (end - p < kBlock) break;
-    block_ = p;
-    held_ = kernel_(*masks_, p);
-  }
-  // Too few positions are left for a block.
-  for (; p != end; ++p) {
-    const auto* const u = reinterpret_cast<const unsigned char*>(p);
-    if (masks_->Holds(u[0], u[1], u[2])) break;
-  }
-  return p;
-}
-
 }  // namespace varlo::simd

@@ -30,22 +30,4 @@ uint64_t HeldInBlockSse41(const WindowMasks& masks, const char* block);
 template <int kLanes>
 uint64_t HeldInBlockAvx2(const WindowMasks& masks, const char* block);
 
-// The held positions of one text, forward: the block last tested is kept,
-// so that positions asked for in order are tested once.
-class HeldPositions {
- public:
-  // `masks` must outlive the walk.
-  HeldPositions(const WindowMasks& masks, BlockKernel kernel) : masks_(&masks), kernel_(kernel) {}
-
-  // The first position in [p, end) whose window the masks hold, or `end`.
-  // Reads the two bytes after `end`.
-  [[nodiscard]] const char* First(const char* p, const char* end);
-
- private:
-  const WindowMasks* masks_;
-  BlockKernel kernel_;
-  const char* block_ = nullptr;  // the block last tested, none at first
-  uint64_t held_ = 0;
-};
-
 }  // namespace varlo::simd
