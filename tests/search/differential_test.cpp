@@ -12,12 +12,12 @@
 #include <cstdint>
 #include <memory>
 #include <random>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "document/mark.h"
+#include "scan_helpers.h"
 #include "search/page_positions.h"
 #include "search/region_scan.h"
 #include "search/scan_plan.h"
@@ -155,24 +155,6 @@ SearchRequest RandomRequest(std::mt19937& random, const RuleTables& tables) {
   return request;
 }
 
-// Every field of every target and occurrence, one target a line.
-std::string Listing(const cTargetList& targets) {
-  std::ostringstream out;
-  for (std::size_t t = 0; t < targets.size(); ++t) {
-    const cTarget& target = targets[t];
-    out << target.label << '|' << target.key << " span " << target.span << " string " << target.stringIndex
-        << " current " << target.current << ':';
-    for (const cStart& s : target.starts) {
-      out << " {" << s.start << ' ' << s.length << ' ' << s.contextStart << ' ' << s.contextLength << ' '
-          << s.contextIndex << ' ' << s.contextSize << ' ' << s.page << ' ' << s.folio << ' ' << s.side << ' '
-          << s.paragraphStart << '-' << s.paragraphEnd << ' ' << s.sentenceStart << '-' << s.sentenceEnd << ' '
-          << s.wordStart << '-' << s.wordEnd << '}';
-    }
-    out << '\n';
-  }
-  return out.str();
-}
-
 // What a search finds in `texts`, searched one after the other into one
 // list under one label, as a corpus that names one document twice does.
 std::string Found(const std::vector<std::string>& texts, const PagePositions& pages, SearchRequest& request,
@@ -181,7 +163,7 @@ std::string Found(const std::vector<std::string>& texts, const PagePositions& pa
   const ScanPlan plan(request, request.strings, request.filters, tables);
   cTargetList targets;
   for (const std::string& text : texts) SearchTextInRegions(text, pages, plan, label, way.sizes, targets);
-  return Listing(targets);
+  return test::Listing(targets);
 }
 
 constexpr uint32_t kSeeds[] = {1, 2, 3, 5, 8, 13, 21, 34, 55, 89, 144, 233, 377, 610, 987, 1597};

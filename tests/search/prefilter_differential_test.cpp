@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -126,19 +125,7 @@ std::string Found(const Search& search) {
   if (!search.filters.empty()) AddFilterPatterns(request.filters, search.filters);
   cTargetList targets;
   Scan(search.tables, request, search.text, targets);
-  std::ostringstream out;
-  for (std::size_t t = 0; t < targets.size(); ++t) {
-    const cTarget& target = targets[t];
-    out << target.key << " span " << target.span << " string " << target.stringIndex << ":";
-    for (const cStart& o : target.starts) {
-      out << " [" << o.start << ' ' << o.length << ' ' << o.contextStart << ' ' << o.contextLength << ' '
-          << o.contextIndex << ' ' << o.contextSize << ' ' << o.page << ' ' << o.folio << ' ' << o.side << ' '
-          << o.paragraphStart << ' ' << o.sentenceStart << ' ' << o.wordStart << ' ' << o.paragraphEnd << ' '
-          << o.sentenceEnd << ' ' << o.wordEnd << ']';
-    }
-    out << '\n';
-  }
-  return out.str();
+  return Listing(targets);
 }
 
 // The ways of passing over the bytes, the first the plain engine.

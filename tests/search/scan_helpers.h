@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <memory>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -104,6 +105,24 @@ inline std::ostream& operator<<(std::ostream& out, const Found& f) {
   out << '{' << f.key << ':';
   for (const int s : f.starts) out << ' ' << s;
   return out << '}';
+}
+
+// Every field of every target and occurrence, one target a line.
+inline std::string Listing(const cTargetList& targets) {
+  std::ostringstream out;
+  for (std::size_t t = 0; t < targets.size(); ++t) {
+    const cTarget& target = targets[t];
+    out << target.label << '|' << target.key << " span " << target.span << " string " << target.stringIndex
+        << " current " << target.current << ':';
+    for (const cStart& s : target.starts) {
+      out << " {" << s.start << ' ' << s.length << ' ' << s.contextStart << ' ' << s.contextLength << ' '
+          << s.contextIndex << ' ' << s.contextSize << ' ' << s.page << ' ' << s.folio << ' ' << s.side << ' '
+          << s.paragraphStart << '-' << s.paragraphEnd << ' ' << s.sentenceStart << '-' << s.sentenceEnd << ' '
+          << s.wordStart << '-' << s.wordEnd << '}';
+    }
+    out << '\n';
+  }
+  return out.str();
 }
 
 }  // namespace varlo::test

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <sstream>
 
 #include "base/parallel_tasks.h"
 #include "scan_helpers.h"
@@ -11,21 +10,6 @@
 
 namespace varlo::test {
 namespace {
-
-// Every field of every occurrence, target by target.
-std::string Everything(const cTargetList& targets) {
-  std::ostringstream out;
-  for (std::size_t t = 0; t < targets.size(); ++t) {
-    out << targets[t].key << ':';
-    for (const cStart& s : targets[t].starts) {
-      out << ' ' << s.start << ',' << s.length << ',' << s.contextStart << ',' << s.contextLength << ','
-          << s.contextIndex << ',' << s.contextSize << ',' << s.paragraphStart << ',' << s.sentenceStart << ','
-          << s.wordStart << ',' << s.paragraphEnd << ',' << s.sentenceEnd << ',' << s.wordEnd;
-    }
-    out << '\n';
-  }
-  return out.str();
-}
 
 // Sentences of words drawn from a few that the strings find, begin, or
 // almost find, long enough that two scans of them overlap in time.
@@ -93,13 +77,13 @@ void ExpectSharedPlanFindsWhatEachFindsAlone(const PlanCase& c) {
     cTargetList targets;
     SearchText(texts[i], PagePositions(), request, request.strings, request.filters, "", tables, targets);
     EXPECT_GT(targets.TotalOccurrences(), 0) << i;
-    alone[i] = Everything(targets);
+    alone[i] = Listing(targets);
   }
 
   const ScanPlan plan(request, request.strings, request.filters, tables);
   std::array<cTargetList, 2> together;
   RunTasks(2, texts.size(), [&](std::size_t i) { SearchText(texts[i], PagePositions(), plan, "", together[i]); });
-  for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(Everything(together[i]), alone[i]) << i;
+  for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(Listing(together[i]), alone[i]) << i;
 }
 
 TEST(SharedPlan, TwoScansOnTwoThreadsFindWhatEachFindsAlone) {

@@ -56,26 +56,6 @@ cMarkList MarksOf(const std::string& text) {
   return marks;
 }
 
-// Everything that a result can show of a target list, in its order.
-std::vector<std::string> Everything(const cTargetList& targets) {
-  std::vector<std::string> lines;
-  for (std::size_t t = 0; t < targets.size(); ++t) {
-    const cTarget& target = targets[t];
-    lines.push_back(target.label + "|" + target.key + "|" + std::to_string(target.span) + "|" +
-                    std::to_string(target.stringIndex));
-    for (const cStart& o : target.starts) {
-      std::string line;
-      for (const int32_t field : {o.start, o.length, o.contextStart, o.contextLength, o.contextIndex, o.contextSize,
-                                  o.page, o.folio, o.side, o.paragraphStart, o.sentenceStart, o.wordStart,
-                                  o.paragraphEnd, o.sentenceEnd, o.wordEnd}) {
-        line += std::to_string(field) + ' ';
-      }
-      lines.push_back(line);
-    }
-  }
-  return lines;
-}
-
 // A scan again of the same label compares each new occurrence with the old
 // ones of its target: a shorter text keeps it quick.
 constexpr std::size_t kLong = 5 * kMinStretchBytes;
@@ -100,7 +80,7 @@ TEST_P(WordListThreads, FindTheTargetsAndOccurrencesOfOneThread) {
   const PagePositions pages(marks);
   cFilterList filters;
   if (c.filter != nullptr) AddFilterPatterns(filters, c.filter);
-  std::vector<std::string> oneThread;
+  std::string oneThread;
   for (const int threads : {1, 2, 7}) {
     SearchRequest request = WordListRequest(c.resultForm, c.showSymbols);
     request.threads = threads;
@@ -108,7 +88,7 @@ TEST_P(WordListThreads, FindTheTargetsAndOccurrencesOfOneThread) {
     for (int scan = 0; scan < c.scans; ++scan) {
       WordScanText(text, pages, request, filters, "mixed.txt | /corpus/", tables, targets);
     }
-    const std::vector<std::string> found = Everything(targets);
+    const std::string found = Listing(targets);
     if (threads == 1) {
       ASSERT_GT(targets.TotalOccurrences(), 1000);
       oneThread = found;
