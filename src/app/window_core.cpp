@@ -91,6 +91,9 @@ bool WindowCore::TakeCommandLineSearch(StartupOptions& options, bool corpusOpen)
 }
 
 void WindowCore::TargetsAboutToChange() {
+  // Runs stand for the targets of the word list that made them: any change
+  // to the targets leaves them behind.
+  runs_.reset();
   if (observer_ != nullptr) observer_->TargetsAboutToChange();
 }
 
@@ -188,7 +191,6 @@ class IntoOneList {
 template <typename Collector>
 void WindowCore::ScanDocuments(std::span<const std::string> corpus, int pool, Collector& collector) {
   targets_.Clear();
-  runs_.reset();
   documentsRead_.clear();
   if (!request_.useCorpus) {
     collector.ScanInto(document_, "");
@@ -305,7 +307,6 @@ int WindowCore::RepeatRun(WindowCore& source, bool wordList) {
   SearchRequest& from = source.request_;
   TakeRunOptions(from, request_);
   TargetsAboutToChange();
-  runs_.reset();
   int sortCode = 0;
   if (wordList) {
     WordScan(document_, request_, from.filters, {}, process_.rules, targets_);

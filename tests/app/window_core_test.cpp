@@ -470,6 +470,9 @@ TEST_F(WordListInRunsTest, RunsPutAsideLieInTheTempFolderOnlyWhileTheListLasts) 
   EXPECT_FALSE(fs::is_empty(spillFolder));
   (void)core.WordList(Documents(3));
   EXPECT_TRUE(fs::is_empty(spillFolder)) << "the next run lets the runs go";
+  (void)core.WordListInRuns(Documents(3), true, {.heldBytes = 0, .folder = spillFolder});
+  core.ClearTargets();
+  EXPECT_TRUE(fs::is_empty(spillFolder)) << "so does any change to the targets";
 }
 
 }  // namespace
