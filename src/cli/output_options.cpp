@@ -100,9 +100,13 @@ CliStatus WriteExportOutput(WindowCore& window, const OutputOptions& options, Ex
 
 }  // namespace
 
+ExtractKind ExtractsOf(const OutputOptions& options, const SearchRequest& request) {
+  return options.extracts.value_or(ExtractKindForContext(request.context));
+}
+
 CliStatus WriteOutput(WindowCore& window, const OutputOptions& options) {
   if (options.sort) window.SortTargets(*options.sort, options.byDocument);
-  const ExtractKind extracts = options.extracts.value_or(ExtractKindForContext(window.Request().context));
+  const ExtractKind extracts = ExtractsOf(options, window.Request());
   if (options.format) return WriteExportOutput(window, options, extracts);
 
   ResultSections sections = options.sections;

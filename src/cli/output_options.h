@@ -33,6 +33,9 @@ struct OutputOptions {
 // The combinations the rows cannot refuse alone.
 [[nodiscard]] CliStatus CheckOutputOptions(const OutputOptions& options);
 
+// The extracts asked for, or those the request's context gives.
+[[nodiscard]] ExtractKind ExtractsOf(const OutputOptions& options, const SearchRequest& request);
+
 // Sorts the window's targets as asked and writes the result file, or the
 // export asked for. A file that cannot be written is told through the
 // window's sink.

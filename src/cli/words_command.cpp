@@ -31,8 +31,7 @@ CommandTable WordsTable(WordsOptions& o) {
 // extracts never needs all its targets at once: it is merged from runs.
 bool WritesInRuns(const WindowCore& window, const OutputOptions& output) {
   const SearchRequest& request = window.Request();
-  return request.useCorpus && !output.format && !output.sort &&
-         output.extracts.value_or(ExtractKindForContext(request.context)) == ExtractKind::None;
+  return request.useCorpus && !output.format && !output.sort && ExtractsOf(output, request) == ExtractKind::None;
 }
 
 }  // namespace

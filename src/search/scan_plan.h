@@ -42,6 +42,8 @@ struct StringPlan {
   const cArrow* arrow = nullptr;
   int32_t entry = 0;         // among the forms' strings (StringForms)
   int32_t sourceIndex = -1;  // index of `source` in the list, -1 when none
+  // The string's position rule, held here so that closing a context never
+  // reaches into the string itself, with many strings a cache miss each.
   int16_t position = Anywhere;
   bool user = true;  // no source: one of the user's strings
 };
