@@ -12,6 +12,7 @@
 #include "base/simd/byte_find.h"
 #include "document/mark_counter.h"
 #include "document/rtf_document.h"
+#include "document/rtf_reader.h"
 #include "document/text_fill.h"
 
 namespace varlo {
@@ -58,7 +59,7 @@ std::vector<Region> SplitAtLineFeeds(std::string_view bytes, std::size_t count) 
 
 // The size of the region's text and view, before it is copied.
 void Measure(Region& region) {
-  static const ByteSet kCounted{'\\', '\r', '\0', '{', '}', '\n'};
+  static constexpr ByteSet kCounted = RtfRunStops(std::string_view("\n\0", 2));
   const std::string_view bytes = region.bytes;
   std::size_t dropped = 0;
   std::size_t feeds = 0;
@@ -169,8 +170,7 @@ bool ReadPlainText(cRtf& document, std::string_view bytes, const MarkerChars& ma
     capacity += regions.back().textStart + regions.back().textSize;
   }
 
-  ByteSet stops{'\\', '\r', '\0', '{', '}', '\n', '='};
-  for (const unsigned char c : {markers.page, markers.recto, markers.verso, markers.glyph}) stops.Add(c);
+  const ByteSet stops = TextRunStops(markers);
 
   document.marks = cMarkList();
   document.notes = cNoteList();

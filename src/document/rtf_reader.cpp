@@ -140,12 +140,17 @@ constexpr simd::ByteSet kBufferRunStops = RtfRunStops(std::string_view("\n\0", 2
 
 }  // namespace
 
-RtfReader::RtfReader(cRtf& document, const MarkerChars& markers, std::size_t sizeHint)
-    : doc_(document), markers_(markers), textStops_(kBufferRunStops), counter_(markers) {
+simd::ByteSet TextRunStops(const MarkerChars& markers) {
+  simd::ByteSet stops = kBufferRunStops;
   for (const unsigned char c :
        {static_cast<unsigned char>('='), markers.page, markers.recto, markers.verso, markers.glyph}) {
-    textStops_.Add(c);
+    stops.Add(c);
   }
+  return stops;
+}
+
+RtfReader::RtfReader(cRtf& document, const MarkerChars& markers, std::size_t sizeHint)
+    : doc_(document), markers_(markers), textStops_(TextRunStops(markers)), counter_(markers) {
   doc_.text = {};
   doc_.marks = cMarkList();
   doc_.notes = cNoteList();

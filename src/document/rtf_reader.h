@@ -98,6 +98,11 @@
 
 namespace varlo {
 
+// The bytes a run of the document's own text stops at: those of every run,
+// the line feed, NUL, '=' and the marker characters. The plain-text reader
+// stops at the same, so that both give the same text.
+[[nodiscard]] simd::ByteSet TextRunStops(const MarkerChars& markers);
+
 class cRtf;
 
 class RtfReader {
