@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "base/hash_shares.h"
 #include "base/parallel_tasks.h"
 
 namespace varlo {
@@ -91,13 +92,9 @@ void cTargetList::Absorb(std::span<cTargetList> lists, int threads) {
   for (cTargetList& later : lists) carries.emplace_back(*later.occurrenceTables_, *occurrenceTables_);
 
   // The targets of the lists are matched with this list's in shares of
-  // their hashes, a share to a thread and the lists in order within it;
-  // the share comes from the hash's high bits, since the index takes its
-  // slots from the low ones.
-  const std::size_t shares = threads > 1 ? 64 : 1;
-  const auto shareOf = [shares](std::size_t hash) -> std::size_t {
-    return shares == 1 ? 0 : (static_cast<uint64_t>(hash) * 0x9E3779B97F4A7C15ULL) >> 58;
-  };
+  // their hashes, a share to a thread and the lists in order within it.
+  const std::size_t shares = threads > 1 ? kHashShares : 1;
+  const auto shareOf = [shares](std::size_t hash) -> std::size_t { return shares == 1 ? 0 : HashShareOf(hash); };
   struct Met {
     std::size_t place;  // in its list's owners
     std::size_t hash;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/hash_shares.h"
 #include "base/parallel_tasks.h"
 #include "orthography/compared_forms.h"
 #include "search/match.h"
@@ -387,19 +388,15 @@ class WordListScan {
 // stretch are counted after those of the stretches before. The targets
 // themselves are made on one thread, since the list is shared.
 void WordListScan::FindTargets(std::vector<StretchWords>& parts) {
-  constexpr std::size_t kShares = 64;
-  // From the high bits, since the tables of keys take their slots from the
-  // low ones.
-  const auto shareOf = [](std::size_t hash) {
-    return static_cast<std::size_t>((static_cast<uint64_t>(hash) * 0x9E3779B97F4A7C15ULL) >> 58);
-  };
   struct Shared {
-    std::array<std::vector<uint32_t>, kShares> ids;  // the key ids of a stretch, by share
-    std::vector<uint32_t> targets;                   // per key id: its target within its share
+    std::array<std::vector<uint32_t>, kHashShares> ids;  // the key ids of a stretch, by share
+    std::vector<uint32_t> targets;                       // per key id: its target within its share
   };
   std::vector<Shared> shared(parts.size());
   RunTasks(threads_, parts.size(), [&](std::size_t k) {
-    for (uint32_t id = 0; id < parts[k].keys.size(); ++id) shared[k].ids[shareOf(parts[k].keys.HashOf(id))].push_back(id);
+    for (uint32_t id = 0; id < parts[k].keys.size(); ++id) {
+      shared[k].ids[HashShareOf(parts[k].keys.HashOf(id))].push_back(id);
+    }
     shared[k].targets.resize(parts[k].keys.size());
     parts[k].rooms.resize(parts[k].keys.size());
   });
@@ -410,9 +407,9 @@ void WordListScan::FindTargets(std::vector<StretchWords>& parts) {
     std::size_t part;
     uint32_t id;
   };
-  std::array<std::vector<FirstMet>, kShares> firsts;
-  std::array<std::vector<std::size_t>, kShares> totals;
-  RunTasks(threads_, kShares, [&](std::size_t share) {
+  std::array<std::vector<FirstMet>, kHashShares> firsts;
+  std::array<std::vector<std::size_t>, kHashShares> totals;
+  RunTasks(threads_, kHashShares, [&](std::size_t share) {
     WordListKeyIndex keys;
     for (std::size_t k = 0; k < parts.size(); ++k) {
       StretchWords& part = parts[k];
@@ -431,8 +428,8 @@ void WordListScan::FindTargets(std::vector<StretchWords>& parts) {
 
   cMatch first;
   first.stringIndex = -1;
-  std::array<std::size_t, kShares> firstTarget{};
-  for (std::size_t share = 0; share < kShares; ++share) {
+  std::array<std::size_t, kHashShares> firstTarget{};
+  for (std::size_t share = 0; share < kHashShares; ++share) {
     firstTarget[share] = targets_.size();
     for (const FirstMet& met : firsts[share]) {
       const StretchWords& part = parts[met.part];
@@ -449,7 +446,7 @@ void WordListScan::FindTargets(std::vector<StretchWords>& parts) {
   RunTasks(threads_, parts.size(), [&](std::size_t k) {
     StretchWords& part = parts[k];
     for (uint32_t id = 0; id < part.keys.size(); ++id) {
-      const std::size_t target = firstTarget[shareOf(part.keys.HashOf(id))] + shared[k].targets[id];
+      const std::size_t target = firstTarget[HashShareOf(part.keys.HashOf(id))] + shared[k].targets[id];
       part.rooms[id].target = static_cast<uint32_t>(target);
       if (throughRecorder_[target]) part.rooms[id].next = Room::kThroughRecorder;
     }
