@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "base/simd/byte_count.h"
+
 namespace varlo {
+
+std::size_t CountLineBreaks(std::string_view bytes) { return simd::CountEither(bytes, '\n', '\r'); }
 
 int ViewPositionCursor::ViewAt(std::size_t index) {
   index = std::min(index, text_.size());

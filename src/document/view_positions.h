@@ -17,6 +17,9 @@ namespace varlo {
 
 [[nodiscard]] constexpr bool IsLineBreakByte(unsigned char c) { return c == '\n' || c == '\r'; }
 
+// The line breaks among `bytes`.
+[[nodiscard]] std::size_t CountLineBreaks(std::string_view bytes);
+
 // View positions one byte covers.
 [[nodiscard]] constexpr int ViewWidth(unsigned char c) { return IsLineBreakByte(c) ? 2 : 1; }
 

@@ -47,8 +47,7 @@ std::vector<TextRegion> RegionsFor(std::string_view text, const RuleTables& tabl
   std::vector<int32_t> breaks(regions.size() - 1);
   RunTasks(threads, breaks.size(), [&](std::size_t r) {
     const std::string_view bytes = text.substr(regions[r].begin, regions[r].end - regions[r].begin);
-    breaks[r] = static_cast<int32_t>(
-        std::count_if(bytes.begin(), bytes.end(), [](char c) { return IsLineBreakByte(static_cast<unsigned char>(c)); }));
+    breaks[r] = static_cast<int32_t>(CountLineBreaks(bytes));
   });
   int32_t before = 0;
   for (std::size_t r = 1; r < regions.size(); ++r) {

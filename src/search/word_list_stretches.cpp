@@ -43,8 +43,7 @@ std::vector<TextStretch> SplitAtParagraphs(std::string_view text, const RuleTabl
   RunTasks(threads, stretches.size() - 1, [&](std::size_t k) {
     const std::string_view bytes = text.substr(static_cast<std::size_t>(stretches[k].from),
                                                static_cast<std::size_t>(stretches[k].to - stretches[k].from));
-    lineBreaks[k] = static_cast<int32_t>(
-        std::count_if(bytes.begin(), bytes.end(), [](char c) { return IsLineBreakByte(static_cast<unsigned char>(c)); }));
+    lineBreaks[k] = static_cast<int32_t>(CountLineBreaks(bytes));
   });
   int32_t breaksBefore = 0;
   for (std::size_t k = 0; k < stretches.size(); ++k) {

@@ -12,9 +12,7 @@ namespace varlo {
 namespace {
 
 int ViewLength(const std::string& text) {
-  return static_cast<int>(text.size() + std::count_if(text.begin(), text.end(), [](char c) {
-                            return IsLineBreakByte(static_cast<unsigned char>(c));
-                          }));
+  return static_cast<int>(text.size() + CountLineBreaks(text));
 }
 
 std::vector<PlotMark> ScaleMarks(const cMarkList& marks) {
