@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/large_pages.h"
 #include "base/parallel_tasks.h"
 
 // The one system seam of this file: reading a regular file whole.
@@ -84,6 +85,7 @@ std::unique_ptr<WholeFile> WholeFile::Open(const std::string& path, int threads,
   const auto size = static_cast<std::size_t>(status.st_size);
   // Left uninitialised: the read writes every byte that is kept.
   std::unique_ptr<char[]> data(new char[size]);
+  AskForLargePages(data.get(), size);
   const auto workers = static_cast<std::size_t>(std::max(threads, 1));
   const std::size_t parts =
       workers == 1 ? 1 : std::clamp(size / std::max<std::size_t>(smallestPart, 1), std::size_t{1}, 4 * workers);
