@@ -71,7 +71,29 @@ TEST(WholeFile, LeavesToReadFilePiecesWhatCannotBeReadWhole) {
   test::WriteFileBytes(folder.Path() / "empty", "");
   for (const std::filesystem::path& path : {folder.Path() / "missing", folder.Path() / "empty", folder.Path()}) {
     EXPECT_EQ(WholeFile::Open(path.string()), nullptr) << path;
+    EXPECT_EQ(RegularFile::Open(path.string()), nullptr) << path;
   }
+}
+
+TEST(RegularFile, ReadsIntoTheCallersRoomOnlyAFileOfTheSizeItWasOpenedAt) {
+  const TempFolder folder;
+  const std::filesystem::path path = folder.Path() / "f.bin";
+  const std::string bytes = std::string("a\r\nb\0c", 6) + std::string(100000, '\xE9');
+  test::WriteFileBytes(path, bytes);
+  const std::unique_ptr<RegularFile> file = RegularFile::Open(path.string());
+  if (!file) GTEST_SKIP() << "this system reads no files whole";
+  ASSERT_EQ(file->size(), bytes.size());
+  for (const int threads : {1, 4}) {
+    std::string room(bytes.size(), '-');
+    EXPECT_TRUE(file->ReadInto(room.data(), threads, 1000)) << threads << " threads";
+    EXPECT_EQ(room, bytes) << threads << " threads";
+  }
+  // Changed since it was opened: longer, then shorter.
+  std::string room(bytes.size(), '-');
+  test::WriteFileBytes(path, bytes + "z");
+  EXPECT_FALSE(file->ReadInto(room.data()));
+  test::WriteFileBytes(path, bytes.substr(1));
+  EXPECT_FALSE(file->ReadInto(room.data()));
 }
 
 }  // namespace
