@@ -77,7 +77,8 @@ void Measure(Region& region) {
 }
 
 // Writes the region's text at `out`, noting its line feeds; stops at a
-// backslash.
+// backslash. `out` may be where the region's own bytes begin: the text only
+// drops bytes, so it never overtakes them.
 void Copy(Region& region, char* out, const ByteSet& stops) {
   const std::string_view bytes = region.bytes;
   char* const start = out;
@@ -86,7 +87,7 @@ void Copy(Region& region, char* out, const ByteSet& stops) {
   while (i < bytes.size()) {
     const std::size_t run = FindFirstOf(bytes.substr(i), stops);
     if (run > 0) {
-      std::memcpy(out, bytes.data() + i, run);
+      if (out != bytes.data() + i) std::memmove(out, bytes.data() + i, run);
       out += run;
       view += static_cast<std::int32_t>(run);
       i += run;
@@ -145,6 +146,29 @@ bool AnyBackslash(const std::vector<Region>& regions) {
   return std::any_of(regions.begin(), regions.end(), [](const Region& r) { return r.backslash; });
 }
 
+// Gives `document`, whose text the regions have copied whole, the marks and
+// lines they found, and no notes.
+void NoteMarksAndLines(cRtf& document, const std::vector<Region>& regions, const MarkerChars& markers,
+                       const ByteSet& stops) {
+  document.marks = cMarkList();
+  document.notes = cNoteList();
+  document.lines.Clear();
+  MarkCounter counter(markers);
+  std::int32_t lineStart = 0;
+  for (const Region& region : regions) {
+    CountMarks(region, document.text, stops, counter, document.marks);
+    for (const std::int32_t end : region.lineEnds) {
+      document.lines.Add(lineStart, end - lineStart);
+      lineStart = end + 2;
+    }
+  }
+  // The end of the document, as RtfReader::Finish makes it: the last line,
+  // then its entry again for the final paragraph end.
+  const std::int32_t viewEnd = regions.back().viewStart + regions.back().viewWidth;
+  if (lineStart < viewEnd) document.lines.Add(lineStart, viewEnd - lineStart);
+  if (!document.text.empty()) document.lines.Add(lineStart, viewEnd - lineStart);
+}
+
 }  // namespace
 
 bool ReadPlainText(cRtf& document, std::string_view bytes, const MarkerChars& markers, int threads,
@@ -171,10 +195,6 @@ bool ReadPlainText(cRtf& document, std::string_view bytes, const MarkerChars& ma
   }
 
   const ByteSet stops = TextRunStops(markers);
-
-  document.marks = cMarkList();
-  document.notes = cNoteList();
-  document.lines.Clear();
   FillText(document.text, capacity, [&](char* out, std::size_t) -> std::size_t {
     RunTasks(threads, count, [&](std::size_t i) { Copy(regions[i], out + regions[i].textStart, stops); });
     if (AnyBackslash(regions)) return 0;
@@ -184,21 +204,23 @@ bool ReadPlainText(cRtf& document, std::string_view bytes, const MarkerChars& ma
     return size;
   });
   if (AnyBackslash(regions)) return false;
+  NoteMarksAndLines(document, regions, markers, stops);
+  return true;
+}
 
-  MarkCounter counter(markers);
-  std::int32_t lineStart = 0;
-  for (const Region& region : regions) {
-    CountMarks(region, document.text, stops, counter, document.marks);
-    for (const std::int32_t end : region.lineEnds) {
-      document.lines.Add(lineStart, end - lineStart);
-      lineStart = end + 2;
-    }
-  }
-  // The end of the document, as RtfReader::Finish makes it: the last line,
-  // then its entry again for the final paragraph end.
-  const std::int32_t viewEnd = regions.back().viewStart + regions.back().viewWidth;
-  if (lineStart < viewEnd) document.lines.Add(lineStart, viewEnd - lineStart);
-  if (!document.text.empty()) document.lines.Add(lineStart, viewEnd - lineStart);
+bool ReadPlainTextInPlace(cRtf& document, std::string& bytes, const MarkerChars& markers) {
+  // Looked for before a byte moves: RtfReader needs them all as they came.
+  if (bytes.size() > kLargestPlainText || bytes.find('\\') != std::string::npos) return false;
+  const ByteSet stops = TextRunStops(markers);
+  std::vector<Region> regions(1);
+  regions[0].bytes = bytes;
+  Copy(regions[0], bytes.data(), stops);
+  bytes.resize(regions[0].textSize);
+  // The final paragraph end of a text that is not empty.
+  if (!bytes.empty()) bytes.push_back('\n');
+  document.text = std::move(bytes);
+  bytes.clear();
+  NoteMarksAndLines(document, regions, markers, stops);
   return true;
 }
 

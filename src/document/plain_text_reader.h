@@ -7,10 +7,12 @@
 // The text is cut into regions that end at line feeds. With more than one
 // thread the regions are measured first, so that each knows where its text
 // and view positions begin, and then copied side by side; the marks and
-// lines they found are numbered in reading order at the end.
+// lines they found are numbered in reading order at the end. On one thread
+// the bytes may also become the text where they lie, with no second buffer.
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "document/marker_chars.h"
@@ -30,5 +32,12 @@ inline constexpr std::size_t kSmallestPlainTextRegion = std::size_t{1} << 18;
 // read afresh by RtfReader.
 [[nodiscard]] bool ReadPlainText(cRtf& document, std::string_view bytes, const MarkerChars& markers, int threads,
                                  std::size_t smallestRegion = kSmallestPlainTextRegion);
+
+// Reads `bytes` into `document` as ReadPlainText does on one thread, and
+// returns true, turning them into the document's text where they lie:
+// `bytes` becomes the text and is left empty. Returns false, with `bytes`
+// untouched, where ReadPlainText would. Room for one byte more than `bytes`
+// holds lets the final paragraph end in without a copy.
+[[nodiscard]] bool ReadPlainTextInPlace(cRtf& document, std::string& bytes, const MarkerChars& markers);
 
 }  // namespace varlo

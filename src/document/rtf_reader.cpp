@@ -425,11 +425,22 @@ void RtfReader::Finish() {
   pictData_ = {};
 }
 
-void ReadDocument(cRtf& document, std::string_view bytes, const MarkerChars& markers, int threads) {
-  if (ReadPlainText(document, bytes, markers, threads)) return;
+namespace {
+
+void ReadByMachine(cRtf& document, std::string_view bytes, const MarkerChars& markers) {
   RtfReader reader(document, markers, bytes.size());
   reader.Read(bytes);
   reader.Finish();
+}
+
+}  // namespace
+
+void ReadDocument(cRtf& document, std::string_view bytes, const MarkerChars& markers, int threads) {
+  if (!ReadPlainText(document, bytes, markers, threads)) ReadByMachine(document, bytes, markers);
+}
+
+void ReadDocumentInPlace(cRtf& document, std::string bytes, const MarkerChars& markers) {
+  if (!ReadPlainTextInPlace(document, bytes, markers)) ReadByMachine(document, bytes, markers);
 }
 
 }  // namespace varlo

@@ -197,4 +197,8 @@ class RtfReader {
 // a plain text is read on `threads` threads (see plain_text_reader.h).
 void ReadDocument(cRtf& document, std::string_view bytes, const MarkerChars& markers, int threads = 1);
 
+// The same on one thread, for bytes that may become the document's text: a
+// plain text is turned into it where it lies (see plain_text_reader.h).
+void ReadDocumentInPlace(cRtf& document, std::string bytes, const MarkerChars& markers);
+
 }  // namespace varlo

@@ -22,6 +22,25 @@ void ReadByMachine(cRtf& doc, std::string_view bytes, const MarkerChars& markers
   reader.Finish();
 }
 
+// The bytes as the one-thread load holds them: with room for one more.
+std::string HeldBytes(std::string_view bytes) {
+  std::string held;
+  held.reserve(bytes.size() + 1);
+  held = bytes;
+  return held;
+}
+
+void ExpectSameDocument(const cRtf& doc, const cRtf& expected, const std::string& where) {
+  EXPECT_EQ(doc.text, expected.text) << where;
+  EXPECT_EQ(DescribeMarks(doc), DescribeMarks(expected)) << where;
+  EXPECT_EQ(DescribeLines(doc), DescribeLines(expected)) << where;
+  ASSERT_EQ(doc.notes.size(), expected.notes.size()) << where;
+  for (std::size_t i = 0; i < doc.notes.size(); ++i) {
+    EXPECT_EQ(doc.notes[i].text, expected.notes[i].text) << where;
+    EXPECT_EQ(doc.notes[i].page, expected.notes[i].page) << where;
+  }
+}
+
 // Bytes drawn from those that mean something to a plain text, and letters,
 // with line feeds now dense, now rare, so that regions come empty, without
 // a line feed, or starting with a marker.
@@ -65,6 +84,68 @@ TEST(PlainTextReader, ReadsAsTheStateMachineDoesAtAnyThreadCountAndRegionSize) {
         ASSERT_TRUE(doc.notes.empty()) << where;
       }
     }
+    std::string held = HeldBytes(input);
+    cRtf inPlace;
+    ASSERT_TRUE(ReadPlainTextInPlace(inPlace, held, markers));
+    ExpectSameDocument(inPlace, expected, "round " + std::to_string(round) + " in place");
+    ASSERT_TRUE(inPlace.notes.empty());
+    ASSERT_TRUE(held.empty());
+  }
+}
+
+struct HeldCase {
+  const char* what;
+  std::string bytes;
+  // A backslash leaves the bytes to RtfReader, as they came.
+  bool backslash;
+};
+
+void PrintTo(const HeldCase& c, std::ostream* os) { *os << c.what; }
+
+class ReadsInPlace : public ::testing::TestWithParam<HeldCase> {};
+
+TEST_P(ReadsInPlace, AsTheStateMachineDoes) {
+  const MarkerChars markers;
+  const std::string& input = GetParam().bytes;
+  cRtf expected;
+  ReadByMachine(expected, input, markers);
+
+  std::string held = HeldBytes(input);
+  cRtf inPlace;
+  EXPECT_EQ(ReadPlainTextInPlace(inPlace, held, markers), !GetParam().backslash);
+  if (GetParam().backslash) {
+    EXPECT_EQ(held, input);
+  } else {
+    EXPECT_TRUE(held.empty());
+    ExpectSameDocument(inPlace, expected, "plain text in place");
+  }
+
+  cRtf viaDocument;
+  ReadDocumentInPlace(viaDocument, HeldBytes(input), markers);
+  ExpectSameDocument(viaDocument, expected, "document in place");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, ReadsInPlace,
+    ::testing::Values(HeldCase{"CR LF", "un\r\ndeux\r\n\r\ntrois", false}, HeldCase{"a lone CR", "un\rdeux\r", false},
+                      HeldCase{"NUL", std::string("a\0b\0\0\nc", 7), false}, HeldCase{"braces", "{a}{{b}\n}c{", false},
+                      HeldCase{"markers", "\xB1 un \xF2 deux\r\n\xBE trois \xAD= quatre \xB9\n\xB1", false},
+                      HeldCase{"no byte dropped", std::string(3000, 'a') + "\n" + std::string(3000, 'b'), false},
+                      HeldCase{"only dropped bytes", std::string("\r\0{}\r}{", 7), false}, HeldCase{"empty", "", false},
+                      HeldCase{"a backslash late in the file",
+                               std::string(3000, 'a') + "\r\n{b}\r\n\xB1 c\\par d{\\footnote n}\r\n", true},
+                      HeldCase{"a backslash alone", "\\", true}));
+
+TEST(PlainTextReader, TheBytesInPlaceBecomeTheTextWithoutASecondBuffer) {
+  // Dropped bytes first, nothing dropped then; a final paragraph end in
+  // the room of one more byte.
+  for (const std::string& input : {"\r\n{" + std::string(5000, 'a'), std::string(5000, 'a')}) {
+    std::string held = HeldBytes(input);
+    const char* const where = held.data();
+    cRtf doc;
+    ASSERT_TRUE(ReadPlainTextInPlace(doc, held, MarkerChars{}));
+    EXPECT_EQ(static_cast<const void*>(doc.text.data()), static_cast<const void*>(where));
+    EXPECT_EQ(doc.text, (input.size() > 5000 ? "\n" : "") + std::string(5000, 'a') + "\n");
   }
 }
 
