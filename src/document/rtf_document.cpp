@@ -4,10 +4,13 @@
 #include <memory>
 #include <new>
 #include <stdexcept>
+#include <string>
 #include <system_error>
+#include <utility>
 
 #include "base/file_reading.h"
 #include "document/rtf_reader.h"
+#include "document/text_fill.h"
 #include "document/utf8_document.h"
 
 namespace varlo {
@@ -37,15 +40,15 @@ FileReadStatus ReadOnce(cRtf& document, const std::string& path, const MarkerCha
 // The decoded bytes go to the reader a piece at a time, never all at once.
 constexpr std::size_t kUtf8Piece = 1 << 16;
 
-// Reads a document that is all in memory, with its bytes turned from UTF-8
-// when they are UTF-8; returns the characters that became "?".
-std::int64_t ReadInMemory(cRtf& document, std::string_view bytes, const MarkerChars& markers, int threads) {
+bool IsUtf8(std::string_view bytes) {
   Utf8Check check;
   check.Feed(bytes);
-  if (!check.IsUtf8()) {
-    ReadDocument(document, bytes, markers, threads);
-    return 0;
-  }
+  return check.IsUtf8();
+}
+
+// Reads a document of UTF-8 bytes that is all in memory; returns the
+// characters that became "?".
+std::int64_t ReadUtf8(cRtf& document, std::string_view bytes, const MarkerChars& markers) {
   RtfReader reader(document, markers, bytes.size());
   Utf8Decoder utf8;
   std::string converted;
@@ -56,6 +59,39 @@ std::int64_t ReadInMemory(cRtf& document, std::string_view bytes, const MarkerCh
   }
   reader.Finish();
   return utf8.replaced();
+}
+
+// Reads a regular file whole into `document`, its parts side by side, and
+// a plain text's regions copied side by side; false when it cannot be read
+// whole.
+bool ReadWholeOnThreads(cRtf& document, const std::string& path, const MarkerChars& markers, int threads) {
+  const std::unique_ptr<WholeFile> whole = WholeFile::Open(path, threads);
+  if (!whole) return false;
+  if (IsUtf8(whole->bytes())) {
+    document.replacedCharacters = ReadUtf8(document, whole->bytes(), markers);
+  } else {
+    ReadDocument(document, whole->bytes(), markers, threads);
+  }
+  return true;
+}
+
+// Reads a regular file whole into `document` on one thread, into room that
+// becomes the document's text when it is a plain text in the code page, so
+// that its bytes are held once; false when it cannot be read whole.
+bool ReadWholeInPlace(cRtf& document, const std::string& path, const MarkerChars& markers) {
+  const std::unique_ptr<RegularFile> file = RegularFile::Open(path);
+  if (!file) return false;
+  std::string bytes;
+  // Room for the final paragraph end too.
+  FillText(bytes, file->size() + 1,
+           [&file](char* room, std::size_t) { return file->ReadInto(room) ? file->size() : 0; });
+  if (bytes.empty()) return false;
+  if (IsUtf8(bytes)) {
+    document.replacedCharacters = ReadUtf8(document, bytes, markers);
+  } else {
+    ReadDocumentInPlace(document, std::move(bytes), markers);
+  }
+  return true;
 }
 
 // Reads the file piece by piece, and a second time when it turned out to be
@@ -82,12 +118,9 @@ LoadStatus cRtf::Load(const std::string& path, const MarkerChars& markers, int t
   replacedCharacters = 0;
   FileReadStatus read = FileReadStatus::CannotOpen;
   try {
-    if (const std::unique_ptr<WholeFile> whole = WholeFile::Open(path, threads)) {
-      replacedCharacters = ReadInMemory(*this, whole->bytes(), markers, threads);
-      read = FileReadStatus::Read;
-    } else {
-      read = ReadStreamed(*this, path, markers);
-    }
+    const bool whole =
+        threads > 1 ? ReadWholeOnThreads(*this, path, markers, threads) : ReadWholeInPlace(*this, path, markers);
+    read = whole ? FileReadStatus::Read : ReadStreamed(*this, path, markers);
   } catch (const std::bad_alloc&) {
     read = FileReadStatus::CannotRead;
   } catch (const std::length_error&) {

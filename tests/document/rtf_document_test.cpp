@@ -240,6 +240,37 @@ TEST(Load, AFileLongerThanAChunkReadsAsInMemory) {
   EXPECT_EQ(fromFile.notes.size(), inMemory.notes.size());
 }
 
+TEST(Load, APlainTextFileReadsAsInMemoryOnOneThreadAndOnSeveral) {
+  using namespace std::string_literals;
+  const std::string lines = "\xB1 un\r\n\xF2 {deux}\rtrois\0\xAD = \xBE quatre\n"s;
+  const struct {
+    const char* what;
+    std::string bytes;
+    // What the reader is given: UTF-8 in the code page.
+    std::string read;
+  } files[] = {
+      {"a plain text", lines + lines, lines + lines},
+      {"a backslash late in the file", lines + "\\par {\\footnote n} cinq\r\n",
+       lines + "\\par {\\footnote n} cinq\r\n"},
+      {"UTF-8", "\xC2\xB1 caf\xC3\xA9\r\n{x}", "\xB1 caf\xE9\r\n{x}"},
+      {"only dropped bytes", "\r{}\r", "\r{}\r"},
+  };
+  for (const auto& file : files) {
+    const TempFile temp("plain.txt", file.bytes);
+    cRtf expected;
+    ReadDocument(expected, file.read, MarkerChars{});
+    for (const int threads : {1, 3}) {
+      cRtf fromFile;
+      EXPECT_EQ(fromFile.Load(temp.path(), MarkerChars{}, threads), LoadStatus::Loaded);
+      const std::string where = std::string(file.what) + ", " + std::to_string(threads) + " threads";
+      EXPECT_EQ(fromFile.text, expected.text) << where;
+      EXPECT_EQ(DescribeMarks(fromFile), DescribeMarks(expected)) << where;
+      EXPECT_EQ(DescribeLines(fromFile), DescribeLines(expected)) << where;
+      EXPECT_EQ(fromFile.notes.size(), expected.notes.size()) << where;
+    }
+  }
+}
+
 TEST(Load, WhatCannotBeReadLeavesTheDocumentEmpty) {
   for (const std::string& path :
        {std::string("/nonexistent/varlo/none.rtf"), std::filesystem::temp_directory_path().string()}) {
