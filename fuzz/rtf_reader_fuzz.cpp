@@ -1,8 +1,10 @@
-// Reads arbitrary bytes as a document, whole and cut in two at a place the
-// bytes choose, with the default marker characters: the two readings agree,
-// and the whole reading is what every consumer of a document relies on.
+// Reads arbitrary bytes as a document, whole, cut in two at a place the
+// bytes choose, and in place as a file loaded on one thread is, with the
+// default marker characters: the three readings agree, and the whole
+// reading is what every consumer of a document relies on.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "document/rtf_document.h"
@@ -25,6 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   reader.Finish();
   Check(pieces.text == whole.text && pieces.marks.size() == whole.marks.size() &&
         pieces.lines.used() == whole.lines.used() && pieces.notes.size() == whole.notes.size());
+
+  varlo::cRtf inPlace;
+  varlo::ReadDocumentInPlace(inPlace, std::string(bytes), markers);
+  Check(inPlace.text == whole.text && inPlace.marks.size() == whole.marks.size() &&
+        inPlace.lines.used() == whole.lines.used() && inPlace.notes.size() == whole.notes.size());
 
   varlo::fuzz::CheckDocument(whole, markers, size);
   return 0;
