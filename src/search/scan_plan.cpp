@@ -80,9 +80,9 @@ ScanPlan::ScanPlan(const SearchRequest& request, const cArrowList& strings, cons
     case Reading::Upper: MarkEvents<Reading::Upper>(); break;
     case Reading::Modified: MarkEvents<Reading::Modified>(); break;
   }
-  busyPrefilter_ = scan::EventPrefilter(EventWindows(busyEvents_));
-  quietPrefilter_ = scan::EventPrefilter(EventWindows(quietEvents_));
-  idlePrefilter_ = scan::EventPrefilter(EventWindows(idleEvents_));
+  busyPrefilter_ = scan::EventPrefilter(EventWindows(busyEvents_, false));
+  quietPrefilter_ = scan::EventPrefilter(EventWindows(quietEvents_, true));
+  idlePrefilter_ = scan::EventPrefilter(EventWindows(idleEvents_, true));
 }
 
 RegionSizes ScanPlan::Regions() const {
@@ -117,15 +117,12 @@ template <Reading kReading>
 void ScanPlan::MarkEvents() {
   // Where a substitution may begin: by the first two bytes of its `from`.
   std::array<bool, 256> pairFirst{};
-  // The first values that the substitutions beginning with each byte yield;
-  // 0 for one that yields none, after which the next value is not known.
-  std::array<std::bitset<256>, 256> pairYields{};
   pairBegins_.reset();
   for (const cStrPair& pair : tables_.substitutionPairs) {
     if (pair.from.empty()) continue;
     const auto first = static_cast<unsigned char>(pair.from[0]);
     pairFirst[first] = true;
-    pairYields[first].set(pair.to.empty() ? 0 : static_cast<unsigned char>(pair.to[0]));
+    pairYields_[first].set(pair.to.empty() ? 0 : static_cast<unsigned char>(pair.to[0]));
     for (std::size_t n = 0; n < 256; ++n) {
       if (pair.from.size() < 2 || static_cast<unsigned char>(pair.from[1]) == n) {
         pairBegins_.set(first << 8 | n);
@@ -180,7 +177,7 @@ void ScanPlan::MarkEvents() {
           begin = kMayBegin;
         } else if (mayBeginPair_[n]) {
           // The next value is the byte's own or the first of a substitution.
-          const std::bitset<256>& yields = pairYields[tables_.upperTable[n]];
+          const std::bitset<256>& yields = pairYields_[tables_.upperTable[n]];
           bool may = yields[0] || filter_.MayFollow(v, w);
           for (std::size_t y = 1; y < 256 && !may; ++y) {
             may = yields[y] && filter_.MayFollow(v, static_cast<unsigned char>(y));

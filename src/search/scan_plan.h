@@ -91,8 +91,20 @@ class ScanPlan {
   template <scan::Reading kReading>
   void MarkEvents();
   // The windows of bytes at which the scan may stop under `events`, for
-  // the prefilter in front of them.
-  [[nodiscard]] simd::Windows EventWindows(const std::vector<unsigned char>& events) const;
+  // the prefilter in front of them. Where `startsTested`, a stop at a byte
+  // that may begin a substitution is tested (NeedsStep) before the scan
+  // steps there.
+  [[nodiscard]] simd::Windows EventWindows(const std::vector<unsigned char>& events, bool startsTested) const;
+  // Whether the bytes c, n need a step only because a substitution may
+  // begin with them: c yields a value of its own, which begins no string.
+  [[nodiscard]] bool SubstitutionStartOnly(std::size_t c, std::size_t n) const;
+  // The third bytes with which a substitution may match that begins with
+  // the upper-case bytes `first`, `second`.
+  [[nodiscard]] simd::ByteSet MatchingThirds(unsigned char first, unsigned char second) const;
+  // Whether the third value after the values v, w may go on with them when
+  // its byte m may begin a substitution: by its own value or the first that
+  // a substitution beginning with it yields.
+  [[nodiscard]] bool ThirdMayBePair(unsigned char v, unsigned char w, unsigned char m) const;
 
   const SearchRequest& request_;
   const RuleTables& tables_;
@@ -125,6 +137,10 @@ class ScanPlan {
   // may begin with it.
   std::array<unsigned char, 256> selfValue_{};
   std::array<bool, 256> mayBeginPair_{};
+  // The first values that the substitutions beginning with each upper-case
+  // byte yield; 0 for one that yields none, after which the next value is
+  // not known.
+  std::array<std::bitset<256>, 256> pairYields_{};
   // The upper-case forms of two bytes that begin the `from` of some
   // substitution pair.
   std::bitset<1u << 16> pairBegins_;

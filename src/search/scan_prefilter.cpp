@@ -70,6 +70,7 @@ EventPrefilter::EventPrefilter(const simd::Windows& events) {
     masks_ = simd::CoverWindows(events, weights, lanes);
     if (use.evenWhereLoose || simd::HeldShare(masks_, weights) <= kMostHeld) {
       kernel_ = simd::BlockKernelFor(use.set, lanes);
+      pairs_ = simd::FilterPairs(events);
       kind_ = Kind::Masks;
       return;
     }
@@ -81,8 +82,9 @@ EventPrefilter::EventPrefilter(const simd::Windows& events) {
   if (simd::HeldShare(pairs_, weights) <= kMostHeld) kind_ = Kind::Pairs;
 }
 
-simd::HeldPositions EventPrefilter::Walk() const {
-  return simd::HeldPositions(kind_ == Kind::Pairs ? simd::BlockTest(pairs_) : simd::BlockTest(masks_, kernel_));
+EventWalk EventPrefilter::Walk() const {
+  if (kind_ == Kind::Pairs) return {simd::HeldPositions(simd::BlockTest(pairs_)), nullptr};
+  return {simd::HeldPositions(simd::BlockTest(masks_, kernel_)), &pairs_};
 }
 
 }  // namespace varlo::scan

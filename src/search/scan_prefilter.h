@@ -40,6 +40,30 @@ struct PrefilterUse {
 // For tests that compare the ways: set while no scan is being prepared.
 void SetPrefilterUse(PrefilterUse use);
 
+// The positions that a prefilter holds, walked forward: those its masks
+// hold that its pair filter holds too, where it has both, since the
+// buckets of nibbles blur the windows into many more positions than they
+// cover.
+class EventWalk {
+ public:
+  EventWalk(simd::HeldPositions held, const simd::PairFilter* exact) : held_(held), exact_(exact) {}
+
+  // The first position in [p, end) that is held, or `end`. Reads the two
+  // bytes after `end`.
+  [[nodiscard]] const char* First(const char* p, const char* end) {
+    for (;; ++p) {
+      p = held_.First(p, end);
+      if (p == end || exact_ == nullptr) return p;
+      const auto* const u = reinterpret_cast<const unsigned char*>(p);
+      if (exact_->Holds(u[0], u[1], u[2])) return p;
+    }
+  }
+
+ private:
+  simd::HeldPositions held_;
+  const simd::PairFilter* exact_;
+};
+
 class EventPrefilter {
  public:
   // No prefilter: every byte is read from the tables.
@@ -51,10 +75,12 @@ class EventPrefilter {
   [[nodiscard]] bool Active() const { return kind_ != Kind::None; }
   // A walk over the positions of a text that the masks hold. Only while
   // Active.
-  [[nodiscard]] simd::HeldPositions Walk() const;
+  [[nodiscard]] EventWalk Walk() const;
 
  private:
   simd::WindowMasks masks_;
+  // The windows held exactly: the whole prefilter, or the test after the
+  // masks.
   simd::PairFilter pairs_;
   enum class Kind { None, Masks, Pairs } kind_ = Kind::None;
   simd::BlockKernel kernel_ = nullptr;
