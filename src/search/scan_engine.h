@@ -98,10 +98,17 @@ class DocumentScan {
   void Step(const char* p, const char* end);
   void Sync(const char* from, const char* to);
   [[nodiscard]] const char* Continue(const char* p, const char* end);
-  // Whether the byte at `q`, which the quiet or idle table marks, needs a
-  // step: any byte but a plain one, and a plain one where a match may begin.
+  // Where the scan goes on from the byte at `q`, which the quiet or idle
+  // table marks: at `q` where it needs a step (any byte but a plain one,
+  // and a plain one where a match may begin), else after it, or after the
+  // whole substitution that matches there where stepping through it would
+  // offer nothing.
   template <Reading kReading>
-  [[nodiscard]] bool NeedsStep(const char* q) const;
+  [[nodiscard]] const char* PassFrom(const char* q, const char* end) const;
+  // Whether the substitution `pair`, matched at `q`, may be passed over as
+  // plain bytes: its bytes are letters that end before `end`, and what it
+  // yields begins no string.
+  [[nodiscard]] bool PassesOver(const cStrPair& pair, const char* q, const char* end) const;
   // Whether a match may begin at the plain byte `p`, by the values after it
   // as the byte tables alone read them (the plan's `ahead_`): a byte they
   // cannot read counts as possible.

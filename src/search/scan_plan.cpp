@@ -80,6 +80,11 @@ ScanPlan::ScanPlan(const SearchRequest& request, const cArrowList& strings, cons
     case Reading::Upper: MarkEvents<Reading::Upper>(); break;
     case Reading::Modified: MarkEvents<Reading::Modified>(); break;
   }
+  testsStops_ = scan::CurrentPrefilterUse().enabled;
+  for (const cStrPair& pair : tables_.substitutionPairs) {
+    quietPairs_.push_back(std::none_of(pair.to.begin(), pair.to.end(),
+                                       [&](char y) { return filter_.Begins(static_cast<unsigned char>(y)); }));
+  }
   busyPrefilter_ = scan::EventPrefilter(EventWindows(busyEvents_, false));
   quietPrefilter_ = scan::EventPrefilter(EventWindows(quietEvents_, true));
   idlePrefilter_ = scan::EventPrefilter(EventWindows(idleEvents_, true));

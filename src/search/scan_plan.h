@@ -132,6 +132,13 @@ class ScanPlan {
   scan::EventPrefilter busyPrefilter_;
   scan::EventPrefilter quietPrefilter_;
   scan::EventPrefilter idlePrefilter_;
+  // Whether the scan tests the stops that the quiet and idle tables mark
+  // as a step would, passing over starts that the values after them rule
+  // out and substitutions that yield no string's first value
+  // (`quietPairs_`, by pair). Not without the prefilter, where the scan
+  // reads as plainly as it can.
+  bool testsStops_ = false;
+  std::vector<bool> quietPairs_;
   // The value of each byte where it begins no substitution, 0 for a byte
   // that is not compared or is a line break; and whether a substitution
   // may begin with it.

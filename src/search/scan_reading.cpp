@@ -107,8 +107,8 @@ void DocumentScan::RunAs(std::string_view text) {
         const char* q = NextEvent(plan_.quietEvents_, quietHeld_, p, end, noSeparatorPassed);
         // A letter where the bytes after it, read as the scan will, begin no
         // string needs no step: the words around it are found by Sync.
-        while (q != end && !NeedsStep<kReading>(q)) {
-          q = NextEvent(plan_.quietEvents_, quietHeld_, q + 1, end, noSeparatorPassed);
+        for (const char* next; q != end && (next = PassFrom<kReading>(q, end)) != q;) {
+          q = NextEvent(plan_.quietEvents_, quietHeld_, next, end, noSeparatorPassed);
         }
         if (q != p) Sync(p, q);
         p = q;
@@ -125,19 +125,32 @@ void DocumentScan::RunAs(std::string_view text) {
 }
 
 template <Reading kReading>
-bool DocumentScan::NeedsStep(const char* q) const {
+const char* DocumentScan::PassFrom(const char* q, const char* end) const {
   const unsigned char v = plan_.selfValue_[static_cast<unsigned char>(*q)];
   const auto& upper = tables_.upperTable;
-  if (v == 0) return true;
+  if (v == 0) return q;
   if constexpr (kReading == Reading::Modified) {
     if (plan_.pairBegins_[upper[static_cast<unsigned char>(q[0])] << 8 | upper[static_cast<unsigned char>(q[1])]]) {
       // The substitution that the first two bytes allow may not match.
       SubstitutionState state;
       (void)NextModifiedChar(tables_, state, q);
-      if (!state.Idle()) return true;
+      if (!state.Idle()) {
+        const bool passes = plan_.testsStops_ && PassesOver(*state.pair, q, end);
+        return passes ? q + state.pair->from.size() : q;
+      }
     }
   }
-  return MayBeginAmongPlain(q);
+  if (!plan_.testsStops_) return MayBeginAmongPlain(q) ? q : q + 1;
+  // As the step would find it: the value is offered only where the values
+  // after it may begin a string.
+  return filter_.Begins(v) && filter_.MayBeginAt(v, ValuesAfter<kReading>(*this, q, end)) ? q : q + 1;
+}
+
+bool DocumentScan::PassesOver(const cStrPair& pair, const char* q, const char* end) const {
+  if (!plan_.quietPairs_[static_cast<std::size_t>(&pair - tables_.substitutionPairs.data())]) return false;
+  if (end - q < static_cast<std::ptrdiff_t>(pair.from.size())) return false;
+  return std::all_of(q, q + pair.from.size(),
+                     [&](char c) { return plan_.selfValue_[static_cast<unsigned char>(c)] != 0; });
 }
 
 // Takes the one attempt in progress on through plain bytes where no other
@@ -230,7 +243,9 @@ const char* DocumentScan::PassIdle(const char* p, const char* end) {
     synced = separator + 1;
   };
   const char* q = NextEvent(plan_.idleEvents_, idleHeld_, p, end, passing);
-  while (q != end && !NeedsStep<kReading>(q)) q = NextEvent(plan_.idleEvents_, idleHeld_, q + 1, end, passing);
+  for (const char* next; q != end && (next = PassFrom<kReading>(q, end)) != q;) {
+    q = NextEvent(plan_.idleEvents_, idleHeld_, next, end, passing);
+  }
   if (q != synced) Sync(synced, q);
   return q;
 }

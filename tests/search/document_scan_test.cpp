@@ -174,6 +174,18 @@ const ScanCase kCases[] = {
        o.resultForm = ResultForm::Modified;
      }),
      {{"FARE", {0}}}},
+    // A substitution that yields no string's first value is passed over
+    // whole: no string begins inside it, and one may begin right after it.
+    {"modified: no match begins inside a pair",
+     "Phare phare.",
+     {{"hare"}},
+     With([](Options& o) { o.orthography = Orthography::Modified; }),
+     {}},
+    {"modified: a match begins right after a pair",
+     "Phare phare.",
+     {{"are"}},
+     With([](Options& o) { o.orthography = Orthography::Modified; }),
+     {{"PHARE", {2, 8}}}},
     {"modified: key as written",
      "Phare.",
      {{"fare"}},
