@@ -26,7 +26,7 @@ const cStrPair* FirstMatchingPair(const RuleTables& tables, const char* p, unsig
     // Every node passed is a `from` that the text holds at `p`; the first
     // pair in file order among them wins.
     std::uint32_t first = SubstitutionIndex::kNoPair;
-    std::uint32_t node = *p == '\0' ? SubstitutionIndex::kNoPair : index.Child(0, upper);
+    std::uint32_t node = *p == '\0' ? SubstitutionIndex::kNoPair : index.firstNode[upper];
     for (std::size_t i = 1; node != SubstitutionIndex::kNoPair; ++i) {
       first = std::min(first, index.nodes[node].pair);
       if (p[i] == '\0') break;

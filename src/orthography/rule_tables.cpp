@@ -62,15 +62,17 @@ void IndexSubstitutionPairs(RuleTables& tables) {
     index.edges.insert(index.edges.end(), children[n].begin(), children[n].end());
     index.nodes[n].edgeTo = static_cast<std::uint32_t>(index.edges.size());
   }
+  index.firstNode.fill(SubstitutionIndex::kNoPair);
+  for (const auto& [byte, node] : children[0]) index.firstNode[byte] = node;
   index.indexedPairs = pairs.size();
 }
 
+// Below the root, a node has few children: they are read in order.
 std::uint32_t SubstitutionIndex::Child(std::uint32_t node, unsigned char byte) const {
-  const auto begin = edges.begin() + nodes[node].edgeFrom;
-  const auto end = edges.begin() + nodes[node].edgeTo;
-  const auto found =
-      std::lower_bound(begin, end, byte, [](const auto& edge, unsigned char b) { return edge.first < b; });
-  return found != end && found->first == byte ? found->second : kNoPair;
+  for (std::uint32_t e = nodes[node].edgeFrom; e < nodes[node].edgeTo && edges[e].first <= byte; ++e) {
+    if (edges[e].first == byte) return edges[e].second;
+  }
+  return kNoPair;
 }
 
 }  // namespace varlo

@@ -56,6 +56,10 @@ struct SubstitutionIndex {
   std::vector<std::pair<unsigned char, std::uint32_t>> edges;
   // second[b][c]: some pair begins with b, c (or is b alone).
   std::array<std::bitset<256>, 256> second{};
+  // The child of the root by each byte, or kNoPair: the first look-up of
+  // every substitution tried, taken without a search among the root's
+  // many children.
+  std::array<std::uint32_t, 256> firstNode{};
   std::size_t indexedPairs = 0;
 
   // The child of `node` by `byte`, or kNoPair.
