@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <iterator>
 #include <unordered_map>
 
 #include "search/scan_plan.h"
@@ -51,8 +53,14 @@ simd::Windows ScanPlan::EventWindows(const std::vector<unsigned char>& events, b
         const uint32_t key = uint32_t{upper[c]} << 8 | upper[n];
         const auto [found, added] = startOf.try_emplace(key, starts.size());
         if (added) starts.push_back({{}, {}, MatchingThirds(upper[c], upper[n])});
-        starts[found->second].first.set(c);
-        starts[found->second].second.set(n);
+        simd::Windows::Product& start = starts[found->second];
+        // A substitution of two bytes matches whatever follows them.
+        if (start.third.all()) {
+          windows.pairs[c].set(n);
+        } else {
+          start.first.set(c);
+          start.second.set(n);
+        }
         continue;
       }
       if (e == kStep || e == kPassingSeparator || a == StartFilter::kUnknown || a == kAheadSkip) {
@@ -93,7 +101,8 @@ simd::Windows ScanPlan::EventWindows(const std::vector<unsigned char>& events, b
       windows.triples[t].third[m] = (second.follows && goesOn) || substitutes;
     }
   }
-  windows.triples.insert(windows.triples.end(), starts.begin(), starts.end());
+  std::copy_if(starts.begin(), starts.end(), std::back_inserter(windows.triples),
+               [](const simd::Windows::Product& start) { return start.first.any(); });
   return windows;
 }
 
