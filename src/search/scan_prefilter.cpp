@@ -83,8 +83,8 @@ EventPrefilter::EventPrefilter(const simd::Windows& events) {
 }
 
 EventWalk EventPrefilter::Walk() const {
-  if (kind_ == Kind::Pairs) return {simd::HeldPositions(simd::BlockTest(pairs_)), nullptr};
-  return {simd::HeldPositions(simd::BlockTest(masks_, kernel_)), &pairs_};
+  if (kind_ == Kind::Pairs) return {simd::BlockTest(pairs_), nullptr};
+  return {simd::BlockTest(masks_, kernel_), &pairs_};
 }
 
 }  // namespace varlo::scan

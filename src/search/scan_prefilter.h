@@ -15,9 +15,9 @@
 // events.
 #pragma once
 
-#include "base/simd/held_positions.h"
 #include "base/simd/pair_filter.h"
 #include "base/simd/window_masks.h"
+#include "search/scan_event_walk.h"
 
 namespace varlo::scan {
 
@@ -39,30 +39,6 @@ struct PrefilterUse {
 [[nodiscard]] PrefilterUse CurrentPrefilterUse();
 // For tests that compare the ways: set while no scan is being prepared.
 void SetPrefilterUse(PrefilterUse use);
-
-// The positions that a prefilter holds, walked forward: those its masks
-// hold that its pair filter holds too, where it has both, since the
-// buckets of nibbles blur the windows into many more positions than they
-// cover.
-class EventWalk {
- public:
-  EventWalk(simd::HeldPositions held, const simd::PairFilter* exact) : held_(held), exact_(exact) {}
-
-  // The first position in [p, end) that is held, or `end`. Reads the two
-  // bytes after `end`.
-  [[nodiscard]] const char* First(const char* p, const char* end) {
-    for (;; ++p) {
-      p = held_.First(p, end);
-      if (p == end || exact_ == nullptr) return p;
-      const auto* const u = reinterpret_cast<const unsigned char*>(p);
-      if (exact_->Holds(u[0], u[1], u[2])) return p;
-    }
-  }
-
- private:
-  simd::HeldPositions held_;
-  const simd::PairFilter* exact_;
-};
 
 class EventPrefilter {
  public:
