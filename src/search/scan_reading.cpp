@@ -43,9 +43,6 @@ template <typename Passing>
 const char* DocumentScan::NextEvent(const std::vector<unsigned char>& events, std::optional<EventWalk>& held,
                                     const char* p, const char* end, Passing&& passing) {
   const unsigned char* const table = events.data();
-  auto needsStep = [&](const char* q, unsigned char e) {
-    return e == kStep || (ThirdMayFollow(q) && MayBeginAmongPlain(q));
-  };
   if (held) {
     // The prefilter's windows end before the NUL; the table reads the last
     // two bytes.
@@ -56,7 +53,9 @@ const char* DocumentScan::NextEvent(const std::vector<unsigned char>& events, st
       const unsigned char e = table[static_cast<unsigned char>(p[0]) << 8 | static_cast<unsigned char>(p[1])];
       if (e == kPassingSeparator) {
         passing(p);
-      } else if (e != 0 && needsStep(p, e)) {
+      } else if (e == kStep || (e != 0 && MayBeginAmongPlain(p))) {
+        // The walk holds the windows, which rule out nearly all that
+        // ThirdMayFollow would.
         return p;
       }
     }
@@ -67,7 +66,7 @@ const char* DocumentScan::NextEvent(const std::vector<unsigned char>& events, st
       continue;
     if (e == kPassingSeparator) {
       passing(p);
-    } else if (needsStep(p, e)) {
+    } else if (e == kStep || (ThirdMayFollow(p) && MayBeginAmongPlain(p))) {
       break;
     }
   }
