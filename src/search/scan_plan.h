@@ -92,7 +92,7 @@ class ScanPlan {
   void MarkEvents();
   // The windows of bytes at which the scan may stop under `events`, for
   // the prefilter in front of them. Where `startsTested`, a stop at a byte
-  // that may begin a substitution is tested (NeedsStep) before the scan
+  // that may begin a substitution is tested (PassFrom) before the scan
   // steps there.
   [[nodiscard]] simd::Windows EventWindows(const std::vector<unsigned char>& events, bool startsTested) const;
   // Whether the bytes c, n need a step only because a substitution may

@@ -49,8 +49,8 @@ class EventPrefilter {
   explicit EventPrefilter(const simd::Windows& events);
 
   [[nodiscard]] bool Active() const { return kind_ != Kind::None; }
-  // A walk over the positions of a text that the masks hold. Only while
-  // Active.
+  // A walk over the positions of a text that the prefilter holds. Only
+  // while Active.
   [[nodiscard]] EventWalk Walk() const;
 
  private:
