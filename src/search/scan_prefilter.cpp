@@ -21,6 +21,11 @@ PrefilterUse& Use() {
 // Past this share of positions held, testing the masks and then the table
 // at each costs more than reading the table alone.
 constexpr double kMostHeld = 0.25;
+// Behind masks that hold at most this share, the exact windows would rule
+// out too few positions to pay for their making; behind others, they are
+// read where they hold less than this part of what the masks hold.
+constexpr double kFewHeld = 0.02;
+constexpr double kExactGain = 0.75;
 
 // How often each byte stands in a transcription, roughly: the blank and
 // lower-case letters most, then upper-case and accented letters and
@@ -68,10 +73,14 @@ EventPrefilter::EventPrefilter(const simd::Windows& events) {
   const int most = use.lanes == 0 ? simd::WindowMasks::kMostLanes : use.lanes;
   for (int lanes = fewest; lanes <= most; ++lanes) {
     masks_ = simd::CoverWindows(events, weights, lanes);
-    if (use.evenWhereLoose || simd::HeldShare(masks_, weights) <= kMostHeld) {
+    const double share = simd::HeldShare(masks_, weights);
+    if (use.evenWhereLoose || share <= kMostHeld) {
       kernel_ = simd::BlockKernelFor(use.set, lanes);
-      pairs_ = simd::FilterPairs(events);
       kind_ = Kind::Masks;
+      if (share > kFewHeld) {
+        pairs_ = simd::FilterPairs(events);
+        exact_ = simd::HeldShare(pairs_, weights) < kExactGain * share;
+      }
       return;
     }
   }
@@ -84,7 +93,7 @@ EventPrefilter::EventPrefilter(const simd::Windows& events) {
 
 EventWalk EventPrefilter::Walk() const {
   if (kind_ == Kind::Pairs) return {simd::BlockTest(pairs_), nullptr};
-  return {simd::BlockTest(masks_, kernel_), &pairs_};
+  return {simd::BlockTest(masks_, kernel_), exact_ ? &pairs_ : nullptr};
 }
 
 }  // namespace varlo::scan

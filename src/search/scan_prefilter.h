@@ -59,6 +59,7 @@ class EventPrefilter {
   // masks.
   simd::PairFilter pairs_;
   enum class Kind { None, Masks, Pairs } kind_ = Kind::None;
+  bool exact_ = false;  // the masks' positions are read in the pair filter too
   simd::BlockKernel kernel_ = nullptr;
 };
 

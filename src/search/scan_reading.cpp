@@ -54,8 +54,8 @@ const char* DocumentScan::NextEvent(const std::vector<unsigned char>& events, st
       if (e == kPassingSeparator) {
         passing(p);
       } else if (e == kStep || (e != 0 && MayBeginAmongPlain(p))) {
-        // The walk holds the windows, which rule out nearly all that
-        // ThirdMayFollow would.
+        // The walk holds little more than the windows, which rule out
+        // nearly all that ThirdMayFollow would.
         return p;
       }
     }
