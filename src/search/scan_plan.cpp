@@ -85,9 +85,10 @@ ScanPlan::ScanPlan(const SearchRequest& request, const cArrowList& strings, cons
     quietPairs_.push_back(std::none_of(pair.to.begin(), pair.to.end(),
                                        [&](char y) { return filter_.Begins(static_cast<unsigned char>(y)); }));
   }
-  busyPrefilter_ = scan::EventPrefilter(EventWindows(busyEvents_, false));
-  quietPrefilter_ = scan::EventPrefilter(EventWindows(quietEvents_, true));
-  idlePrefilter_ = scan::EventPrefilter(EventWindows(idleEvents_, true));
+  // A scan is busy only for the words after a match.
+  busyPrefilter_ = scan::EventPrefilter(EventWindows(busyEvents_, false), false);
+  quietPrefilter_ = scan::EventPrefilter(EventWindows(quietEvents_, true), true);
+  idlePrefilter_ = scan::EventPrefilter(EventWindows(idleEvents_, true), true);
 }
 
 RegionSizes ScanPlan::Regions() const {

@@ -58,7 +58,7 @@ PrefilterUse CurrentPrefilterUse() { return Use(); }
 
 void SetPrefilterUse(PrefilterUse use) { Use() = use; }
 
-EventPrefilter::EventPrefilter(const simd::Windows& events) {
+EventPrefilter::EventPrefilter(const simd::Windows& events, bool exactBehind) {
   const PrefilterUse use = CurrentPrefilterUse();
   if (!use.enabled) return;
   if (use.pairs) {
@@ -77,7 +77,7 @@ EventPrefilter::EventPrefilter(const simd::Windows& events) {
     if (use.evenWhereLoose || share <= kMostHeld) {
       kernel_ = simd::BlockKernelFor(use.set, lanes);
       kind_ = Kind::Masks;
-      if (share > kFewHeld) {
+      if (exactBehind && share > kFewHeld) {
         pairs_ = simd::FilterPairs(events);
         exact_ = simd::HeldShare(pairs_, weights) < kExactGain * share;
       }

@@ -45,8 +45,10 @@ class EventPrefilter {
   // No prefilter: every byte is read from the tables.
   EventPrefilter() = default;
   // Masks holding `events`, the windows at which the scan may stop, used
-  // as CurrentPrefilterUse says.
-  explicit EventPrefilter(const simd::Windows& events);
+  // as CurrentPrefilterUse says; `exactBehind`, with the windows read
+  // exactly behind them where that pays, for a scan that stays long
+  // enough under these events to pay for their making.
+  EventPrefilter(const simd::Windows& events, bool exactBehind);
 
   [[nodiscard]] bool Active() const { return kind_ != Kind::None; }
   // A walk over the positions of a text that the prefilter holds. Only
