@@ -151,7 +151,7 @@ class DocumentScan {
   }
   // `passing` takes each kPassingSeparator met on the way.
   template <typename Passing>
-  [[nodiscard]] const char* NextEvent(const std::vector<unsigned char>& events, std::optional<EventWalk>& held,
+  [[nodiscard]] const char* NextEvent(const std::vector<unsigned char>& events, std::optional<simd::HeldPositions>& held,
                                       const char* p, const char* end, Passing&& passing);
   // With nothing pending and no attempt in progress, the scan passes over
   // bytes up to the first that needs a step, bringing its state there as
@@ -215,9 +215,9 @@ class DocumentScan {
   const ScanPlan& plan_;
   // The walks of the plan's prefilters over the text, where they are
   // active.
-  std::optional<EventWalk> busyHeld_;
-  std::optional<EventWalk> quietHeld_;
-  std::optional<EventWalk> idleHeld_;
+  std::optional<simd::HeldPositions> busyHeld_;
+  std::optional<simd::HeldPositions> quietHeld_;
+  std::optional<simd::HeldPositions> idleHeld_;
   const SearchRequest& options_;
   const RuleTables& tables_;
   const StartFilter& filter_;

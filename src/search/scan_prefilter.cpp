@@ -91,9 +91,9 @@ EventPrefilter::EventPrefilter(const simd::Windows& events, bool exactBehind) {
   if (simd::HeldShare(pairs_, weights) <= kMostHeld) kind_ = Kind::Pairs;
 }
 
-EventWalk EventPrefilter::Walk() const {
-  if (kind_ == Kind::Pairs) return {simd::BlockTest(pairs_), nullptr};
-  return {simd::BlockTest(masks_, kernel_), exact_ ? &pairs_ : nullptr};
+simd::HeldPositions EventPrefilter::Walk() const {
+  if (kind_ == Kind::Pairs) return simd::HeldPositions(simd::BlockTest(pairs_));
+  return simd::HeldPositions(simd::BlockTest(masks_, kernel_), exact_ ? &pairs_ : nullptr);
 }
 
 }  // namespace varlo::scan

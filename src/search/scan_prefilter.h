@@ -15,9 +15,9 @@
 // events.
 #pragma once
 
+#include "base/simd/held_positions.h"
 #include "base/simd/pair_filter.h"
 #include "base/simd/window_masks.h"
-#include "search/scan_event_walk.h"
 
 namespace varlo::scan {
 
@@ -53,7 +53,7 @@ class EventPrefilter {
   [[nodiscard]] bool Active() const { return kind_ != Kind::None; }
   // A walk over the positions of a text that the prefilter holds. Only
   // while Active.
-  [[nodiscard]] EventWalk Walk() const;
+  [[nodiscard]] simd::HeldPositions Walk() const;
 
  private:
   simd::WindowMasks masks_;

@@ -40,7 +40,7 @@ void DocumentScan::Run(std::string_view text, const TextRegion& region) {
 // decides at each byte where it stops, and which separators on the way go
 // to `passing`, in text order.
 template <typename Passing>
-const char* DocumentScan::NextEvent(const std::vector<unsigned char>& events, std::optional<EventWalk>& held,
+const char* DocumentScan::NextEvent(const std::vector<unsigned char>& events, std::optional<simd::HeldPositions>& held,
                                     const char* p, const char* end, Passing&& passing) {
   const unsigned char* const table = events.data();
   if (held) {

@@ -272,17 +272,23 @@ TEST(PairFilter, BlocksHoldWhatTheFilterHolds) {
   }
 }
 
-// The walk by window masks of one lane and of two, and by the pair filter.
+// The walk by window masks of one lane and of two, by the pair filter, and
+// by masks with a pair filter behind them. The filter behind is made from
+// other windows than the masks, so that each rules out positions the other
+// holds.
 TEST(HeldPositions, WalkTheHeldPositionsInOrder) {
   std::mt19937 random(13);
   for (int round = 0; round < 900; ++round) {
     const Windows windows = RandomWindows(random);
     const int lanes = kLanes[round % 2];
     const bool pairs = round % 3 == 2;
+    const bool behind = round % 3 == 1;
     const WindowMasks masks = CoverWindows(windows, Even(), lanes);
     const PairFilter filter = FilterPairs(windows);
+    const PairFilter exact = FilterPairs(RandomWindows(random));
     auto holds = [&](const unsigned char* u) {
-      return pairs ? filter.Holds(u[0], u[1], u[2]) : masks.Holds(u[0], u[1], u[2]);
+      if (pairs) return filter.Holds(u[0], u[1], u[2]);
+      return masks.Holds(u[0], u[1], u[2]) && (!behind || exact.Holds(u[0], u[1], u[2]));
     };
     const std::string text = RandomText(random, random() % 400);
     const char* const end = text.data() + text.size() - 2;
@@ -290,13 +296,15 @@ TEST(HeldPositions, WalkTheHeldPositionsInOrder) {
     for (const char* p = text.data(); p != end; ++p) {
       if (holds(reinterpret_cast<const unsigned char*>(p))) expected.push_back(p);
     }
-    HeldPositions walk(pairs ? BlockTest(filter) : BlockTest(masks, BlockKernelFor(Widest(), lanes)));
+    HeldPositions walk(pairs ? BlockTest(filter) : BlockTest(masks, BlockKernelFor(Widest(), lanes)),
+                       behind ? &exact : nullptr);
     // Asked from a little after each position found, as the scan asks.
     for (const char* from = text.data(); from < end;) {
       const auto want = std::lower_bound(expected.begin(), expected.end(), from);
       const char* const found = walk.First(from, end);
       ASSERT_EQ(found, want == expected.end() ? end : *want)
-          << "round " << round << (pairs ? ", pairs" : ", lanes ") << lanes << ", from " << from - text.data();
+          << "round " << round << (pairs ? ", pairs" : behind ? ", behind, lanes " : ", lanes ") << lanes << ", from "
+          << from - text.data();
       from = found + 1 + random() % 3;
     }
   }

@@ -19,7 +19,7 @@ const char* HeldPositions::First(const char* p, const char* end) {
     if (p >= end) return end;
     if (end - p < kBlock) break;
     block_ = p;
-    held_ = test_(p);
+    held_ = Test(p);
   }
   // Too few positions are left for a block: they are tested in a copy that
   // the bytes after them fill up. The block is not kept, since a later walk
@@ -27,7 +27,7 @@ const char* HeldPositions::First(const char* p, const char* end) {
   char tail[kBlock + 2] = {};
   const auto count = static_cast<std::size_t>(end - p);
   std::memcpy(tail, p, count + 2);
-  const uint64_t held = test_(tail) & ((uint64_t{1} << count) - 1);
+  const uint64_t held = Test(tail) & ((uint64_t{1} << count) - 1);
   return held == 0 ? end : p + __builtin_ctzll(held);
 }
 

@@ -29,17 +29,27 @@ class BlockTest {
 };
 
 // The held positions of one text: the block last tested is kept, so that
-// positions asked for in order are tested once.
+// positions asked for in order are tested once. Behind window masks, whose
+// buckets of nibbles blur the windows into many more positions than they
+// cover, a pair filter of the same windows may keep only those it holds:
+// it is read for the positions the masks hold, a block at a time.
 class HeldPositions {
  public:
-  explicit HeldPositions(BlockTest test) : test_(test) {}
+  explicit HeldPositions(BlockTest test, const PairFilter* exact = nullptr) : test_(test), exact_(exact) {}
 
   // The first position in [p, end) that is held, or `end`. Reads the two
   // bytes after `end`.
   [[nodiscard]] const char* First(const char* p, const char* end);
 
  private:
+  // The positions of the block that both tests hold.
+  [[nodiscard]] uint64_t Test(const char* block) const {
+    const uint64_t held = test_(block);
+    return exact_ == nullptr ? held : HeldPairsAmong(*exact_, held, block);
+  }
+
   BlockTest test_;
+  const PairFilter* exact_;
   const char* block_ = nullptr;  // the block last tested, none at first
   uint64_t held_ = 0;
 };
