@@ -183,11 +183,8 @@ void ScanPlan::MarkEvents() {
           begin = kMayBegin;
         } else if (mayBeginPair_[n]) {
           // The next value is the byte's own or the first of a substitution.
-          const std::bitset<256>& yields = pairYields_[tables_.upperTable[n]];
-          bool may = yields[0] || filter_.MayFollow(v, w);
-          for (std::size_t y = 1; y < 256 && !may; ++y) {
-            may = yields[y] && filter_.MayFollow(v, static_cast<unsigned char>(y));
-          }
+          const bool may =
+              SomeValueOf(static_cast<unsigned char>(n), [&](unsigned char y) { return filter_.MayFollow(v, y); });
           begin = may ? kMayBegin : 0;
         } else if (filter_.EndsWithin(v, w)) {
           begin = kStep;

@@ -101,10 +101,20 @@ class ScanPlan {
   // The third bytes with which a substitution may match that begins with
   // the upper-case bytes `first`, `second`.
   [[nodiscard]] simd::ByteSet MatchingThirds(unsigned char first, unsigned char second) const;
-  // Whether the third value after the values v, w may go on with them when
-  // its byte m may begin a substitution: by its own value or the first that
-  // a substitution beginning with it yields.
-  [[nodiscard]] bool ThirdMayBePair(unsigned char v, unsigned char w, unsigned char m) const;
+  // Whether `goesOn` holds for a value that the byte `b`, which may begin a
+  // substitution, may yield: its own, or the first of a substitution that
+  // begins with it. A value not known (none of its own, or a substitution
+  // that yields nothing) counts as going on.
+  template <typename GoesOn>
+  [[nodiscard]] bool SomeValueOf(unsigned char b, GoesOn&& goesOn) const {
+    const std::bitset<256>& yields = pairYields_[tables_.upperTable[b]];
+    const unsigned char own = selfValue_[b];
+    if (yields[0] || own == 0 || goesOn(own)) return true;
+    for (std::size_t y = 1; y < 256; ++y) {
+      if (yields[y] && goesOn(static_cast<unsigned char>(y))) return true;
+    }
+    return false;
+  }
 
   const SearchRequest& request_;
   const RuleTables& tables_;

@@ -93,9 +93,11 @@ simd::Windows ScanPlan::EventWindows(const std::vector<unsigned char>& events, b
     const Second& second = seconds[t];
     for (std::size_t m = 0; m < 256; ++m) {
       const int x = ahead_[m];
-      const bool goesOn = x == StartFilter::kUnknown || x == kAheadSkip ||
-                          (x == kAheadPair && ThirdMayBePair(second.v, second.w, static_cast<unsigned char>(m))) ||
-                          (x > 0 && x < 256 && filter_.MayGoOn(second.v, second.w, static_cast<unsigned char>(x)));
+      const bool goesOn =
+          x == StartFilter::kUnknown || x == kAheadSkip ||
+          (x == kAheadPair && SomeValueOf(static_cast<unsigned char>(m),
+                                          [&](unsigned char y) { return filter_.MayGoOn(second.v, second.w, y); })) ||
+          (x > 0 && x < 256 && filter_.MayGoOn(second.v, second.w, static_cast<unsigned char>(x)));
       const bool substitutes =
           second.pairFirst >= 0 && pairBegins_[static_cast<std::size_t>(second.pairFirst) << 8 | upper[m]];
       windows.triples[t].third[m] = (second.follows && goesOn) || substitutes;
@@ -125,16 +127,6 @@ simd::ByteSet ScanPlan::MatchingThirds(unsigned char first, unsigned char second
   simd::ByteSet thirds;
   for (std::size_t m = 0; m < 256; ++m) thirds[m] = upperThirds[tables_.upperTable[m]];
   return thirds;
-}
-
-bool ScanPlan::ThirdMayBePair(unsigned char v, unsigned char w, unsigned char m) const {
-  const std::bitset<256>& yields = pairYields_[tables_.upperTable[m]];
-  const unsigned char own = selfValue_[m];
-  if (yields[0] || own == 0 || filter_.MayGoOn(v, w, own)) return true;
-  for (std::size_t y = 1; y < 256; ++y) {
-    if (yields[y] && filter_.MayGoOn(v, w, static_cast<unsigned char>(y))) return true;
-  }
-  return false;
 }
 
 }  // namespace varlo
